@@ -1,0 +1,49 @@
+#include "engine/core/log.h"
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <set>
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr std::array kLevelNames = {"debug", "info", "warning", "error", "FAILURE"};
+
+// Atomic because a server that runs in the same process logs from its own threads.
+std::atomic<LogLevel> threshold = LogLevel::Info;
+std::atomic<int> failureCount = 0;
+
+}  // namespace
+
+void SetLogThreshold(LogLevel level) {
+    threshold = level;
+}
+
+void WriteLog(LogLevel level, std::string_view message) {
+    if (level == LogLevel::Failure) {
+        ++failureCount;
+    }
+    if (level >= threshold) {
+        const std::string line = fmt::format("[{}] {}\n", kLevelNames[static_cast<size_t>(level)], message);
+        std::fputs(line.c_str(), stderr);
+    }
+}
+
+int FailureCount() {
+    return failureCount;
+}
+
+int TakeFailureCount() {
+    return failureCount.exchange(0);
+}
+
+void NotBuiltYet(std::string_view operation) {
+    static std::set<std::string, std::less<>> noted;
+    if (noted.emplace(operation).second) {
+        LogInfo("Not built yet: {}", operation);
+    }
+}
+
+}  // namespace engine
