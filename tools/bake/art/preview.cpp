@@ -15,7 +15,7 @@ constexpr double kLongestSide = 900;
 constexpr double kGap = 12;
 constexpr double kCaptionSize = 14;
 constexpr double kCaptionHeight = 20;
-constexpr double kLetterWidth = 7.6;
+constexpr double kLetterWidth = 8.6;
 
 // A sprite's place on the preview, in pixels.
 struct Cell {

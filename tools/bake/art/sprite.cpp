@@ -35,9 +35,10 @@ Image Draw(const Sprite& sprite) {
     const Canvas canvas(sprite.pixelWidth, sprite.pixelHeight);
     const RsvgRectangle viewport{0, 0, double(sprite.pixelWidth), double(sprite.pixelHeight)};
     g_autoptr(GError) error = nullptr;
-    g_autoptr(RsvgHandle) document =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(sprite.svg.data()), sprite.svg.size(), &error);
-    if (!document || !rsvg_handle_render_document(document, canvas.pen.get(), &viewport, &error)) {
+    const auto* bytes = reinterpret_cast<const guint8*>(sprite.svg.data());
+    const std::unique_ptr<RsvgHandle, void (*)(void*)> document(
+        rsvg_handle_new_from_data(bytes, sprite.svg.size(), &error), g_object_unref);
+    if (!document || !rsvg_handle_render_document(document.get(), canvas.pen.get(), &viewport, &error)) {
         throw engine::ContentError(
             fmt::format("{}: cannot draw \"{}\": {}", sprite.where, sprite.name, error->message));
     }
