@@ -47,7 +47,7 @@ Node& Scenes::ActiveRoot() {
     Scenes& self = Use<Scenes>();
     if (!self.active) {
         const auto scenes = self.LoadedScenes();
-        self.active = scenes.empty() ? self.world.CreateChild("Empty") : scenes.front();
+        self.active = scenes.empty() ? self.world.CreateChild("Unnamed") : scenes.front();
     }
     return *self.active;
 }
