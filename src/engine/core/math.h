@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -57,6 +58,21 @@ struct Rect {
     constexpr Vec2 Size() const { return max - min; }
     constexpr Vec2 Centre() const { return (min + max) / 2; }
     constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    constexpr bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
+    constexpr bool Encloses(const Rect& other) const { return Contains(other.min) && Contains(other.max); }
+    constexpr bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
+    // Anticlockwise from `min`.
+    constexpr std::array<Vec2, 4> Corners() const { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
+
+    constexpr Rect Intersection(const Rect& other) const {
+        return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+                {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+    }
+
+    constexpr Rect Including(Vec2 p) const {
+        return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};
+    }
+
     constexpr bool operator==(const Rect&) const = default;
 };
 
@@ -78,6 +94,14 @@ struct Transform {
     constexpr Vec2 ApplyToVector(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     constexpr Vec2 Apply(Vec2 point) const { return origin + ApplyToVector(point); }
     constexpr float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
+
+    // The upright rectangle around what becomes of `rect`.
+    Rect BoundsOf(const Rect& rect) const {
+        const Vec2 across = xAxis * rect.Size().x;
+        const Vec2 up = yAxis * rect.Size().y;
+        const Vec2 size(std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y));
+        return Rect::Around(Apply(rect.Centre()), size);
+    }
 
     // A flattened map has no inverse; it yields the one that sends everything to zero.
     constexpr Transform Inverse() const {
@@ -111,6 +135,10 @@ constexpr Vec2 Lerp(Vec2 from, Vec2 to, float t) {
 
 constexpr Color Lerp(Color from, Color to, float t) {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
+}
+
+constexpr float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
 }
 
 inline float Distance(Vec2 a, Vec2 b) {

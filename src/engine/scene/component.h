@@ -14,6 +14,9 @@ struct ComponentType;
 template <class T>
 class Schema;
 
+// What a component is to drawing, whose walk over the tree has no time to ask for classes.
+enum class DrawRole : uint8_t { None, Panel, Drawable, Mask };
+
 // A piece of behaviour or appearance on a node. It is *live* while it is enabled and its node is active in the tree.
 //
 // A template's components are built once and then copied field by field (see schema.h), so a constructor only sets
@@ -42,6 +45,7 @@ class Component : public Object {
 
     // Null for a class that is not registered.
     const ComponentType* Type() const { return type; }
+    DrawRole GetDrawRole() const { return drawRole; }
     std::string Description() const override;
 
     // Once, when the node first becomes active in the tree, even if the component is disabled. Everything that one
@@ -63,6 +67,9 @@ class Component : public Object {
 
     // Called on a template's own component once its fields are read. Throw to report a mistake with file and line.
     virtual void Validate() const {}
+
+  protected:
+    DrawRole drawRole = DrawRole::None;
 
   private:
     friend class Node;

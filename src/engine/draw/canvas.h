@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct SpriteFrame;
+struct Texture;
+
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+};
+
+// One frame's triangles in world units, and the runs of them that one draw call takes.
+struct Mesh {
+    struct Point {
+        Vec2 position;
+        Vec2 uv;
+        uint8_t color[4];
+    };
+
+    struct Batch {
+        const Texture* texture;
+        bool additive;
+        int firstIndex;
+        int indexCount;
+    };
+
+    std::vector<Point> points;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+};
+
+// What a drawable paints on. It transforms, tints and clips each shape and adds it to the frame's mesh.
+// A null texture paints plain colour.
+class Canvas {
+  public:
+    static constexpr size_t kMaxCorners = 8;
+
+    // From the space of the shapes to world units: the node's own, until a drawable sets another.
+    Transform transform;
+    // Multiplies every colour.
+    Color tint;
+
+    // `uv.min` goes to `area.min` and `uv.max` to `area.max`.
+    void Quad(const Texture* texture, const Rect& area, const Rect& uv, Color color = {});
+    // The whole picture around `centre`, turned anticlockwise.
+    void Picture(const SpriteFrame& frame, Vec2 centre, Vec2 size, float degrees = 0, Color color = {});
+    // A convex shape of three to kMaxCorners corners, in either direction.
+    void Polygon(const Texture* texture, std::span<const Vertex> corners);
+
+    // How many pixels of the display one unit of the current space covers.
+    float PixelsPerUnit() const;
+    // The point moved to the nearest corner of a pixel.
+    Vec2 SnapToPixel(Vec2 point) const;
+
+  private:
+    friend class DrawList;
+
+    void AddClipped(const Texture* texture, std::span<const Vertex> corners, const Rect& bounds, const Rect& window);
+    void Add(const Texture* texture, std::span<const Vertex> corners);
+    void AddFan(const Texture* texture, int cornerCount);
+
+    Mesh mesh;
+    Transform worldToPixels;
+    Rect view;
+    std::optional<Rect> clip;
+    std::vector<Rect> masks;
+    bool masked = false;
+    bool additive = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/handle.h"
+
+namespace engine {
+
+// A picture that shapes are cut from. It reaches the graphics card only when a window first draws with it.
+struct Texture : Object {
+    std::filesystem::path file;
+    bool grey = false;  // The file with its colours drained.
+
+    // Without a file: RGBA rows from the top, and a revision that rises whenever they change.
+    std::vector<uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+    int revision = 0;
+};
+
+}  // namespace engine
