@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/service.h"
+#include "engine/input/pointer_listener.h"
+#include "engine/scene/action.h"
+#include "engine/ui/squash.h"
+
+namespace engine {
+
+class Label;
+
+// Where the game learns which sounds its controls ask for.
+class ControlSounds : public Service {
+  public:
+    // Raised with the control's `sound`, which is empty for the usual click.
+    Event<const std::string&> requested;
+};
+
+// What buttons and toggles share: they squash under the finger, make a sound, and can be greyed out. One brings a
+// Collider if its node has none.
+//
+// SetEnabled(false) locks it without changing its look; either way it still covers what lies beneath.
+class Pressable : public Component, public PointerListener {
+  public:
+    static void Describe(Schema<Pressable>& schema);
+
+    std::string sound;  // Empty for the usual click, "none" for silence.
+    float pressedScale = 0.92f;
+    Handle<Node> target;  // What squashes and greys out; its own node by default.
+
+    bool IsInteractable() const { return interactable; }
+    // One that is not interactable is greyed out and ignores touches.
+    void SetInteractable(bool enable);
+
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+    void OnPress(bool pressed) override;
+    void OnClick() override;
+    bool TakesClicks() const override { return interactable; }
+
+  protected:
+    virtual void Activate() = 0;
+
+  private:
+    Node& Target() const { return target ? *target : GetNode(); }
+    void Shade();
+
+    bool interactable = true;
+    Squash squash;
+    std::vector<std::pair<Handle<Label>, Color>> greyedOutlines;
+};
+
+// Calls its handler, then its listeners, when it is clicked.
+class Button : public Pressable {
+  public:
+    static void Describe(Schema<Button>& schema);
+
+    Action onClick;
+    Event<> clicked;
+
+  protected:
+    void Activate() override;
+};
+
+}  // namespace engine
