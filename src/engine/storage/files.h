@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A file or database that cannot be read or written. The message is fit to show to the user.
+class StorageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file's bytes, or nothing when there is no such file. Throws StorageError when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// Writes beside the target and renames, so that the file is always whole. Makes the folder when it is missing. Only
+// the user can read the result. Throws StorageError.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Whether a name from outside stays below the folder it is looked up in: not empty, not absolute, no "..".
+bool StaysInFolder(const std::filesystem::path& name);
+
+// A new, empty folder that is removed, with all it holds, when this object goes.
+class TemporaryFolder {
+  public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path; }
+
+  private:
+    std::filesystem::path path;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/type_name.h"
+#include "engine/scene/scenes.h"
+#include "game/foundation/prelude.h"
+
+namespace frizo {
+
+// The one active T of the loaded scenes, remembered while it lives. Empty, without a message, when there is none.
+template <class T>
+Handle<T> SceneInstance() {
+    static Handle<T> instance;
+    if (!instance) {
+        instance = Scenes::FindComponent<T>();
+    }
+    return instance;
+}
+
+// Base of a manager that lives in a scene and is reached through T::Instance().
+template <class T>
+class SingletonMono : public Component {
+  public:
+    // Empty, with a warning, when the loaded scenes hold none.
+    static Handle<T> Instance() {
+        const Handle<T> instance = SceneInstance<T>();
+        if (!instance) {
+            LogWarning("Error :: Instance typeof {} wasn't found", TypeName(typeid(T)));
+        }
+        return instance;
+    }
+
+    static bool IsInstantiate() { return static_cast<bool>(Instance()); }
+};
+
+// Base of an object outside the scenes that is made on first use and lasts for the run, across the app's restarts.
+template <class T>
+class Singleton : public Service {
+  public:
+    static T& Instance() {
+        if (!FindService<T>()) {
+            SetInstance(std::make_unique<T>()).Init();
+        }
+        return *FindService<T>();
+    }
+
+    static T& SetInstance(std::unique_ptr<T> instance) { return Install<T>(std::move(instance)); }
+
+    virtual void Init() = 0;
+};
+
+}  // namespace frizo

@@ -1,0 +1,133 @@
+#include "platform/device/desktop_device.h"
+
+#include <fmt/format.h>
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/crypto/crypto.h"
+#include "engine/net/web.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "engine/text/strings.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kIdFileName = "device_id";
+constexpr size_t kIdBytes = 16;
+
+struct Locale {
+    std::string_view languageCode;
+    std::string_view countryCode;
+    SystemLanguage language;
+    std::string_view countryName;
+    std::string_view ownCountryName;
+};
+
+// A language's first row gives its country when the locale names none.
+constexpr Locale kLocales[] = {
+    {"ar", "SA", SystemLanguage::Arabic, "Saudi Arabia", "السعودية"},
+    {"de", "DE", SystemLanguage::German, "Germany", "Deutschland"},
+    {"en", "US", SystemLanguage::English, "United States", "United States"},
+    {"en", "AU", SystemLanguage::English, "Australia", "Australia"},
+    {"en", "CA", SystemLanguage::English, "Canada", "Canada"},
+    {"en", "GB", SystemLanguage::English, "United Kingdom", "United Kingdom"},
+    {"es", "ES", SystemLanguage::Spanish, "Spain", "España"},
+    {"es", "MX", SystemLanguage::Spanish, "Mexico", "México"},
+    {"fr", "FR", SystemLanguage::French, "France", "France"},
+    {"id", "ID", SystemLanguage::Indonesian, "Indonesia", "Indonesia"},
+    {"it", "IT", SystemLanguage::Italian, "Italy", "Italia"},
+    {"ja", "JP", SystemLanguage::Japanese, "Japan", "日本"},
+    {"ko", "KR", SystemLanguage::Korean, "South Korea", "대한민국"},
+    {"pt", "PT", SystemLanguage::Portuguese, "Portugal", "Portugal"},
+    {"pt", "BR", SystemLanguage::Portuguese, "Brazil", "Brasil"},
+    {"ru", "RU", SystemLanguage::Russian, "Russia", "Россия"},
+    {"th", "TH", SystemLanguage::Thai, "Thailand", "ไทย"},
+    {"tr", "TR", SystemLanguage::Turkish, "Turkey", "Türkiye"},
+    {"vi", "VN", SystemLanguage::Vietnamese, "Vietnam", "Việt Nam"},
+    {"zh", "CN", SystemLanguage::ChineseSimplified, "China", "中国"},
+    {"zh", "HK", SystemLanguage::ChineseTraditional, "Hong Kong", "香港"},
+    {"zh", "TW", SystemLanguage::ChineseTraditional, "Taiwan", "台灣"},
+};
+
+const Locale* FindLocale(std::string_view Locale::* column, std::string_view code) {
+    const Locale* const found = std::ranges::find(kLocales, code, column);
+    return found == std::end(kLocales) ? nullptr : found;
+}
+
+utsname SystemNames() {
+    utsname names{};
+    uname(&names);
+    return names;
+}
+
+}  // namespace
+
+DesktopDevice::DesktopDevice(std::string_view locale, SafeAreaInsets insets) : insets(insets) {
+    const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
+    const std::vector<std::string> codes = engine::Split(engine::ReplaceAll(name, "-", "_"), '_');
+    if (codes.size() > 1) {
+        country = engine::ToUpper(codes.back());
+    }
+    const Locale* const usual = FindLocale(&Locale::languageCode, engine::ToLower(codes.front()));
+    if (!usual) {
+        return;
+    }
+    if (country.empty()) {
+        country = usual->countryCode;
+    }
+    const Locale* const local = FindLocale(&Locale::countryCode, country);
+    language = local && local->languageCode == usual->languageCode ? local->language : usual->language;
+}
+
+std::string DesktopDevice::SystemLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* const value = std::getenv(variable); value && *value) {
+            return value;
+        }
+    }
+    return {};
+}
+
+std::string DesktopDevice::CountryNameInEnglish() const {
+    const Locale* const known = FindLocale(&Locale::countryCode, country);
+    return known ? std::string(known->countryName) : country;
+}
+
+std::string DesktopDevice::CountryNameInOwnLanguage() const {
+    const Locale* const known = FindLocale(&Locale::countryCode, country);
+    return known && known->language == language ? std::string(known->ownCountryName) : CountryNameInEnglish();
+}
+
+std::string DesktopDevice::UniqueId() const {
+    const std::filesystem::path file = engine::DataFolder() / kIdFileName;
+    std::string id = engine::ReadFile(file).value_or("");
+    if (id.empty()) {
+        id = engine::crypto::ToHex(engine::crypto::RandomBytes(kIdBytes));
+        engine::WriteFileAtomically(file, id);
+    }
+    return id;
+}
+
+std::string DesktopDevice::Model() const {
+    return fmt::format("Desktop {}", SystemNames().machine);
+}
+
+std::string DesktopDevice::OperatingSystem() const {
+    const utsname names = SystemNames();
+    return fmt::format("{} {}", names.sysname, names.release);
+}
+
+bool DesktopDevice::IsNetworkReachable() const {
+    return !engine::Web::IsOffline();
+}
+
+void DesktopDevice::OpenUrl(std::string_view url) {
+    engine::LogInfo("A phone would open {}", url);
+    openedUrls.emplace_back(url);
+}
+
+}  // namespace platform
