@@ -66,7 +66,7 @@ utsname SystemNames() {
 
 }  // namespace
 
-DesktopDevice::DesktopDevice(std::string_view locale, SafeAreaInsets insets) : insets(insets) {
+DesktopDevice::DesktopDevice(std::string_view locale) {
     const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
     const std::vector<std::string> codes = engine::Split(engine::ReplaceAll(name, "-", "_"), '_');
     if (codes.size() > 1) {

@@ -12,7 +12,7 @@ namespace platform {
 class DesktopDevice : public Device {
   public:
     // The locale is a language with or without a country: "ko", "pt-BR", "zh_TW.UTF-8".
-    explicit DesktopDevice(std::string_view locale, SafeAreaInsets insets = {});
+    explicit DesktopDevice(std::string_view locale);
 
     // The locale that the user's environment asks for.
     static std::string SystemLocale();
@@ -27,7 +27,6 @@ class DesktopDevice : public Device {
     OsFamily Family() const override { return OsFamily::Other; }
     std::string OperatingSystem() const override;
 
-    SafeAreaInsets Insets() const override { return insets; }
     bool IsNetworkReachable() const override;
     void OpenUrl(std::string_view url) override;
 
@@ -36,7 +35,6 @@ class DesktopDevice : public Device {
   private:
     SystemLanguage language = SystemLanguage::Unknown;
     std::string country;
-    SafeAreaInsets insets;
     std::vector<std::string> openedUrls;
 };
 

@@ -32,14 +32,6 @@ enum class SystemLanguage {
 
 enum class OsFamily { Android, Ios, Other };
 
-// The pixels at each edge of the screen that a notch or a system bar covers.
-struct SafeAreaInsets {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-};
-
 // What the game can learn of the device that it runs on. Reach it with engine::Use<platform::Device>().
 class Device : public engine::Service {
   public:
@@ -60,7 +52,6 @@ class Device : public engine::Service {
     // Name and version.
     virtual std::string OperatingSystem() const = 0;
 
-    virtual SafeAreaInsets Insets() const = 0;
     virtual bool IsNetworkReachable() const = 0;
     // Hands the address to the browser or the app that serves it.
     virtual void OpenUrl(std::string_view url) = 0;
