@@ -73,12 +73,6 @@ float Canvas::PixelsPerUnit() const {
     return std::max(toPixels.xAxis.Length(), toPixels.yAxis.Length());
 }
 
-Vec2 Canvas::SnapToPixel(Vec2 point) const {
-    const Transform toPixels = worldToPixels * transform;
-    const Vec2 pixel = toPixels.Apply(point);
-    return toPixels.Inverse().Apply({std::round(pixel.x), std::round(pixel.y)});
-}
-
 void Canvas::AddClipped(const Texture* texture, std::span<const Vertex> corners, const Rect& bounds,
                         const Rect& window) {
     if (window.Encloses(bounds)) {
@@ -103,15 +97,18 @@ void Canvas::Add(const Texture* texture, std::span<const Vertex> corners) {
 // Joins the last points into triangles.
 void Canvas::AddFan(const Texture* texture, int cornerCount) {
     if (mesh.batches.empty() || mesh.batches.back().texture != texture || mesh.batches.back().additive != additive) {
-        mesh.batches.push_back({texture, additive, static_cast<int>(mesh.indices.size()), 0});
+        const int firstPoint = static_cast<int>(mesh.points.size()) - cornerCount;
+        mesh.batches.push_back({texture, additive, firstPoint, static_cast<int>(mesh.indices.size())});
     }
-    const int first = static_cast<int>(mesh.points.size()) - cornerCount;
+    Mesh::Batch& batch = mesh.batches.back();
+    const int first = batch.pointCount;
     for (int i = 2; i < cornerCount; ++i) {
         mesh.indices.push_back(first);
         mesh.indices.push_back(first + i - 1);
         mesh.indices.push_back(first + i);
     }
-    mesh.batches.back().indexCount += 3 * (cornerCount - 2);
+    batch.pointCount += cornerCount;
+    batch.indexCount += 3 * (cornerCount - 2);
 }
 
 }  // namespace engine

@@ -29,8 +29,10 @@ struct Mesh {
     struct Batch {
         const Texture* texture;
         bool additive;
+        int firstPoint;  // Its indices count from here.
         int firstIndex;
-        int indexCount;
+        int pointCount = 0;
+        int indexCount = 0;
     };
 
     std::vector<Point> points;
@@ -58,8 +60,6 @@ class Canvas {
 
     // How many pixels of the display one unit of the current space covers.
     float PixelsPerUnit() const;
-    // The point moved to the nearest corner of a pixel.
-    Vec2 SnapToPixel(Vec2 point) const;
 
   private:
     friend class DrawList;

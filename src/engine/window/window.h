@@ -27,8 +27,6 @@ class Window {
     void Present();
     // Draws, and writes the picture to a file. Throws when it can't.
     void SavePng(const std::filesystem::path& file);
-    // Draws, and reads one pixel of the logical screen.
-    Color ColorAt(Vec2 pixel);
 
     // From a mouse event's position (top left origin) to a pixel of the logical screen (bottom left origin).
     Vec2 ToScreenPixel(Vec2 windowPoint) const;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "engine/core/service.h"
+#include "engine/draw/texture.h"
+#include "engine/text/glyph_image.h"
+
+namespace engine {
+
+// The glyphs that have been drawn so far, packed in rows on a few textures.
+class GlyphAtlas : public Service {
+  public:
+    struct Entry {
+        const Texture* texture = nullptr;  // Null when the glyph shows nothing.
+        Rect uv;
+        Rect bounds;  // In ems from the pen.
+        bool coloured = false;
+    };
+
+    // The size to render glyphs at that will cover that many pixels an em on the display.
+    static int PixelsFor(float displayPixels);
+
+    // Valid until the next frame.
+    const Entry& Get(const GlyphKey& key);
+
+    // Starts afresh when it has grown large.
+    void Run(Phase phase) override;
+
+  private:
+    Entry Add(const GlyphImage& image, int pixelsPerEm);
+    void MakeRoom(int width, int height);
+
+    std::map<GlyphKey, Entry> entries;
+    std::deque<Texture> pages;
+    int penX = 0;
+    int penY = 0;
+    int rowHeight = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/draw/label.h"
+
+#include "engine/draw/canvas.h"
+#include "engine/draw/glyph_atlas.h"
+#include "engine/scene/schema.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/text_layout.h"
+
+namespace engine {
+namespace {
+
+// One coat of paint over all of a text's glyphs.
+struct Coat {
+    Vec2 origin;
+    Color color;
+    float outline = 0;    // In ems.
+    bool isFace = false;  // The topmost: only it shows markup colours and emoji.
+};
+
+void Paint(Canvas& canvas, const TextLayout& layout, const Coat& coat) {
+    GlyphAtlas& atlas = Use<GlyphAtlas>();
+    const int pixels = GlyphAtlas::PixelsFor(layout.fontSize * canvas.PixelsPerUnit());
+    const auto outline =
+        static_cast<int>(std::round(coat.outline * static_cast<float>(pixels) * GlyphKey::kOutlineSteps));
+    for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        const GlyphAtlas::Entry& entry = atlas.Get({glyph.face, glyph.index, pixels, outline});
+        if (!entry.texture || (entry.coloured && !coat.isFace)) {
+            continue;
+        }
+        const Vec2 pen = coat.origin + glyph.position;
+        const Rect area{pen + entry.bounds.min * layout.fontSize, pen + entry.bounds.max * layout.fontSize};
+        const Color color = coat.isFace ? glyph.color.value_or(coat.color) : coat.color;
+        canvas.Quad(entry.texture, area, entry.uv, entry.coloured ? Color() : color);
+    }
+}
+
+}  // namespace
+
+struct Label::Cache {
+    std::string text;
+    TextFormat format;
+    TextLayout layout;
+};
+
+COMPONENT(Label) {
+    schema.Inherit<Widget>();
+    FIELDS(text, key, font, fontSize, align, verticalAlign, wrap, shrink, maxLines, lineSpacing);
+    FIELDS(outline, outlineColor, shadow, shadowColor, markup, rightToLeft);
+}
+
+Label::Label() = default;
+Label::~Label() = default;
+
+void Label::SetText(std::string newText) {
+    text = std::move(newText);
+    key.clear();
+}
+
+void Label::SetKey(std::string newKey) {
+    key = std::move(newKey);
+    const TextLookup& lookup = Use<TextLookup>();
+    text = lookup.find && !key.empty() ? lookup.find(key) : key;
+}
+
+std::string Label::PlainText() const {
+    return RichText::Parse(text, markup).ToUtf8();
+}
+
+Vec2 Label::NaturalSize() const {
+    return LaidOut().layout.size;
+}
+
+Vec2 Label::Size() const {
+    const Vec2 box = size.value_or(Vec2());
+    return {box.x > 0 ? box.x : NaturalSize().x, box.y > 0 ? box.y : NaturalSize().y};
+}
+
+int Label::LineCount() const {
+    return LaidOut().layout.lineCount;
+}
+
+float Label::PrintedFontSize() const {
+    return LaidOut().layout.fontSize;
+}
+
+Vec2 Label::EndOfText() const {
+    return TextOrigin() + LaidOut().layout.end;
+}
+
+void Label::Awake() {
+    if (text.empty() && !key.empty()) {
+        SetKey(key);
+    }
+}
+
+void Label::Validate() const {
+    const TextLookup& lookup = Use<TextLookup>();
+    if (!key.empty() && lookup.exists && !lookup.exists(key)) {
+        throw std::runtime_error(fmt::format("there is no text with the key {}", key));
+    }
+    if (!key.empty() && !text.empty()) {
+        throw std::runtime_error("a label has either a text or a key");
+    }
+}
+
+void Label::Emit(Canvas& canvas) const {
+    if (text.empty() || fontSize <= 0) {
+        return;
+    }
+    const TextLayout& layout = LaidOut().layout;
+    const Vec2 origin = TextOrigin();
+    // The label's colour is the letters' own: outline and shadow take only its opacity.
+    canvas.tint = Color().WithAlpha(canvas.tint.a);
+    if (shadow != Vec2()) {
+        Paint(canvas, layout, {origin + shadow * (layout.fontSize / fontSize), shadowColor, outline / fontSize});
+    }
+    if (outline > 0) {
+        Paint(canvas, layout, {origin, outlineColor, outline / fontSize});
+    }
+    Paint(canvas, layout, {.origin = origin, .color = color.WithAlpha(1), .isFace = true});
+}
+
+Label::Cache& Label::LaidOut() const {
+    const TextFormat format{.font = font == Font::Title ? "title" : "label",
+                            .fontSize = fontSize,
+                            .box = size.value_or(Vec2()),
+                            .align = Alignment().x,
+                            .wrap = wrap,
+                            .shrink = shrink,
+                            .maxLines = maxLines,
+                            .lineSpacing = lineSpacing,
+                            .markup = markup,
+                            .rightToLeft = rightToLeft};
+    if (!cache || cache->text != text || cache->format != format) {
+        cache = std::make_unique<Cache>(text, format, LayOutText(text, format));
+    }
+    return *cache;
+}
+
+// From (0, 0) for a text in the bottom left corner of its box to (1, 1) for the top right.
+Vec2 Label::Alignment() const {
+    const Vec2 ofPivot = PivotFraction(pivot);
+    return {align ? static_cast<float>(*align) / 2 : ofPivot.x,
+            verticalAlign ? 1 - static_cast<float>(*verticalAlign) / 2 : ofPivot.y};
+}
+
+Vec2 Label::TextOrigin() const {
+    const Rect box = LocalBounds();
+    return box.min + (box.Size() - NaturalSize()) * Alignment();
+}
+
+}  // namespace engine

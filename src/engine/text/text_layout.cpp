@@ -1,0 +1,136 @@
+#include "engine/text/text_layout.h"
+
+#include "engine/text/line_breaks.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/shaping.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLinePitch = 1.2f;  // In ems.
+constexpr float kShrinkStep = 0.97f;
+constexpr float kSmallestFontSize = 1;
+// A word that is too wide shrinks the text down to this share of its size; after that it is split.
+constexpr float kSplitWordsBelow = 0.5f;
+constexpr float kSlack = 0.01f;
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+class Typesetter {
+  public:
+    Typesetter(std::string_view utf8, const TextFormat& format)
+        : format(format),
+          text(RichText::Parse(utf8, format.markup)),
+          ownFace(Use<Fonts>().Named(format.font)),
+          faces(Use<Fonts>().Choose(text.characters, ownFace)),
+          widths(text.characters.size()),
+          limit(format.box.x > 0 ? format.box.x + kSlack : kUnlimited,
+                format.box.y > 0 ? format.box.y + kSlack : kUnlimited),
+          fontSize(format.fontSize) {
+        for (size_t begin = 0; begin <= text.characters.size(); begin = paragraphs.back().end + 1) {
+            AddParagraph(begin, std::min(text.characters.find('\n', begin), text.characters.size()));
+        }
+    }
+
+    TextLayout Set() {
+        Break();
+        while (format.shrink && !Fits() && fontSize > kSmallestFontSize) {
+            fontSize *= kShrinkStep;
+            Break();
+        }
+        if (!format.shrink && format.maxLines > 0 && std::ssize(lines) > format.maxLines) {
+            lines.resize(format.maxLines);
+        }
+        TextLayout layout{.size = BlockSize(), .fontSize = fontSize, .lineCount = static_cast<int>(lines.size())};
+        float middle = layout.size.y - fontSize / 2;
+        for (const Run& line : lines) {
+            Place(line, middle, layout);
+            middle -= Pitch();
+        }
+        return layout;
+    }
+
+  private:
+    // A paragraph or a line.
+    struct Run {
+        size_t begin;
+        size_t end;
+        bool rightToLeft;
+        float width;  // In ems.
+    };
+
+    std::u32string_view CharactersOf(const Run& run) const {
+        return std::u32string_view(text.characters).substr(run.begin, run.end - run.begin);
+    }
+
+    std::vector<ShapedGlyph> GlyphsOf(const Run& run) const {
+        return Shape(CharactersOf(run), std::span(faces).subspan(run.begin), run.rightToLeft);
+    }
+
+    void AddParagraph(size_t begin, size_t end) {
+        Run& paragraph = paragraphs.emplace_back(Run{begin, end});
+        paragraph.rightToLeft = format.rightToLeft || StartsRightToLeft(CharactersOf(paragraph));
+        for (const ShapedGlyph& glyph : GlyphsOf(paragraph)) {
+            widths[begin + glyph.character] += glyph.advance;
+        }
+    }
+
+    void Break() {
+        lines.clear();
+        splitWord = false;
+        for (const Run& paragraph : paragraphs) {
+            const BrokenLines broken = BreakLines(CharactersOf(paragraph), std::span(widths).subspan(paragraph.begin),
+                                                  format.wrap ? limit.x / fontSize : kUnlimited);
+            splitWord |= broken.splitWord;
+            for (const auto& [begin, end, width] : broken.lines) {
+                lines.push_back({paragraph.begin + begin, paragraph.begin + end, paragraph.rightToLeft, width});
+            }
+        }
+    }
+
+    bool Fits() const {
+        // No shrinking takes a written line break away.
+        const bool tooManyLines =
+            format.maxLines > 0 && lines.size() > std::max<size_t>(format.maxLines, paragraphs.size());
+        const bool splitsEarly = splitWord && fontSize > format.fontSize * kSplitWordsBelow;
+        const Vec2 size = BlockSize();
+        return !tooManyLines && !splitsEarly && size.x <= limit.x && size.y <= limit.y;
+    }
+
+    float Pitch() const { return fontSize * kLinePitch * format.lineSpacing; }
+
+    Vec2 BlockSize() const {
+        const float widest = std::ranges::max(lines, {}, &Run::width).width;
+        return {widest * fontSize, fontSize + Pitch() * static_cast<float>(lines.size() - 1)};
+    }
+
+    void Place(const Run& line, float middle, TextLayout& layout) const {
+        const float left = (layout.size.x - line.width * fontSize) * format.align;
+        Vec2 pen(left, middle - Use<Fonts>().CapHeight(ownFace) * fontSize / 2);
+        for (const ShapedGlyph& glyph : GlyphsOf(line)) {
+            const std::optional<Color> color = text.colors[line.begin + glyph.character];
+            layout.glyphs.push_back({glyph.face, glyph.index, pen + glyph.offset * fontSize, color});
+            pen.x += glyph.advance * fontSize;
+        }
+        layout.end = {line.rightToLeft ? left : pen.x, middle};
+    }
+
+    const TextFormat& format;
+    const RichText text;
+    const FaceId ownFace;
+    const std::vector<FaceId> faces;
+    std::vector<float> widths;
+    const Vec2 limit;
+    std::vector<Run> paragraphs;
+
+    float fontSize;
+    std::vector<Run> lines;
+    bool splitWord = false;
+};
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view text, const TextFormat& format) {
+    return Typesetter(text, format).Set();
+}
+
+}  // namespace engine
