@@ -1,0 +1,144 @@
+#include "game/foundation/sound/sound_manager.h"
+
+#include "engine/audio/interface_sounds.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/schema.h"
+#include "game/player/user_info_manager.h"
+
+namespace frizo {
+namespace {
+
+// Null in a scene without a player.
+FrizoUserSettingInfo* PlayerSettings() {
+    const auto player = FrizoUserInfoManager::Instance();
+    return player ? &player->UserInfo.SettingInfo : nullptr;
+}
+
+}  // namespace
+
+COMPONENT(FrizoSoundManager) {
+    FIELDS(BGM, BGMClip, FXClip, clickSound, lFx, bPlayNow, strPlayName);
+}
+
+void FrizoSoundManager::PlayBgm(std::string_view name) {
+    if (const auto found = dBGMClip.find(name); found != dBGMClip.end()) {
+        PlayBgm(*found->second);
+    } else if (name != strCurBgmName) {
+        BGM->Stop();
+    }
+}
+
+void FrizoSoundManager::PlayBgm(const engine::AudioClip& clip) {
+    if (clip.name == strCurBgmName) {
+        return;
+    }
+    BGM->Stop();
+    BGM->mute = isMuteBgm;
+    BGM->clip = &clip;
+    BGM->Play();
+    strCurBgmName = clip.name;
+}
+
+void FrizoSoundManager::StopBgm() {
+    BGM->Stop();
+    strCurBgmName.clear();
+}
+
+void FrizoSoundManager::SetVolume(float volume) {
+    if (!BGM->mute) {
+        BGM->volume = volume;
+    }
+}
+
+void FrizoSoundManager::SetMuteBgm(bool isMute) {
+    isMuteBgm = isMute;
+    ApplyMutes();
+    if (FrizoUserSettingInfo* const settings = PlayerSettings()) {
+        settings->SetMusic(!isMute);
+    }
+}
+
+void FrizoSoundManager::SetMuteFx(bool isMute) {
+    isMuteFx = isMute;
+    ApplyMutes();
+    if (FrizoUserSettingInfo* const settings = PlayerSettings()) {
+        settings->SetSound(!isMute);
+    }
+}
+
+void FrizoSoundManager::PlayFx(std::string_view name, bool isLoop) {
+    engine::LogWarning("PlayFx - {}", name);
+    if (const engine::AudioClip* const clip = GetAudioClip(name)) {
+        PlayFx(*clip, isLoop);
+    }
+}
+
+void FrizoSoundManager::PlayFx(const engine::AudioClip& clip, bool isLoop) {
+    engine::AudioSource& source = IdleFxSource();
+    source.mute = isMuteFx;
+    source.loop = isLoop;
+    if (isLoop) {
+        source.clip = &clip;
+        source.Play();
+    } else {
+        source.PlayOneShot(clip);
+    }
+}
+
+const engine::AudioClip* FrizoSoundManager::GetAudioClip(std::string_view name) const {
+    const auto found = dFXClip.find(name);
+    return found == dFXClip.end() ? nullptr : found->second;
+}
+
+void FrizoSoundManager::StopFXAll() {
+    for (const auto& source : lFx) {
+        source->Stop();
+    }
+}
+
+void FrizoSoundManager::Awake() {
+    if (const FrizoUserSettingInfo* const settings = PlayerSettings()) {
+        isMuteBgm = !settings->bMusic;
+        isMuteFx = !settings->bSound;
+    }
+    ApplyMutes();
+    instance = this;
+    dBGMClip = ClipsOf(BGMClip);
+    dFXClip = ClipsOf(FXClip);
+    engine::InterfaceSounds::SetClick(clickSound);
+}
+
+void FrizoSoundManager::Update() {
+    if (std::exchange(bPlayNow, false)) {
+        PlayFx(strPlayName);
+    }
+}
+
+FrizoSoundManager::ClipsByName FrizoSoundManager::ClipsOf(std::string_view group) {
+    ClipsByName clips;
+    for (const engine::AudioClip* clip : engine::AudioClips::InGroup(group)) {
+        clips.emplace(clip->name, clip);
+    }
+    return clips;
+}
+
+void FrizoSoundManager::ApplyMutes() {
+    BGM->mute = isMuteBgm;
+    for (const auto& source : lFx) {
+        source->mute = isMuteFx;
+    }
+    engine::InterfaceSounds::SetVolume(isMuteFx ? 0 : 1);
+}
+
+engine::AudioSource& FrizoSoundManager::IdleFxSource() {
+    for (const auto& source : lFx) {
+        if (!source->IsPlaying()) {
+            return *source;
+        }
+    }
+    engine::Node& holder = GetNode().CreateChild(fmt::format("FX_AudioSource_{}", lFx.size() + 1));
+    return *lFx.emplace_back(holder.AddComponent<engine::AudioSource>());
+}
+
+}  // namespace frizo
