@@ -7,12 +7,8 @@ namespace engine {
 namespace {
 
 void Enclose(std::optional<Rect>& bounds, const Rect& rect, const Transform& transform) {
-    for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
-        const Vec2 point = transform.Apply(corner);
-        const Rect sofar = bounds.value_or(Rect{point, point});
-        bounds = Rect{{std::min(sofar.min.x, point.x), std::min(sofar.min.y, point.y)},
-                      {std::max(sofar.max.x, point.x), std::max(sofar.max.y, point.y)}};
-    }
+    const Rect added = transform.BoundsOf(rect);
+    bounds = bounds ? bounds->Including(added.min).Including(added.max) : added;
 }
 
 void EncloseWidgets(std::optional<Rect>& bounds, const Node& node, const Transform& transform) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/core/service.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/scene/action.h"
 #include "engine/ui/squash.h"
@@ -13,13 +12,6 @@
 namespace engine {
 
 class Label;
-
-// Where the game learns which sounds its controls ask for.
-class ControlSounds : public Service {
-  public:
-    // Raised with the control's `sound`, which is empty for the usual click.
-    Event<const std::string&> requested;
-};
 
 // What buttons and toggles share: they squash under the finger, make a sound, and can be greyed out. One brings a
 // Collider if its node has none.
@@ -29,7 +21,7 @@ class Pressable : public Component, public PointerListener {
   public:
     static void Describe(Schema<Pressable>& schema);
 
-    std::string sound;  // Empty for the usual click, "none" for silence.
+    std::string sound = "FX/02";  // Empty for silence.
     float pressedScale = 0.92f;
     Handle<Node> target;  // What squashes and greys out; its own node by default.
 
@@ -38,6 +30,7 @@ class Pressable : public Component, public PointerListener {
     void SetInteractable(bool enable);
 
     void Awake() override;
+    void Validate() const override;
     void LateUpdate() override;
     void OnDisable() override;
     void OnPress(bool pressed) override;
