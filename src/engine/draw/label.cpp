@@ -4,10 +4,13 @@
 #include "engine/draw/glyph_atlas.h"
 #include "engine/scene/schema.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/strings.h"
 #include "engine/text/text_layout.h"
 
 namespace engine {
 namespace {
+
+constexpr Color kSoftShadow{0, 0, 0, 0.35f};
 
 // One coat of paint over all of a text's glyphs.
 struct Coat {
@@ -63,7 +66,7 @@ void Label::SetKey(std::string newKey) {
 }
 
 std::string Label::PlainText() const {
-    return RichText::Parse(text, markup).ToUtf8();
+    return FromCodePoints(RichText::Parse(text, markup).characters);
 }
 
 Vec2 Label::NaturalSize() const {
@@ -112,7 +115,8 @@ void Label::Emit(Canvas& canvas) const {
     // The label's colour is the letters' own: outline and shadow take only its opacity.
     canvas.tint = Color().WithAlpha(canvas.tint.a);
     if (shadow != Vec2()) {
-        Paint(canvas, layout, {origin + shadow * (layout.fontSize / fontSize), shadowColor, outline / fontSize});
+        const Color shade = shadowColor.value_or(outline > 0 ? outlineColor : kSoftShadow);
+        Paint(canvas, layout, {origin + shadow * (layout.fontSize / fontSize), shade, outline / fontSize});
     }
     if (outline > 0) {
         Paint(canvas, layout, {origin, outlineColor, outline / fontSize});

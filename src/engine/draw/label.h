@@ -42,10 +42,10 @@ class Label : public Widget {
     float lineSpacing = 1;  // A factor on the usual distance between lines.
     float outline = 0;
     Color outlineColor{0, 0, 0, 1};
-    Vec2 shadow;  // The offset, y up.
-    Color shadowColor{0, 0, 0, 0.35f};
-    bool markup = true;        // "[ff0000]red[-]". Switch it off for what players wrote.
-    bool rightToLeft = false;  // Otherwise each paragraph runs the way of its first letter.
+    Vec2 shadow;                       // The offset, y up.
+    std::optional<Color> shadowColor;  // Absent: the outline's colour, or a soft black without an outline.
+    bool markup = true;                // "[ff0000]red[-]". Switch it off for what players wrote.
+    bool rightToLeft = false;          // Otherwise each paragraph runs the way of its first letter.
 
     const std::string& Text() const { return text; }
     void SetText(std::string newText);

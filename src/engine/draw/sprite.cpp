@@ -12,10 +12,10 @@ struct Slices {
     std::array<float, 4> fraction;  // Of the picture.
 };
 
-// Borders that don't fit shrink together.
-Slices SliceAxis(float min, float max, float natural, float lowBorder, float highBorder) {
+// The borders are drawn `scale` times their own size, or smaller where they would not fit.
+Slices SliceAxis(float min, float max, float natural, float lowBorder, float highBorder, float scale) {
     const float borders = lowBorder + highBorder;
-    const float squeeze = borders > max - min ? (max - min) / borders : 1;
+    const float squeeze = borders * scale > max - min ? (max - min) / borders : scale;
     return {{min, min + lowBorder * squeeze, max - highBorder * squeeze, max},
             {0, lowBorder / natural, 1 - highBorder / natural, 1}};
 }
@@ -66,8 +66,13 @@ Rect Sprite::PictureBounds() const {
 
 void Sprite::EmitSliced(Canvas& canvas, const Rect& area) const {
     const SpriteFrame& frame = *sprite.frame;
-    const Slices across = SliceAxis(area.min.x, area.max.x, frame.size.x, frame.borderMin.x, frame.borderMax.x);
-    const Slices up = SliceAxis(area.min.y, area.max.y, frame.size.y, frame.borderMin.y, frame.borderMax.y);
+    const Vec2 low = frame.borderMin;
+    const Vec2 high = frame.borderMax;
+    // A bar has borders along one axis only. Its ends follow its thickness, so that round ones stay round.
+    const float scaleX = low.y + high.y == 0 ? area.Size().y / frame.size.y : 1;
+    const float scaleY = low.x + high.x == 0 ? area.Size().x / frame.size.x : 1;
+    const Slices across = SliceAxis(area.min.x, area.max.x, frame.size.x, low.x, high.x, scaleX);
+    const Slices up = SliceAxis(area.min.y, area.max.y, frame.size.y, low.y, high.y, scaleY);
     const auto position = [&](int x, int y) { return Vec2(across.position[x], up.position[y]); };
     const auto uv = [&](int x, int y) {
         return frame.uv.min + frame.uv.Size() * Vec2(across.fraction[x], up.fraction[y]);

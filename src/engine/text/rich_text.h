@@ -16,7 +16,6 @@ struct RichText {
 
     // With `markup`, "[rrggbb]" or "[rrggbbaa]" starts a colour and "[-]" ends it. Other brackets are text.
     static RichText Parse(std::string_view utf8, bool markup);
-    std::string ToUtf8() const;
 };
 
 }  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/text/text_layout.h"
+
+#include "engine/text/line_breaks.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using TextLayoutTest = EngineTest;
+
+TEST(LineBreaksTest, BreaksWhereEachScriptAllows) {
+    const struct {
+        std::u32string text;
+        std::vector<std::u32string> lines;
+        bool splitWord;
+    } cases[] = {
+        {U"ab cd  efg", {U"ab cd", U"efg"}, false}, {U"abcdefg h", {U"abcde", U"fg h"}, true},
+        {U"abc de !", {U"abc", U"de !"}, false},    {U"同じ色を消。次", {U"同じ色を", U"消。次"}, false},
+        {U"ขึ้นไปมา", {U"ขึ้น", U"ไปมา"}, false},       {U"", {U""}, false},
+    };
+    for (const auto& [text, expected, splitWord] : cases) {
+        const BrokenLines broken = BreakLines(text, std::vector(text.size(), 1.0f), 5);
+        std::vector<std::u32string> lines;
+        for (const BrokenLines::Line& line : broken.lines) {
+            lines.push_back(text.substr(line.begin, line.end - line.begin));
+        }
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(broken.splitWord, splitWord);
+    }
+}
+
+TEST_F(TextLayoutTest, ShrinksOnlyAsFarAsItMustToFit) {
+    const struct {
+        const char* text;
+        Vec2 box;
+        int maxLines;
+        int lines;
+        bool shrunk;
+    } cases[] = {
+        {"Play", {200, 40}, 0, 1, false},
+        {"Pick your boosters", {200, 100}, 0, 2, false},
+        {"Pick your boosters", {200, 100}, 1, 1, true},
+        {"Pick your boosters", {240, 40}, 0, 1, true},
+        {"Congratulations", {200, 200}, 0, 1, true},
+        {"one\n\nthree", {200, 0}, 1, 3, false},
+    };
+    for (const auto& [text, box, maxLines, lines, shrunk] : cases) {
+        SCOPED_TRACE(text);
+        const TextLayout layout = LayOutText(text, {.font = "label", .fontSize = 40, .box = box, .maxLines = maxLines});
+        EXPECT_EQ(layout.lineCount, lines);
+        EXPECT_EQ(layout.fontSize < 40, shrunk);
+        EXPECT_LE(layout.size.x, box.x);
+        EXPECT_TRUE(box.y == 0 || layout.size.y <= box.y);
+        EXPECT_TRUE(!shrunk || layout.size.x > 0.95f * box.x);
+    }
+}
+
+TEST_F(TextLayoutTest, FallsBackToAFontThatHasTheCharacters) {
+    const std::pair<const char*, std::set<std::string>> cases[] = {
+        {"Level 5", {"title"}}, {"Уровень 5", {"sans", "title"}},
+        {"Zublyи", {"sans"}},   {"레벨", {"cjk"}},
+        {"消す", {"cjk"}},      {"ด่าน 5", {"thai", "title"}},
+        {"مرحلة", {"arabic"}},  {"Hi👍🏽❤️", {"title", "emoji"}},
+    };
+    for (const auto& [text, fonts] : cases) {
+        SCOPED_TRACE(text);
+        std::set<FaceId> expected;
+        for (const std::string& font : fonts) {
+            expected.insert(Use<Fonts>().Named(font));
+        }
+        std::set<FaceId> used;
+        for (const TextLayout::Glyph& glyph : LayOutText(text, {.font = "title", .fontSize = 40}).glyphs) {
+            EXPECT_NE(glyph.index, 0u);
+            used.insert(glyph.face);
+        }
+        EXPECT_EQ(used, expected);
+    }
+}
+
+TEST_F(TextLayoutTest, ArabicRunsFromTheRightAndMarkupCanBeOff) {
+    const TextLayout arabic = LayOutText("[ff0000]مرحلة[-] 5", {.font = "label", .fontSize = 40});
+    EXPECT_FALSE(arabic.glyphs.front().color);
+    EXPECT_EQ(arabic.glyphs.back().color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(LayOutText("[ff0000]a", {.font = "label", .fontSize = 40, .markup = false}).glyphs.size(), 9u);
+}
+
+}  // namespace
+}  // namespace engine
