@@ -1,17 +1,13 @@
 #include "game/player/user_info_manager.h"
 
-#include "engine/scene/scenes.h"
-#include "engine/scene/schema.h"
+#include "game/foundation/basics/singleton.h"
 
 namespace frizo {
 
 REGISTER_COMPONENT(FrizoUserInfoManager);
 
-engine::Handle<FrizoUserInfoManager> FrizoUserInfoManager::Instance() {
-    if (!instance) {
-        instance = engine::Scenes::FindComponent<FrizoUserInfoManager>();
-    }
-    return instance;
+Handle<FrizoUserInfoManager> FrizoUserInfoManager::Instance() {
+    return SceneInstance<FrizoUserInfoManager>();
 }
 
 }  // namespace frizo

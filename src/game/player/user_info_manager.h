@@ -1,20 +1,17 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "game/foundation/prelude.h"
 #include "game/player/user_info.h"
 
 namespace frizo {
 
 // Owns the player's record, in the persistent scene.
-class FrizoUserInfoManager : public engine::Component {
+class FrizoUserInfoManager : public Component {
   public:
     // Empty when no loaded scene has one.
-    static engine::Handle<FrizoUserInfoManager> Instance();
+    static Handle<FrizoUserInfoManager> Instance();
 
     FrizoUserInfo UserInfo;
-
-  private:
-    static inline engine::Handle<FrizoUserInfoManager> instance;
 };
 
 }  // namespace frizo

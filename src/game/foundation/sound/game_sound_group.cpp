@@ -1,8 +1,5 @@
 #include "game/foundation/sound/game_sound_group.h"
 
-#include "engine/core/time.h"
-#include "engine/scene/schema.h"
-
 namespace frizo {
 
 bool SoundData::CanPlay() const {
@@ -32,7 +29,7 @@ SoundData* GameSoundGroup::Find(std::string_view clipName) {
 }
 
 void GameSoundGroup::Awake() {
-    for (const engine::AudioClip* clip : engine::AudioClips::InGroup(groupName)) {
+    for (const AudioClip* clip : AudioClips::InGroup(groupName)) {
         soundDataList.push_back({.clip = clip, .limitPlayCount = clip->playLimit});
     }
     for (SoundData& data : soundDataList) {
@@ -41,7 +38,7 @@ void GameSoundGroup::Awake() {
 }
 
 void GameSoundGroup::Update() {
-    const float delta = engine::Time::Delta();
+    const float delta = Time::Delta();
     for (SoundData& data : soundDataList) {
         data.Age(delta);
     }

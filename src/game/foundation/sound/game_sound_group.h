@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/scene/component.h"
+#include "game/foundation/prelude.h"
 
 namespace frizo {
 
 // A clip of a group, and how many plays of it are still sounding.
 struct SoundData {
-    const engine::AudioClip* clip = nullptr;
+    const AudioClip* clip = nullptr;
     float volume = 1;
     int limitPlayCount = 0;       // 0 for no limit.
     std::vector<float> playList;  // The seconds left of each play that counts towards the limit.
@@ -22,9 +22,9 @@ struct SoundData {
 };
 
 // The in-game clips of one folder of content/sounds, which `groupName` names.
-class GameSoundGroup : public engine::Component {
+class GameSoundGroup : public Component {
   public:
-    static void Describe(engine::Schema<GameSoundGroup>& schema);
+    static void Describe(Schema<GameSoundGroup>& schema);
 
     std::string groupName;
 

@@ -1,8 +1,7 @@
 #include "game/foundation/sound/game_sound_manager.h"
 
 #include "engine/audio/interface_sounds.h"
-#include "engine/scene/scenes.h"
-#include "engine/scene/schema.h"
+#include "game/foundation/basics/singleton.h"
 #include "game/foundation/sound/game_sound_group.h"
 
 namespace frizo {
@@ -28,11 +27,8 @@ COMPONENT(GameSoundManager) {
     FIELDS(bgmAudio, soundAudio, soundGroupList);
 }
 
-engine::Handle<GameSoundManager> GameSoundManager::GetInstance() {
-    if (!_instance) {
-        _instance = engine::Scenes::FindComponent<GameSoundManager>();
-    }
-    return _instance;
+Handle<GameSoundManager> GameSoundManager::GetInstance() {
+    return SceneInstance<GameSoundManager>();
 }
 
 void GameSoundManager::PlayBGM(std::string_view groupName, std::string_view bgmName, unsigned delay) {
@@ -78,14 +74,14 @@ void GameSoundManager::PlaySound(std::string_view groupSoundName) {
     PlaySound(group, name);
 }
 
-void GameSoundManager::PlaySound(const engine::AudioClip& clip, float volume) {
+void GameSoundManager::PlaySound(const AudioClip& clip, float volume) {
     if (enableSound) {
         soundAudio->PlayOneShot(clip, volume);
     }
 }
 
 void GameSoundManager::Awake() {
-    for (const engine::Handle<GameSoundGroup>& group : soundGroupList) {
+    for (const Handle<GameSoundGroup>& group : soundGroupList) {
         if (!soundGroupDic.emplace(group->groupName, group).second) {
             throw std::logic_error("Two sound groups are named " + group->groupName);
         }
@@ -94,7 +90,7 @@ void GameSoundManager::Awake() {
 
 // The pause dialog's switch silences the buttons too.
 void GameSoundManager::Update() {
-    engine::InterfaceSounds::SetVolume(enableSound ? 1 : 0);
+    InterfaceSounds::SetVolume(enableSound ? 1 : 0);
 }
 
 SoundData* GameSoundManager::Find(std::string_view groupName, std::string_view clipName) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "game/foundation/prelude.h"
 
 namespace frizo {
 
@@ -13,20 +14,20 @@ struct SoundData;
 
 // Plays the music, effects and jingles of a stage, by group ("BGM", "FX", "Jingle") and name. Names that it does not
 // know are ignored.
-class GameSoundManager : public engine::Component {
+class GameSoundManager : public Component {
   public:
-    static void Describe(engine::Schema<GameSoundManager>& schema);
+    static void Describe(Schema<GameSoundManager>& schema);
 
     // The player's switches, which outlive the scene.
     static inline bool enableBGM = true;
     static inline bool enableSound = true;
 
-    engine::Handle<engine::AudioSource> bgmAudio;
-    engine::Handle<engine::AudioSource> soundAudio;
+    Handle<AudioSource> bgmAudio;
+    Handle<AudioSource> soundAudio;
 
     // Empty outside the game scene.
-    static engine::Handle<GameSoundManager> GetInstance();
-    static engine::Handle<GameSoundManager> I() { return GetInstance(); }
+    static Handle<GameSoundManager> GetInstance();
+    static Handle<GameSoundManager> I() { return GetInstance(); }
 
     // Delays are in seconds.
     void PlayBGM(std::string_view groupName, std::string_view bgmName, unsigned delay);
@@ -42,7 +43,7 @@ class GameSoundManager : public engine::Component {
     void PlaySound(std::string_view groupName, std::string_view soundName);
     // As in "FX/02".
     void PlaySound(std::string_view groupSoundName);
-    void PlaySound(const engine::AudioClip& clip, float volume);
+    void PlaySound(const AudioClip& clip, float volume);
 
     void Awake() override;
     void Update() override;
@@ -51,10 +52,8 @@ class GameSoundManager : public engine::Component {
     SoundData* Find(std::string_view groupName, std::string_view clipName) const;
     void DuckMusic(float seconds);
 
-    static inline engine::Handle<GameSoundManager> _instance;
-
-    std::vector<engine::Handle<GameSoundGroup>> soundGroupList;
-    std::map<std::string, engine::Handle<GameSoundGroup>, std::less<>> soundGroupDic;
+    std::vector<Handle<GameSoundGroup>> soundGroupList;
+    std::map<std::string, Handle<GameSoundGroup>, std::less<>> soundGroupDic;
 };
 
 }  // namespace frizo

@@ -1,9 +1,6 @@
 #include "game/foundation/sound/sound_manager.h"
 
 #include "engine/audio/interface_sounds.h"
-#include "engine/core/log.h"
-#include "engine/scene/node.h"
-#include "engine/scene/schema.h"
 #include "game/player/user_info_manager.h"
 
 namespace frizo {
@@ -18,7 +15,7 @@ FrizoUserSettingInfo* PlayerSettings() {
 }  // namespace
 
 COMPONENT(FrizoSoundManager) {
-    FIELDS(BGM, BGMClip, FXClip, clickSound, lFx, bPlayNow, strPlayName);
+    FIELDS(BGM, BGMClip, FXClip, lFx, bPlayNow, strPlayName);
 }
 
 void FrizoSoundManager::PlayBgm(std::string_view name) {
@@ -29,7 +26,7 @@ void FrizoSoundManager::PlayBgm(std::string_view name) {
     }
 }
 
-void FrizoSoundManager::PlayBgm(const engine::AudioClip& clip) {
+void FrizoSoundManager::PlayBgm(const AudioClip& clip) {
     if (clip.name == strCurBgmName) {
         return;
     }
@@ -68,14 +65,14 @@ void FrizoSoundManager::SetMuteFx(bool isMute) {
 }
 
 void FrizoSoundManager::PlayFx(std::string_view name, bool isLoop) {
-    engine::LogWarning("PlayFx - {}", name);
-    if (const engine::AudioClip* const clip = GetAudioClip(name)) {
+    LogWarning("PlayFx - {}", name);
+    if (const AudioClip* const clip = GetAudioClip(name)) {
         PlayFx(*clip, isLoop);
     }
 }
 
-void FrizoSoundManager::PlayFx(const engine::AudioClip& clip, bool isLoop) {
-    engine::AudioSource& source = IdleFxSource();
+void FrizoSoundManager::PlayFx(const AudioClip& clip, bool isLoop) {
+    AudioSource& source = IdleFxSource();
     source.mute = isMuteFx;
     source.loop = isLoop;
     if (isLoop) {
@@ -86,7 +83,7 @@ void FrizoSoundManager::PlayFx(const engine::AudioClip& clip, bool isLoop) {
     }
 }
 
-const engine::AudioClip* FrizoSoundManager::GetAudioClip(std::string_view name) const {
+const AudioClip* FrizoSoundManager::GetAudioClip(std::string_view name) const {
     const auto found = dFXClip.find(name);
     return found == dFXClip.end() ? nullptr : found->second;
 }
@@ -106,7 +103,6 @@ void FrizoSoundManager::Awake() {
     instance = this;
     dBGMClip = ClipsOf(BGMClip);
     dFXClip = ClipsOf(FXClip);
-    engine::InterfaceSounds::SetClick(clickSound);
 }
 
 void FrizoSoundManager::Update() {
@@ -117,7 +113,7 @@ void FrizoSoundManager::Update() {
 
 FrizoSoundManager::ClipsByName FrizoSoundManager::ClipsOf(std::string_view group) {
     ClipsByName clips;
-    for (const engine::AudioClip* clip : engine::AudioClips::InGroup(group)) {
+    for (const AudioClip* clip : AudioClips::InGroup(group)) {
         clips.emplace(clip->name, clip);
     }
     return clips;
@@ -128,17 +124,17 @@ void FrizoSoundManager::ApplyMutes() {
     for (const auto& source : lFx) {
         source->mute = isMuteFx;
     }
-    engine::InterfaceSounds::SetVolume(isMuteFx ? 0 : 1);
+    InterfaceSounds::SetVolume(isMuteFx ? 0 : 1);
 }
 
-engine::AudioSource& FrizoSoundManager::IdleFxSource() {
+AudioSource& FrizoSoundManager::IdleFxSource() {
     for (const auto& source : lFx) {
         if (!source->IsPlaying()) {
             return *source;
         }
     }
-    engine::Node& holder = GetNode().CreateChild(fmt::format("FX_AudioSource_{}", lFx.size() + 1));
-    return *lFx.emplace_back(holder.AddComponent<engine::AudioSource>());
+    Node& holder = GetNode().CreateChild(fmt::format("FX_AudioSource_{}", lFx.size() + 1));
+    return *lFx.emplace_back(holder.AddComponent<AudioSource>());
 }
 
 }  // namespace frizo

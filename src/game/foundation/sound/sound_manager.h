@@ -5,19 +5,20 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "game/foundation/prelude.h"
 
 namespace frizo {
 
 // Plays the music and effects of the lobby, the loading screens and the popups, and keeps their mutes in step with the
 // player's settings. Names that it does not know are ignored.
-class FrizoSoundManager : public engine::Component {
+class FrizoSoundManager : public Component {
   public:
-    static void Describe(engine::Schema<FrizoSoundManager>& schema);
+    static void Describe(Schema<FrizoSoundManager>& schema);
 
-    static inline engine::Handle<FrizoSoundManager> instance;
+    static inline Handle<FrizoSoundManager> instance;
 
-    engine::Handle<engine::AudioSource> BGM;
-    std::vector<engine::Handle<engine::AudioSource>> lFx;  // Grows when all of them are busy.
+    Handle<AudioSource> BGM;
+    std::vector<Handle<AudioSource>> lFx;  // Grows when all of them are busy.
     std::string strCurBgmName;
     bool isMuteBgm = false;
     bool isMuteFx = false;
@@ -27,7 +28,7 @@ class FrizoSoundManager : public engine::Component {
 
     // Music that is playing already goes on.
     void PlayBgm(std::string_view name);
-    void PlayBgm(const engine::AudioClip& clip);
+    void PlayBgm(const AudioClip& clip);
     void StopBgm();
     // Does nothing while the music is muted.
     void SetVolume(float volume);
@@ -37,25 +38,24 @@ class FrizoSoundManager : public engine::Component {
     void SetMuteFx(bool isMute);
 
     void PlayFx(std::string_view name, bool isLoop = false);
-    void PlayFx(const engine::AudioClip& clip, bool isLoop = false);
+    void PlayFx(const AudioClip& clip, bool isLoop = false);
     // Null when there is no such effect.
-    const engine::AudioClip* GetAudioClip(std::string_view name) const;
+    const AudioClip* GetAudioClip(std::string_view name) const;
     void StopFXAll();
 
     void Awake() override;
     void Update() override;
 
   private:
-    using ClipsByName = std::map<std::string, const engine::AudioClip*, std::less<>>;
+    using ClipsByName = std::map<std::string, const AudioClip*, std::less<>>;
 
     static ClipsByName ClipsOf(std::string_view group);
     void ApplyMutes();
-    engine::AudioSource& IdleFxSource();
+    AudioSource& IdleFxSource();
 
     // The folders of content/sounds that hold the music and the effects.
     std::string BGMClip;
     std::string FXClip;
-    std::string clickSound;  // The path of what a button plays unless it names its own.
     ClipsByName dBGMClip;
     ClipsByName dFXClip;
 };

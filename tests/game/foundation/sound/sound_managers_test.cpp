@@ -106,7 +106,7 @@ TEST_F(OutGameSoundTest, MutesMirrorThePlayersSettings) {
     sound.SetMuteBgm(false);
     sound.SetMuteFx(true);
     sound.PlayFx("05");
-    engine::InterfaceSounds::Play(engine::InterfaceSounds::Click());
+    engine::InterfaceSounds::Play("FX/02");
     runtime.Step();
     EXPECT_THAT(device.volumes, ElementsAre(testing::Pair("05", 0), testing::Pair("OutGameBGM", 1)));
     EXPECT_TRUE(settings.bMusic);
