@@ -1,0 +1,64 @@
+#include "app/application.h"
+
+#include <chrono>
+#include <random>
+
+#include "engine/draw/screen.h"
+#include "engine/net/web.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/settings.h"
+#include "platform/device/desktop_device.h"
+
+namespace frizo {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kSplashScene = "FrizoSplash";
+
+int64_t SystemClockMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The game gets the real clock and a fresh seed; the driver gets neither, so that its runs repeat.
+Runtime::Options RuntimeOptions(Program program, const Options& options) {
+    Runtime::Options run{.dataDir = options.dataDir};
+    if (!std::filesystem::is_directory(run.contentDir / "scenes")) {
+        throw std::runtime_error("The game's content is missing from " + run.contentDir.string() +
+                                 ". Run ./play to bake it.");
+    }
+    if (program == Program::Game) {
+        run.seed = std::random_device()();
+        run.wallClock = SystemClockMs;
+    } else {
+        run.seed = options.seed.value_or(run.seed);
+        run.startTimeMs = options.startTimeMs.value_or(run.startTimeMs);
+    }
+    return run;
+}
+
+}  // namespace
+
+Application::Application(Program program, const Options& runOptions)
+    : options(runOptions), runtime(RuntimeOptions(program, options)) {
+    Install<Screen>(std::make_unique<Screen>(options.screenSize));
+    if (!options.language.empty()) {
+        Install<platform::Device>(std::make_unique<platform::DesktopDevice>(options.language));
+    }
+    Use<Settings>();
+    Web::SetOffline(options.offline);
+    Web::SetCaFile(options.caFile);
+    Web::SetWaitForAnswers(program == Program::Driver);
+}
+
+void Application::Boot() {
+    const std::string scene = options.scene.empty() ? kSplashScene : options.scene;
+    if (!std::filesystem::exists(runtime.ContentDir() / "scenes" / (scene + ".xml"))) {
+        throw std::runtime_error("There is no scene called " + scene);
+    }
+    Scenes::Load(scene);
+}
+
+}  // namespace frizo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "app/application.h"
+
+namespace engine {
+class Window;
+}
+
+namespace frizo::drive {
+
+using Json = nlohmann::json;
+
+// Thrown by a command that cannot be carried out; the message is the answer's "error".
+class CommandError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The rest of a command's line, taken word by word. Asking for what isn't there throws CommandError.
+class Arguments {
+  public:
+    explicit Arguments(std::string_view line);
+
+    bool IsEmpty() const { return rest.empty(); }
+    std::string Word();
+    int Int();
+    float Number();
+    std::string Rest();
+
+  private:
+    std::string_view rest;
+};
+
+// Runs the real game without a window, as fast as it can, one command at a time.
+class Driver {
+  public:
+    using Command = void (*)(Driver& driver, Arguments& arguments, Json& answer);
+
+    // A static one of these adds commands. Where several have one name they all run, and fill one answer.
+    struct Commands {
+        Commands(std::initializer_list<std::pair<std::string_view, Command>> commands);
+    };
+
+    explicit Driver(const Options& options);
+    ~Driver();
+
+    // The answer holds "ok", and "error" when that is false.
+    Json Execute(std::string_view line);
+
+    Application& GetApplication() { return application; }
+    engine::Runtime& GetRuntime() { return application.GetRuntime(); }
+    // Opened on first use, since most runs draw nothing.
+    engine::Window& GetWindow();
+
+    // Steps until the condition holds; a CommandError that names `what` when that takes longer than the limit.
+    void RunUntil(const std::function<bool()>& condition, float limitSeconds, std::string_view what);
+    // Steps until the game has had all queued input, and one frame more to act on it.
+    void DeliverInput();
+
+  private:
+    Application application;
+    std::unique_ptr<engine::Window> window;
+};
+
+}  // namespace frizo::drive

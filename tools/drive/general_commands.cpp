@@ -1,0 +1,145 @@
+// The commands that know nothing of the game: time, touches, screens and screenshots.
+#include <nlohmann/json.hpp>
+
+#include "drive/driver.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/draw/label.h"
+#include "engine/draw/placement.h"
+#include "engine/draw/screen.h"
+#include "engine/input/controls.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "engine/window/window.h"
+
+namespace frizo::drive {
+namespace {
+
+using namespace engine;
+
+constexpr int kDragFrames = 12;
+
+// In layout units from the centre of the screen.
+Vec2 ReadPoint(Arguments& arguments) {
+    const float x = arguments.Number();
+    return Vec2(x, arguments.Number()) / kLayoutUnitsPerWorldUnit;
+}
+
+bool IsVisible(const Label& label) {
+    const Inherited inherited = InheritedAt(label.GetNode());
+    const Transform place = label.GetNode().WorldTransform();
+    return label.IsLive() && !label.text.empty() && label.color.a * inherited.alpha > 0 && place.Determinant() != 0 &&
+           inherited.Shows(place.origin) && Screen::View().Contains(place.origin);
+}
+
+void Boot(Driver& driver, Arguments&, Json&) {
+    driver.GetApplication().Boot();
+    driver.GetRuntime().Step();
+}
+
+void OpenScene(Driver& driver, Arguments& arguments, Json&) {
+    const std::string name = arguments.Word();
+    Scenes::Load(name);
+    driver.RunUntil([&] { return Scenes::IsLoaded(name); }, Time::kStep, "the scene");
+    driver.GetRuntime().Step();
+}
+
+void ShowTemplate(Driver& driver, Arguments& arguments, Json&) {
+    const Handle<Node> original = Templates::Find(arguments.Word());
+    if (!original) {
+        throw CommandError("there is no such template");
+    }
+    const Handle<Node> copy = InstantiateInactive(original);
+    if (!arguments.IsEmpty()) {
+        copy->SetWorldPosition(ReadPoint(arguments));
+    }
+    copy->SetActive(true);
+    driver.GetRuntime().Step();
+}
+
+void Wait(Driver& driver, Arguments& arguments, Json&) {
+    driver.GetRuntime().StepFor(arguments.Number());
+}
+
+void Clock(Driver&, Arguments& arguments, Json&) {
+    Time::ShiftWallClock(int64_t{arguments.Int()} * 1000);
+}
+
+// The name may be the end of a path, to tell controls apart: "Row2/Buy".
+void Press(Driver& driver, Arguments& arguments, Json&) {
+    const std::string name = arguments.Rest();
+    std::string problem = "no visible control is called " + name;
+    for (const Control& control : FindControls()) {
+        if (!control.node->Path().ends_with("/" + name)) {
+            continue;
+        }
+        if (control.point) {
+            Input::QueueTap(*control.point);
+            return driver.DeliverInput();
+        }
+        if (control.cover) {
+            problem = name + " is covered by " + control.cover->Path();
+        }
+    }
+    throw CommandError(problem);
+}
+
+void Touch(Driver& driver, Arguments& arguments, Json&) {
+    Input::QueueTap(ReadPoint(arguments));
+    driver.DeliverInput();
+}
+
+void Drag(Driver& driver, Arguments& arguments, Json&) {
+    const Vec2 from = ReadPoint(arguments);
+    const Vec2 to = ReadPoint(arguments);
+    Input::QueuePress(from);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        driver.GetRuntime().Step();
+        Input::QueueMove(Lerp(from, to, static_cast<float>(frame) / kDragFrames));
+    }
+    Input::QueueRelease(to);
+    driver.DeliverInput();
+}
+
+void Back(Driver& driver, Arguments&, Json&) {
+    Input::QueueBack();
+    driver.DeliverInput();
+}
+
+void Type(Driver& driver, Arguments& arguments, Json&) {
+    Input::QueueText(arguments.Rest());
+    driver.DeliverInput();
+}
+
+void State(Driver&, Arguments&, Json& answer) {
+    answer["scene"] = Scenes::ActiveName();
+    answer["errors"] = FailureCount();
+}
+
+void Ui(Driver&, Arguments&, Json& answer) {
+    answer["controls"] = Json::array();
+    for (const Control& control : ReachableControls()) {
+        answer["controls"].push_back({{"name", control.node->Name()}});
+    }
+    answer["texts"] = Json::array();
+    for (const Handle<Label>& label : Scenes::WorldRoot().GetComponentsInChildren<Label>()) {
+        if (IsVisible(*label)) {
+            answer["texts"].push_back(label->PlainText());
+        }
+    }
+}
+
+void Shot(Driver& driver, Arguments& arguments, Json& answer) {
+    driver.GetWindow().SavePng(arguments.Rest());
+    answer["drawCalls"] = driver.GetWindow().DrawCalls();
+}
+
+const Driver::Commands kCommands = {
+    {"boot", Boot},   {"scene", OpenScene}, {"show", ShowTemplate}, {"wait", Wait}, {"clock", Clock},
+    {"press", Press}, {"touch", Touch},     {"drag", Drag},         {"back", Back}, {"type", Type},
+    {"state", State}, {"ui", Ui},           {"shot", Shot},
+};
+
+}  // namespace
+}  // namespace frizo::drive
