@@ -57,7 +57,10 @@ class Speakers final : public AudioDevice {
 
     void Stop(Voice voice) override {
         if (const int channel = ChannelOf(voice); channel < kChannels) {
-            Mix_FadeOutChannel(channel, kStopFadeMs);
+            // The mixer refuses to fade a muted channel, and would leave it playing.
+            if (Mix_FadeOutChannel(channel, kStopFadeMs) == 0) {
+                Mix_HaltChannel(channel);
+            }
         } else if (voice == musicVoice) {
             Mix_FadeOutMusic(kStopFadeMs);
         }
