@@ -7,7 +7,9 @@
 namespace engine {
 
 COMPONENT(WidgetTween) {
-    FIELDS(duration, delay, curve, style, unscaled, onFinished);
+    FIELDS(duration, delay, curve, unscaled, onFinished);
+    // Markup keeps the attribute `style` for named styles; those of shared/tweens.xml set this field.
+    schema.Field<&WidgetTween::style>("playback");
 }
 
 void WidgetTween::Restart(float seconds, float delaySeconds) {
