@@ -38,6 +38,7 @@ class Animator : public ClipPlayer {
     float NormalisedTime(int layer = 0) const;
     // False for an idle layer and after the end of a clip that does not loop.
     bool IsPlaying(int layer = 0) const;
+    bool IsLooping(int layer = 0) const { return LayerAt(layer).fitted && LayerAt(layer).loop; }
     // For routines: until the layer has played to its end (a loop: once), or the animator is gone.
     Until Finished(int layer = 0) const;
 

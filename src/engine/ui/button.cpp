@@ -44,14 +44,16 @@ void Pressable::Shade() {
     for (const Handle<Sprite>& sprite : Target().GetComponentsInChildren<Sprite>(Inactive::Include)) {
         sprite->grey = !interactable;
     }
-    for (const auto& [label, outline] : std::exchange(greyedOutlines, {})) {
+    for (const auto& [label, outline, shadow] : std::exchange(greyedLabels, {})) {
         if (label) {
             label->outlineColor = outline;
+            label->shadowColor = shadow;
         }
     }
     if (!interactable) {
         for (const Handle<Label>& label : Target().GetComponentsInChildren<Label>(Inactive::Include)) {
-            greyedOutlines.emplace_back(label, label->outlineColor);
+            greyedLabels.push_back({label, label->outlineColor, label->shadowColor});
+            label->shadowColor.reset();
             label->outlineColor = Drained(label->outlineColor);
         }
     }

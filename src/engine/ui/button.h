@@ -1,7 +1,7 @@
 #pragma once
 
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -41,12 +41,18 @@ class Pressable : public Component, public PointerListener {
     virtual void Activate() = 0;
 
   private:
+    struct LabelColors {
+        Handle<Label> label;
+        Color outline;
+        std::optional<Color> shadow;
+    };
+
     Node& Target() const { return target ? *target : GetNode(); }
     void Shade();
 
     bool interactable = true;
     Squash squash;
-    std::vector<std::pair<Handle<Label>, Color>> greyedOutlines;
+    std::vector<LabelColors> greyedLabels;
 };
 
 // Calls its handler, then its listeners, when it is clicked.

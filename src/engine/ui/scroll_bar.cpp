@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_bar.h"
 
+#include "engine/core/time.h"
 #include "engine/draw/widget.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/scroll_view.h"
@@ -17,6 +18,10 @@ void ScrollBar::Validate() const {
 }
 
 void ScrollBar::LateUpdate() {
+    const bool moved = std::exchange(shownOffset, view->Offset()) != view->Offset();
+    if (!moved && Time::Frame() % ScrollView::kFramesBetweenChecks != 0) {
+        return;
+    }
     const Rect track = GetNode().GetComponent<Widget>()->LocalBounds();
     const bool vertical = view->direction == ScrollView::Direction::Vertical;
     const float trackLength = vertical ? track.Size().y : track.Size().x;

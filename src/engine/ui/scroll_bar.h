@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -13,6 +15,7 @@ class ScrollBar : public Component {
   public:
     static void Describe(Schema<ScrollBar>& schema);
 
+    void OnEnable() override { shownOffset.reset(); }
     void LateUpdate() override;
     void Validate() const override;
 
@@ -20,6 +23,7 @@ class ScrollBar : public Component {
     Handle<ScrollView> view;
     Handle<Widget> thumb;
     float minLength = 48;
+    std::optional<float> shownOffset;
 };
 
 }  // namespace engine

@@ -22,8 +22,6 @@ constexpr float kRestDistance = 0.5f;
 constexpr float kWheelStep = 120;
 // Beyond an end the content follows the finger by this share at first, and not at all half a view further out.
 constexpr float kRubberBand = 0.5f;
-// Measuring the content is too dear for every frame at rest.
-constexpr int kFramesBetweenChecks = 10;
 
 }  // namespace
 

@@ -27,6 +27,9 @@ class ScrollView : public Component, public Scrollable {
         float Clamp(float offset) const { return std::clamp(offset, min, max); }
     };
 
+    // Measuring the content is too dear for every frame at rest.
+    static constexpr int kFramesBetweenChecks = 10;
+
     static void Describe(Schema<ScrollView>& schema);
 
     Direction direction = Direction::Vertical;
