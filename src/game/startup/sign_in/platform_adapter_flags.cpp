@@ -1,0 +1,44 @@
+#include "engine/core/service.h"
+#include "game/startup/sign_in/platform_adapter.h"
+
+namespace frizo {
+namespace {
+
+// A service, so that the flags outlive a restart of the app but not the run.
+struct OfflineFlags : engine::Service {
+    bool airplaneMode = false;
+    bool forcedOffline = false;
+    bool checkNetworkOff = false;
+};
+
+OfflineFlags& Flags() {
+    return engine::Use<OfflineFlags>();
+}
+
+}  // namespace
+
+bool FrizoPlatformAdapter::IsAirplaneMode() {
+    return Flags().airplaneMode;
+}
+
+void FrizoPlatformAdapter::SetAirplaneMode(bool on) {
+    Flags().airplaneMode = on;
+}
+
+bool FrizoPlatformAdapter::ForcedOfflineMode() {
+    return Flags().forcedOffline;
+}
+
+void FrizoPlatformAdapter::SetForcedOfflineMode(bool on) {
+    Flags().forcedOffline = on;
+}
+
+bool FrizoPlatformAdapter::IsCheckNetworkOff() {
+    return Flags().checkNetworkOff;
+}
+
+void FrizoPlatformAdapter::SetCheckNetworkOff(bool off) {
+    Flags().checkNetworkOff = off;
+}
+
+}  // namespace frizo

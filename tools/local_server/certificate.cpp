@@ -1,0 +1,93 @@
+#include "local_server/certificate.h"
+
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/storage/files.h"
+
+namespace frizo::local_server {
+namespace {
+
+constexpr long kDaySeconds = 24 * 60 * 60;
+constexpr long kValidSeconds = 825 * kDaySeconds;
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, decltype([](T* object) { Free(object); })>;
+using Bio = Owned<BIO, BIO_free>;
+using Key = Owned<EVP_PKEY, EVP_PKEY_free>;
+using Signed = Owned<X509, X509_free>;
+using Extension = Owned<X509_EXTENSION, X509_EXTENSION_free>;
+
+void Check(bool succeeded) {
+    if (!succeeded) {
+        throw std::runtime_error("The local server cannot make its certificate");
+    }
+}
+
+bool IsUsable(const Certificate& paths) {
+    const Bio file(BIO_new_file(paths.file.c_str(), "r"));
+    const Bio keyFile(BIO_new_file(paths.keyFile.c_str(), "r"));
+    if (!file || !keyFile) {
+        return false;
+    }
+    const Signed certificate(PEM_read_bio_X509(file.get(), nullptr, nullptr, nullptr));
+    const Key key(PEM_read_bio_PrivateKey(keyFile.get(), nullptr, nullptr, nullptr));
+    time_t nextMonth = time(nullptr) + 30 * kDaySeconds;
+    return certificate && key && X509_check_private_key(certificate.get(), key.get()) == 1 &&
+           X509_cmp_current_time(X509_get0_notBefore(certificate.get())) < 0 &&
+           X509_cmp_time(X509_get0_notAfter(certificate.get()), &nextMonth) > 0;
+}
+
+Signed SelfSign(EVP_PKEY* key, const std::string& address) {
+    Signed certificate(X509_new());
+    X509* const x509 = certificate.get();
+    Check(x509 && X509_set_version(x509, X509_VERSION_3) && X509_set_pubkey(x509, key));
+    Check(ASN1_INTEGER_set_int64(X509_get_serialNumber(x509), time(nullptr)));
+    Check(X509_gmtime_adj(X509_getm_notBefore(x509), -kDaySeconds));
+    Check(X509_gmtime_adj(X509_getm_notAfter(x509), kValidSeconds));
+
+    X509_NAME* const name = X509_get_subject_name(x509);
+    const unsigned char commonName[] = "Frizo local server";
+    Check(X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, commonName, -1, -1, 0));
+    Check(X509_set_issuer_name(x509, name));
+
+    const Extension names(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, ("IP:" + address).c_str()));
+    Check(names && X509_add_ext(x509, names.get(), -1));
+    Check(X509_sign(x509, key, EVP_sha256()));
+    return certificate;
+}
+
+void Save(const std::filesystem::path& file, const Bio& memory) {
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(memory.get(), &bytes);
+    engine::WriteFileAtomically(file, {bytes, static_cast<size_t>(size)});
+}
+
+void Make(const Certificate& paths, const std::string& address) {
+    const Key key(EVP_EC_gen("P-256"));
+    const Bio keyText(BIO_new(BIO_s_mem()));
+    const Bio text(BIO_new(BIO_s_mem()));
+    Check(key && keyText && text);
+    Check(PEM_write_bio_PrivateKey(keyText.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr));
+    Check(PEM_write_bio_X509(text.get(), SelfSign(key.get(), address).get()));
+    Save(paths.keyFile, keyText);
+    Save(paths.file, text);
+}
+
+}  // namespace
+
+Certificate LoadOrMakeCertificate(const std::filesystem::path& folder, const std::string& address) {
+    Certificate paths{folder / "certificate.pem", folder / "key.pem"};
+    if (!IsUsable(paths)) {
+        // What went wrong in reading must not be taken for a fault of this thread's next connection.
+        ERR_clear_error();
+        Make(paths, address);
+    }
+    return paths;
+}
+
+}  // namespace frizo::local_server

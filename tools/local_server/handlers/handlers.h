@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/server/records/user_game_records.h"
+#include "local_server/backend.h"
+
+namespace frizo::local_server {
+
+void AddAccountHandlers(Backend& backend);
+void AddUserGameHandlers(Backend& backend);
+void AddProgressHandlers(Backend& backend);
+void AddLevelHandlers(Backend& backend);
+void AddPurchaseHandlers(Backend& backend);
+void AddEventHandlers(Backend& backend);
+void AddTeamHandlers(Backend& backend);
+
+// Refuses the call unless the token is the player's.
+void CheckToken(const Call& call, std::string_view token);
+// Raises the player's one version counter.
+SyncResponse NextVersion(const Call& call);
+void AddGiftHeart(const Call& call, std::string_view fromNickname);
+
+template <class Response>
+Response AnswerEmpty(const Call&) {
+    return {};
+}
+
+template <ErrorType code>
+EmptyRecord Refuse(const Call&) {
+    throw Refusal{code};
+}
+
+}  // namespace frizo::local_server

@@ -1,0 +1,70 @@
+#include "local_server/handlers/handlers.h"
+
+namespace frizo::local_server {
+namespace {
+
+constexpr std::string_view kGame = "game";
+// The sender of the gifts that no player sent.
+constexpr int64_t kStrangerSeq = 1'000'000;
+
+engine::Rows Player(const Call& call) {
+    engine::Rows player =
+        call.database.Query("SELECT syncVer, nickname FROM players WHERE userSeq = ?", {call.userSeq});
+    player.Next();
+    return player;
+}
+
+std::vector<UserHeartBoxHistoryFetch> WaitingGifts(const Call& call) {
+    std::vector<UserHeartBoxHistoryFetch> gifts;
+    engine::Rows rows = call.database.Query(
+        "SELECT msgSeq, fromUserSeq, fromNickname, createdDt FROM gifts WHERE userSeq = ? ORDER BY msgSeq",
+        {call.userSeq});
+    while (rows.Next()) {
+        gifts.push_back({std::to_string(rows.Integer(0)), rows.Integer(1), rows.Text(2), "N", 0, rows.Integer(3)});
+    }
+    return gifts;
+}
+
+UserGameFetchResponse Fetch(const Call& call) {
+    const auto game = call.Load<UserGameSyncParam>(kGame).value_or(UserGameSyncParam{.userGame = UserGameData{}});
+    const engine::Rows player = Player(call);
+    UserGameFetchResponse answer{player.Integer(0), player.Text(1), game.userGame, game.userItems, WaitingGifts(call)};
+    for (const UserHeartBox& box : game.userHeartBoxes) {
+        answer.userHeartBoxes.push_back(
+            {box.userSeq, std::to_string(box.msgSeq), box.fromUserSeq, box.fromNickname, box.clientCreatedDt});
+    }
+    return answer;
+}
+
+SyncResponse Sync(const Call& call, const UserGameSyncParam& game) {
+    Require(game.userGame && game.userGame->userLv >= 1);
+    call.Save(kGame, 0, game);
+    return NextVersion(call);
+}
+
+EmptyRecord CheckOutGifts(const Call& call, const CheckOutHeartParam& param) {
+    for (const int64_t msgSeq : param.msgSeqList) {
+        call.database.Execute("DELETE FROM gifts WHERE userSeq = ? AND msgSeq = ?", {call.userSeq, msgSeq});
+    }
+    return {};
+}
+
+}  // namespace
+
+SyncResponse NextVersion(const Call& call) {
+    call.database.Execute("UPDATE players SET syncVer = syncVer + 1 WHERE userSeq = ?", {call.userSeq});
+    return {Player(call).Integer(0)};
+}
+
+void AddGiftHeart(const Call& call, std::string_view fromNickname) {
+    call.database.Execute("INSERT INTO gifts (userSeq, fromUserSeq, fromNickname, createdDt) VALUES (?, ?, ?, ?)",
+                          {call.userSeq, kStrangerSeq, fromNickname, call.now});
+}
+
+void AddUserGameHandlers(Backend& backend) {
+    backend.On(FrizoAPI::UsergameFetch, Fetch);
+    backend.On(FrizoAPI::UsergameSync, Sync);
+    backend.On(FrizoAPI::UsergameCheckOutHeart, CheckOutGifts);
+}
+
+}  // namespace frizo::local_server

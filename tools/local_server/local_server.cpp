@@ -1,0 +1,196 @@
+#include "local_server/local_server.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "engine/storage/files.h"
+#include "local_server/backend.h"
+#include "local_server/certificate.h"
+#include "local_server/handlers/handlers.h"
+
+namespace frizo {
+namespace {
+
+constexpr char kAddress[] = "127.0.0.1";
+constexpr char kJson[] = "application/json";
+constexpr size_t kMaxRequestBytes = 1 << 20;
+constexpr int kHttpNotFound = 404;
+// The game works on its requests once a frame, and a frame that loads a scene can be long.
+constexpr int kPatienceSeconds = 20;
+
+int64_t SystemTimeMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// Promises a body and sends none. A connection that closed before any byte could make the client send again.
+void BreakConnection(httplib::Response& response) {
+    response.set_content_provider(1, kJson, [](size_t, size_t, httplib::DataSink&) { return false; });
+}
+
+}  // namespace
+
+// The HTTPS end of the server, and the faults that tests put in front of the backend.
+class LocalServer::Host {
+  public:
+    explicit Host(const Options& options);
+    ~Host();
+
+    std::optional<engine::TemporaryFolder> scratch;
+    const local_server::Certificate certificate;
+    std::string origin;
+
+    std::mutex mutex;  // Guards the three below.
+    local_server::Backend backend;
+    std::vector<ServerFault> faults;
+    std::optional<std::vector<LoggedRequest>> log;
+
+  private:
+    void Listen(int port);
+    void Serve(const httplib::Request& request, httplib::Response& response);
+    void Strike(const ServerFault& fault, const std::string& path, const std::string& body,
+                httplib::Response& response);
+    std::optional<ServerFault> TakeFault(std::string_view path);
+
+    httplib::SSLServer https;
+    std::thread thread;
+};
+
+LocalServer::Host::Host(const Options& options)
+    : certificate(local_server::LoadOrMakeCertificate(
+          options.dataDir.empty() ? scratch.emplace().Path() : options.dataDir, kAddress)),
+      backend(options.dataDir.empty() ? "" : options.dataDir / "server.db",
+              options.clock ? options.clock : SystemTimeMs),
+      https(certificate.file.c_str(), certificate.keyFile.c_str()) {
+    // One worker keeps requests in their order of arrival, so that runs repeat. No connection may then hold it idle.
+    https.new_task_queue = [] { return new httplib::ThreadPool(1); };
+    https.set_keep_alive_max_count(1);
+    https.set_keep_alive_timeout(kPatienceSeconds);
+    https.set_read_timeout(kPatienceSeconds);
+    https.set_tcp_nodelay(true);
+    https.set_payload_max_length(kMaxRequestBytes);
+    // The default would let a second server share the port.
+    https.set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    https.Post("/(gw|api)(.{0,100})", [this](const auto& request, auto& response) { Serve(request, response); });
+    Listen(options.port);
+}
+
+LocalServer::Host::~Host() {
+    https.stop();
+    thread.join();
+}
+
+void LocalServer::Host::Listen(int port) {
+    const int bound = port == 0 ? https.bind_to_any_port(kAddress) : https.bind_to_port(kAddress, port) ? port : -1;
+    if (bound < 0) {
+        throw std::runtime_error(fmt::format("The local server cannot listen on {}:{}", kAddress, port));
+    }
+    origin = fmt::format("https://{}:{}", kAddress, bound);
+    backend.gateway.gameServerAddr = origin + "/api";
+    thread = std::thread([this] { https.listen_after_bind(); });
+    // A stop that came before this would be lost.
+    while (!https.is_running()) {
+        std::this_thread::yield();
+    }
+}
+
+void LocalServer::Host::Serve(const httplib::Request& request, httplib::Response& response) {
+    const std::scoped_lock lock(mutex);
+    const std::string path = request.matches[2];
+    if (log) {
+        log->push_back({path, request.body});
+    }
+    const bool askedAtGateway = request.matches[1] == "gw";
+    if (askedAtGateway != (path == GetStringValue(FrizoAPI::Gateway)) || !backend.Serves(path)) {
+        response.status = kHttpNotFound;
+    } else if (const std::optional<ServerFault> fault = TakeFault(path)) {
+        Strike(*fault, path, request.body, response);
+    } else {
+        response.set_content(backend.Answer(path, request.body), kJson);
+    }
+}
+
+void LocalServer::Host::Strike(const ServerFault& fault, const std::string& path, const std::string& body,
+                               httplib::Response& response) {
+    switch (fault.kind) {
+        case ServerFault::Kind::LoseAnswer:
+            backend.Answer(path, body);
+            [[fallthrough]];
+        case ServerFault::Kind::LoseRequest:
+            BreakConnection(response);
+            break;
+        case ServerFault::Kind::HttpStatus:
+            response.status = fault.number;
+            break;
+        case ServerFault::Kind::ResultCode:
+            response.set_content(backend.Reply(static_cast<ErrorType>(fault.number)), kJson);
+            break;
+        case ServerFault::Kind::Body:
+            response.set_content(fault.body, kJson);
+            break;
+    }
+}
+
+std::optional<ServerFault> LocalServer::Host::TakeFault(std::string_view path) {
+    const auto found =
+        std::ranges::find_if(faults, [path](const auto& fault) { return fault.path.empty() || fault.path == path; });
+    if (found == faults.end()) {
+        return std::nullopt;
+    }
+    ServerFault fault = *found;
+    if (found->times != ServerFault::kUntilCleared && --found->times <= 0) {
+        faults.erase(found);
+    }
+    return fault;
+}
+
+LocalServer::LocalServer(Options options) : host(std::make_unique<Host>(options)) {}
+
+LocalServer::~LocalServer() = default;
+
+std::string LocalServer::GatewayUrl() const {
+    return host->origin + "/gw";
+}
+
+const std::filesystem::path& LocalServer::CaFile() const {
+    return host->certificate.file;
+}
+
+void LocalServer::Fail(ServerFault fault) {
+    const std::scoped_lock lock(host->mutex);
+    host->faults.push_back(std::move(fault));
+}
+
+void LocalServer::ClearFaults() {
+    const std::scoped_lock lock(host->mutex);
+    host->faults.clear();
+}
+
+void LocalServer::EditGateway(const std::function<void(GatewayResponse&)>& edit) {
+    const std::scoped_lock lock(host->mutex);
+    edit(host->backend.gateway);
+}
+
+void LocalServer::SendGiftHeart(int64_t userSeq, std::string_view fromNickname) {
+    const std::scoped_lock lock(host->mutex);
+    local_server::AddGiftHeart(host->backend.CallFor(userSeq), fromNickname);
+}
+
+void LocalServer::LogRequests() {
+    const std::scoped_lock lock(host->mutex);
+    host->log.emplace();
+}
+
+std::vector<LocalServer::LoggedRequest> LocalServer::TakeRequests() {
+    const std::scoped_lock lock(host->mutex);
+    return host->log ? std::exchange(*host->log, {}) : std::vector<LoggedRequest>();
+}
+
+}  // namespace frizo

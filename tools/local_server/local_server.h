@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace frizo {
+
+struct GatewayResponse;
+
+// Something that goes wrong with a request, on purpose.
+struct ServerFault {
+    enum class Kind {
+        LoseRequest,  // The connection breaks, and the server has done nothing.
+        LoseAnswer,   // The connection breaks after the server has done its work.
+        HttpStatus,   // `number`, and nothing done.
+        ResultCode,   // `number`, and nothing done.
+        Body,         // `body` as the whole reply, and nothing done.
+    };
+    static constexpr int kUntilCleared = -1;
+
+    Kind kind = Kind::LoseRequest;
+    std::string path;  // Such as "/usergame/sync". Empty: any request.
+    int number = 0;
+    std::string body;
+    int times = 1;
+};
+
+// Stands in for the gateway and the game server: the real protocol over HTTPS on the loopback address, with its state
+// in SQLite. It serves from a thread of its own, one request at a time, for as long as the object lives.
+class LocalServer {
+  public:
+    struct Options {
+        std::filesystem::path dataDir;   // Empty: nothing is kept.
+        std::function<int64_t()> clock;  // Unix milliseconds, called on the server's thread. Default: the system's.
+        int port = 0;                    // 0: any free one.
+    };
+
+    struct LoggedRequest {
+        std::string path;
+        std::string body;
+    };
+
+    // Throws std::runtime_error when the folder or the port cannot be used.
+    explicit LocalServer(Options options);
+    ~LocalServer();
+
+    std::string GatewayUrl() const;
+    // The certificate that a client must trust.
+    const std::filesystem::path& CaFile() const;
+
+    // The rest is for tests and the driver. Of the faults that fit a request, the oldest strikes.
+    void Fail(ServerFault fault);
+    void ClearFaults();
+    void EditGateway(const std::function<void(GatewayResponse&)>& edit);
+    // Leaves a gift in the player's heart history.
+    void SendGiftHeart(int64_t userSeq, std::string_view fromNickname);
+    // From now on keeps every request in memory, also those that a fault strikes.
+    void LogRequests();
+    // Those since the last call, in the order of their arrival.
+    std::vector<LoggedRequest> TakeRequests();
+
+  private:
+    class Host;
+    std::unique_ptr<Host> host;
+};
+
+}  // namespace frizo
