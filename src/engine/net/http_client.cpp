@@ -73,6 +73,9 @@ void HttpClient::Start(const WebRequest& request, const std::filesystem::path& c
         exchange->Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
         exchange->Set(CURLOPT_COPYPOSTFIELDS, request.body->c_str());
     }
+    if (!request.method.empty()) {
+        exchange->Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
     for (const auto& [name, value] : request.headers) {
         exchange->AddHeader(name + ": " + value);
     }

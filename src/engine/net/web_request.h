@@ -12,6 +12,7 @@ struct WebRequest {
     std::optional<std::string> body;  // With one it is a POST, without a GET.
     std::vector<std::pair<std::string, std::string>> headers;
     float timeoutSeconds = 60;  // Real time, for the whole exchange.
+    std::string method;         // Only for another than those two.
 };
 
 struct WebResponse {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/routine.h"
 #include "game/foundation/basics/singleton.h"
 #include "game/server/api.h"
 #include "game/server/callbacks.h"
@@ -25,14 +24,12 @@ class FrizoPlatformAdapter;
 // retried. In airplane mode every call but the ping fails at once.
 class FrizoNetworkManager : public SingletonMono<FrizoNetworkManager> {
   public:
-    using Routine = engine::Routine;
-
-    static void Describe(engine::Schema<FrizoNetworkManager>& schema);
+    static void Describe(Schema<FrizoNetworkManager>& schema);
 
     // One request; `request` is the whole body. A reply that does not fit T counts as none.
     template <class T, class Request>
     Routine SendToServer(FrizoAPI api, const Request& request, OnResponse<T> callback) {
-        return Send(api, engine::ToJson(request), ReadingAs<T>(std::move(callback)));
+        return Send(this, api, ToJson(request), ReadingAs<T>(std::move(callback)));
     }
     // Whether the status is the server's verdict on one request, rather than a sign that it is out of reach.
     static bool IsWebError(long errCode);
@@ -133,14 +130,14 @@ class FrizoNetworkManager : public SingletonMono<FrizoNetworkManager> {
     Routine TeamChestRewardRequest(const TeamChestParameter& param, OnSuccess<TeamChestRewardResponse> callback,
                                    OnFailure onFailure = {});
 
-    engine::Handle<FrizoPlatformAdapter> platformAdapter;
+    Handle<FrizoPlatformAdapter> platformAdapter;
     // The session, which sign-in and the local start set.
     int64_t userSeq = 0;
     std::optional<std::string> accessToken;
 
   private:
     // Takes a reply whose record is still text. Answers false, without calling back, when the record does not fit.
-    using ReplyHandler = std::function<bool(const FrizoResponse<engine::RawJson>&, const std::optional<std::string>&)>;
+    using ReplyHandler = std::function<bool(const FrizoResponse<RawJson>&, const std::optional<std::string>&)>;
 
     template <class T>
     static ReplyHandler ReadingAs(OnResponse<T> callback);
@@ -148,41 +145,42 @@ class FrizoNetworkManager : public SingletonMono<FrizoNetworkManager> {
     // A request with the session and no `param`, and one with both.
     template <class T>
     Routine Call(FrizoAPI api, OnResponse<T> rule) {
-        return CallInSession(api, std::nullopt, ReadingAs<T>(std::move(rule)));
+        return CallInSession(this, api, std::nullopt, ReadingAs<T>(std::move(rule)));
     }
     template <class T, class Param>
     Routine Call(FrizoAPI api, const Param& param, OnResponse<T> rule) {
-        return CallInSession(api, engine::ToRawJson(param), ReadingAs<T>(std::move(rule)));
+        return CallInSession(this, api, ToRawJson(param), ReadingAs<T>(std::move(rule)));
     }
-    Routine CallInSession(FrizoAPI api, std::optional<engine::RawJson> param, ReplyHandler handler);
-    // Starts the exchange on this object and waits for its end.
-    Routine Send(FrizoAPI api, std::string body, ReplyHandler handler);
+    // These hold the manager by a handle: they run on the caller's object, which may outlive it.
+    static Routine CallInSession(Handle<FrizoNetworkManager> self, FrizoAPI api, std::optional<RawJson> param,
+                                 ReplyHandler handler);
+    static Routine Send(Handle<FrizoNetworkManager> self, FrizoAPI api, std::string body, ReplyHandler handler);
     static Routine Exchange(FrizoAPI api, std::string body, ReplyHandler handler);
     static void HandleReply(FrizoAPI api, std::string_view text, const ReplyHandler& handler);
 };
 
 template <class T>
 FrizoNetworkManager::ReplyHandler FrizoNetworkManager::ReadingAs(OnResponse<T> callback) {
-    return [callback = std::move(callback)](const FrizoResponse<engine::RawJson>& reply,
-                                            const std::optional<std::string>& error) {
-        FrizoResponse<T> response{reply.code, reply.message, reply.errors, std::nullopt, reply.ts};
-        if (reply.data && !reply.data->IsNull()) {
-            response.data = engine::FromJson<T>(reply.data->text);
-            if (!response.data && !error) {
-                return false;
+    return
+        [callback = std::move(callback)](const FrizoResponse<RawJson>& reply, const std::optional<std::string>& error) {
+            FrizoResponse<T> response{reply.code, reply.message, reply.errors, std::nullopt, reply.ts};
+            if (reply.data && !reply.data->IsNull()) {
+                response.data = FromJson<T>(reply.data->text);
+                if (!response.data && !error) {
+                    return false;
+                }
             }
-        }
-        if (!IsUsableAnswer(response.data)) {
-            if (!error) {
-                return false;
+            if (!IsUsableAnswer(response.data)) {
+                if (!error) {
+                    return false;
+                }
+                response.data.reset();
             }
-            response.data.reset();
-        }
-        if (callback) {
-            callback(response, error);
-        }
-        return true;
-    };
+            if (callback) {
+                callback(response, error);
+            }
+            return true;
+        };
 }
 
 }  // namespace frizo

@@ -5,8 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/routine.h"
-#include "engine/text/date_time.h"
 #include "game/foundation/basics/singleton.h"
 
 namespace frizo {
@@ -20,12 +18,12 @@ class ServerSyncTimeManager : public SingletonMono<ServerSyncTimeManager> {
     // Hours from UTC of the clock by which the game's days turn. It has no daylight saving.
     static constexpr int timeZone = -5;
 
-    static void Describe(engine::Schema<ServerSyncTimeManager>& schema);
+    static void Describe(Schema<ServerSyncTimeManager>& schema);
 
     // UTC. Until the manager has woken it is 1970-01-01.
-    static engine::DateTime GetSyncTime();
-    static engine::DateTime GetSyncTimeEST();
-    static engine::DateTime GetSyncTimeKST();
+    static DateTime GetSyncTime();
+    static DateTime GetSyncTimeEST();
+    static DateTime GetSyncTimeKST();
     // GetSyncTime in Unix milliseconds, to compare with the server's time stamps.
     static int64_t NowMs() { return GetSyncTime().UnixMs(); }
     // The game's day, at UTC-5, as the number yyyymmdd: today's, and that of a time stamp.
@@ -33,9 +31,9 @@ class ServerSyncTimeManager : public SingletonMono<ServerSyncTimeManager> {
     static int DayNumber(int64_t unixMs);
 
     // Runs the action once, within five seconds after `when` (UTC), unless its owner is gone. Returns the alarm's key.
-    int64_t SetAlarm(engine::DateTime when, const engine::Object* owner, std::function<void()> action);
+    int64_t SetAlarm(DateTime when, const Object* owner, std::function<void()> action);
     // Takes back the action that this owner last set under the key.
-    void OffAlarm(int64_t key, const engine::Object* owner);
+    void OffAlarm(int64_t key, const Object* owner);
 
     void StartPingCheck();
     void PONG(const std::optional<PingResponse>& answer);
@@ -44,15 +42,15 @@ class ServerSyncTimeManager : public SingletonMono<ServerSyncTimeManager> {
 
   private:
     struct Alarm {
-        engine::Handle<const engine::Object> owner;
+        Handle<const Object> owner;
         std::function<void()> action;
     };
 
-    engine::Routine PingLoop();
+    Routine PingLoop();
     void RunDueAlarms();
 
     std::map<int64_t, std::vector<Alarm>> alarms;
-    engine::RoutineId pingLoop = engine::RoutineId::None;
+    RoutineId pingLoop = RoutineId::None;
 };
 
 }  // namespace frizo
