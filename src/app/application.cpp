@@ -3,10 +3,12 @@
 #include <chrono>
 #include <random>
 
+#include "app/in_process_server.h"
 #include "engine/draw/screen.h"
 #include "engine/net/web.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/settings.h"
+#include "game/server/network_define.h"
 #include "platform/device/desktop_device.h"
 
 namespace frizo {
@@ -39,6 +41,20 @@ Runtime::Options RuntimeOptions(Program program, const Options& options) {
     return run;
 }
 
+void ConnectToServer(Program program, const Options& options) {
+    if (!options.gateway.empty()) {
+        Use<FrizoNetworkDefine>().SetGateway(options.gateway);
+        Web::SetCaFile(options.caFile);
+    } else if (!options.offline) {
+        LocalServer& server = InProcessServer::Start();
+        if (program == Program::Driver) {
+            server.LogRequests();
+        }
+    }
+    Web::SetOffline(options.offline);
+    Web::SetWaitForAnswers(program == Program::Driver);
+}
+
 }  // namespace
 
 Application::Application(Program program, const Options& runOptions)
@@ -48,9 +64,7 @@ Application::Application(Program program, const Options& runOptions)
         Install<platform::Device>(std::make_unique<platform::DesktopDevice>(options.language));
     }
     Use<Settings>();
-    Web::SetOffline(options.offline);
-    Web::SetCaFile(options.caFile);
-    Web::SetWaitForAnswers(program == Program::Driver);
+    ConnectToServer(program, options);
 }
 
 void Application::Boot() {

@@ -188,9 +188,9 @@ void LocalServer::LogRequests() {
     host->log.emplace();
 }
 
-std::vector<LocalServer::LoggedRequest> LocalServer::TakeRequests() {
+std::vector<LocalServer::LoggedRequest> LocalServer::Requests() const {
     const std::scoped_lock lock(host->mutex);
-    return host->log ? std::exchange(*host->log, {}) : std::vector<LoggedRequest>();
+    return host->log.value_or(std::vector<LoggedRequest>());
 }
 
 }  // namespace frizo

@@ -59,10 +59,9 @@ class LocalServer {
     void EditGateway(const std::function<void(GatewayResponse&)>& edit);
     // Leaves a gift in the player's heart history.
     void SendGiftHeart(int64_t userSeq, std::string_view fromNickname);
-    // From now on keeps every request in memory, also those that a fault strikes.
+    // Starts the log afresh. It is kept in memory only, and has also the requests that a fault strikes.
     void LogRequests();
-    // Those since the last call, in the order of their arrival.
-    std::vector<LoggedRequest> TakeRequests();
+    std::vector<LoggedRequest> Requests() const;
 
   private:
     class Host;
