@@ -17,6 +17,15 @@ NAMED_ENUM_CLASS(VerticalAlign, Top, Centre, Bottom);
 
 // How labels get the text of a key such as "Category/Key". The game sets it; until then a key shows as it is.
 struct TextLookup : Service {
+    // Fills in the two functions of every runtime's lookup.
+    static inline void (*setUp)(TextLookup& lookup) = nullptr;
+
+    TextLookup() {
+        if (setUp) {
+            setUp(*this);
+        }
+    }
+
     std::function<std::string(std::string_view key)> find;
     std::function<bool(std::string_view key)> exists;  // Asked when a template is built.
 };

@@ -1,11 +1,16 @@
 #include "game/foundation/escape_key_process.h"
 
+#include "engine/input/input.h"
+
 namespace frizo {
 
 REGISTER_COMPONENT(FrizoEscapeKeyProcess);
 
 void FrizoEscapeKeyProcess::Update() {
-    NotBuiltYet("FrizoEscapeKeyProcess::Update");
+    if (Input::BackDown()) {
+        objGame = GetNode();
+        claimFrame = Time::Frame();
+    }
 }
 
 void FrizoEscapeKeyProcess::LateUpdate() {

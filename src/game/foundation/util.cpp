@@ -6,6 +6,7 @@
 
 #include "engine/core/type_name.h"
 #include "engine/crypto/crypto.h"
+#include "engine/draw/sorted.h"
 #include "engine/storage/files.h"
 #include "game/foundation/save/io_util.h"
 
@@ -166,6 +167,20 @@ std::vector<Color> Util::ResizeTexture(std::span<const Color> pixels, int oldWid
         }
     }
     return resized;
+}
+
+void Util::SetLayerRecursively(Node& node, std::string_view layer) {
+    for (const Handle<Sorted>& sorted : node.GetComponentsInChildren<Sorted>(Inactive::Include)) {
+        sorted->SetLayer(layer);
+    }
+}
+
+void Util::SetLayerRecursively(Node& node, std::string_view match, std::string_view layer) {
+    for (const Handle<Sorted>& sorted : node.GetComponentsInChildren<Sorted>(Inactive::Include)) {
+        if (sorted->LayerName() == match) {
+            sorted->SetLayer(layer);
+        }
+    }
 }
 
 std::filesystem::path Util::PathForDocumentsFile(std::string_view fileName) {

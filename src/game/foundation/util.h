@@ -77,6 +77,11 @@ class Util {
     static std::vector<Color> ResizeTexture(std::span<const Color> pixels, int oldWidth, int oldHeight, int newWidth,
                                             int newHeight);
 
+    // Gives the layer to everything on or below the node that is drawn or sorted, active or not.
+    static void SetLayerRecursively(Node& node, std::string_view layer);
+    // The same for what is in the layer `match` now.
+    static void SetLayerRecursively(Node& node, std::string_view match, std::string_view layer);
+
     static std::filesystem::path PathForDocumentsFile(std::string_view fileName);
     // Appends the text and a line break.
     static void WriteStringToFile(std::string_view text, std::string_view fileName);

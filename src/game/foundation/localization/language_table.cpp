@@ -34,13 +34,21 @@ std::vector<LanguageData>& FrizoLanguageTable::Rows(LocalizedStringType stringTy
     return category->second;
 }
 
+const LanguageData* FrizoLanguageTable::Find(int index, LocalizedStringType stringType) {
+    return FindRow(Rows(stringType), &LanguageData::Index, index);
+}
+
+const LanguageData* FrizoLanguageTable::Find(std::string_view key, LocalizedStringType stringType) {
+    return FindRow(Rows(stringType), &LanguageData::Key, key);
+}
+
 std::string FrizoLanguageTable::GetLocalizedString(int index, LocalizedStringType stringType, eLangCode language) {
-    return TextOf(FindRow(Rows(stringType), &LanguageData::Index, index), index, stringType, language);
+    return TextOf(Find(index, stringType), index, stringType, language);
 }
 
 std::string FrizoLanguageTable::GetLocalizedString(std::string_view key, LocalizedStringType stringType,
                                                    eLangCode language) {
-    return TextOf(FindRow(Rows(stringType), &LanguageData::Key, key), key, stringType, language);
+    return TextOf(Find(key, stringType), key, stringType, language);
 }
 
 std::string FrizoLanguageTable::GetBitMapFont(eLangCode language) const {

@@ -41,6 +41,9 @@ class FrizoLanguageTable : public FrizoTableObject {
     std::vector<FontData> fontList;
 
     std::vector<LanguageData>& Rows(LocalizedStringType stringType);
+    // The first row with that index or key, or null.
+    const LanguageData* Find(int index, LocalizedStringType stringType);
+    const LanguageData* Find(std::string_view key, LocalizedStringType stringType);
     // A row that is not there is a counted failure, and reads as empty text.
     std::string GetLocalizedString(int index, LocalizedStringType stringType, eLangCode language);
     std::string GetLocalizedString(std::string_view key, LocalizedStringType stringType, eLangCode language);

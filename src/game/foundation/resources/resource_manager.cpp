@@ -1,5 +1,6 @@
 #include "game/foundation/resources/resource_manager.h"
 
+#include "engine/draw/panel.h"
 #include "game/foundation/basics/singleton.h"
 
 namespace frizo {
@@ -18,6 +19,10 @@ Handle<FrizoResourceManager> FrizoResourceManager::Instance() {
 
 Handle<Node> FrizoResourceManager::LoadPrefabFolderAssets(std::string_view path) {
     return Templates::Find(std::string(kPrefabFolder).append(path));
+}
+
+SpriteRef FrizoResourceManager::LoadTextureFolderAssets(std::string_view path) {
+    return {SpriteFrame::Find(path.substr(path.rfind('/') + 1))};
 }
 
 Handle<Node> FrizoResourceManager::LoadUIPrefab(std::string_view uifullpath) {
@@ -42,12 +47,17 @@ Handle<Node> FrizoResourceManager::LoadGameObject(std::string_view _path) {
     return entry->second;
 }
 
-Handle<Node> FrizoResourceManager::LoadEpisodeBackground(std::string_view name, int, std::string_view) {
+Handle<Node> FrizoResourceManager::LoadEpisodeBackground(std::string_view name, int sortingorder,
+                                                         std::string_view layername) {
     const Handle<Node> background = LoadGameObject(std::string(kEpisodeFolder).append(name));
     if (!background) {
         return nullptr;
     }
-    return Instantiate(background);
+    const Handle<Node> instance = Instantiate(background);
+    Panel& panel = instance->GetOrAddComponent<Panel>();
+    panel.SetLayer(layername);
+    panel.SetOrder(sortingorder);
+    return instance;
 }
 
 void FrizoResourceManager::ClearAllTexture() {

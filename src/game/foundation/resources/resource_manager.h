@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/draw/atlas.h"
 #include "game/foundation/prelude.h"
 #include "game/outgame/ui_types.h"
 
@@ -16,6 +17,8 @@ class FrizoResourceManager : public Component {
     static Handle<FrizoResourceManager> Instance();
 
     static Handle<Node> LoadPrefabFolderAssets(std::string_view path);
+    // Pictures are sprites, whose names are unique, so only the last step of the path counts.
+    static SpriteRef LoadTextureFolderAssets(std::string_view path);
     static Handle<Node> LoadUIPrefab(std::string_view uifullpath);
     // The template that is named like the type, in the folder `path`, or for the Team_ types in its "Team/".
     static Handle<Node> LoadPopUpPrefab(std::string_view path, eOutGamePopUpUIType popupType);
