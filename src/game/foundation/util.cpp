@@ -6,7 +6,7 @@
 
 #include "engine/core/type_name.h"
 #include "engine/crypto/crypto.h"
-#include "engine/draw/sorted.h"
+#include "engine/draw/label.h"
 #include "engine/storage/files.h"
 #include "game/foundation/save/io_util.h"
 
@@ -110,6 +110,15 @@ std::string Util::GetFieldTypeName(const std::type_info& type) {
 
 std::string Util::GetName(std::string_view expression) {
     return std::string(expression.substr(expression.find_last_of(".>:") + 1));
+}
+
+Vec2 Util::GetStringSize(std::string text, Font font, float fontSize) {
+    Node ruler("Ruler");
+    Label& label = ruler.AddComponent<Label>();
+    label.font = font;
+    label.fontSize = fontSize;
+    label.SetText(std::move(text));
+    return label.NaturalSize();
 }
 
 DateTime Util::ToDateTime(std::string_view text) {

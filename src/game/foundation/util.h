@@ -11,6 +11,10 @@
 #include "game/foundation/const_value.h"
 #include "game/foundation/prelude.h"
 
+namespace engine {
+enum class Font : int;
+}
+
 namespace frizo {
 
 // A direction in space, for the angle helpers of Util. The rest of the game is flat.
@@ -64,6 +68,8 @@ class Util {
     static std::string GetFieldTypeName(const std::type_info& type);
     // The member that an expression such as "info.stage->nLevel" reads.
     static std::string GetName(std::string_view expression);
+    // In layout units, on one line.
+    static Vec2 GetStringSize(std::string text, Font font, float fontSize);
     // DateTime::Min() when the text is no date.
     static DateTime ToDateTime(std::string_view text);
     static std::string ByteToString(std::span<const uint8_t> bytes);
