@@ -62,6 +62,8 @@ Application::Application(Program program, const Options& runOptions)
     Install<Screen>(std::make_unique<Screen>(options.screenSize));
     if (!options.language.empty()) {
         Install<platform::Device>(std::make_unique<platform::DesktopDevice>(options.language));
+    } else if (program == Program::Game) {
+        Install<platform::Device>(std::make_unique<platform::DesktopDevice>(platform::DesktopDevice::SystemLocale()));
     }
     Use<Settings>();
     ConnectToServer(program, options);

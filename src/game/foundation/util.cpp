@@ -7,6 +7,7 @@
 #include "engine/core/type_name.h"
 #include "engine/crypto/crypto.h"
 #include "engine/draw/label.h"
+#include "engine/motion/path.h"
 #include "engine/storage/files.h"
 #include "game/foundation/save/io_util.h"
 
@@ -26,10 +27,6 @@ float Dot(Vec3 a, Vec3 b) {
 
 Vec3 Cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-float CatmullRom(float p0, float p1, float p2, float p3, float t) {
-    return (2 * p1 + t * (p2 - p0 + t * (2 * p0 - 5 * p1 + 4 * p2 - p3 + t * (3 * p1 - p0 - 3 * p2 + p3)))) / 2;
 }
 
 }  // namespace
@@ -77,9 +74,8 @@ float Util::T(float scale) {
     return static_cast<float>(std::abs(std::sin(Time::Now() * scale)));
 }
 
-Vec3 Util::GetSplineCurve(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
-    return {CatmullRom(p0.x, p1.x, p2.x, p3.x, t), CatmullRom(p0.y, p1.y, p2.y, p3.y, t),
-            CatmullRom(p0.z, p1.z, p2.z, p3.z, t)};
+Vec2 Util::GetSplineCurve(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t) {
+    return CatmullRom(p0, p1, p2, p3, t);
 }
 
 float Util::ContAngle(Vec3 forward, Vec3 target) {

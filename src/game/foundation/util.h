@@ -56,7 +56,7 @@ class Util {
     // A pulse between 0 and 1 over game time.
     static float T(float scale);
     // The Catmull-Rom point between p1 and p2.
-    static Vec3 GetSplineCurve(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t);
+    static Vec2 GetSplineCurve(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t);
     // Degrees about the y axis, from 0 to below 360.
     static float ContAngle(Vec3 forward, Vec3 target);
     // 1, -1 or 0 as forward x target points along `up`, against it or neither.
