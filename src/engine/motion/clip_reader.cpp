@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/content/markup.h"
 #include "engine/core/time.h"
 #include "engine/motion/clip.h"
@@ -165,6 +166,9 @@ ClipEvent ReadEvent(const Element& element) {
     } else {
         event.kind = element.tag == "sound" ? ClipEvent::Kind::Sound : ClipEvent::Kind::Named;
         event.name = element.Require("name");
+    }
+    if (event.kind == ClipEvent::Kind::Sound && !AudioClips::Find(event.name)) {
+        element.Fail(fmt::format("there is no sound called {}", event.name));
     }
     return event;
 }

@@ -3,6 +3,7 @@
 #include "engine/content/markup.h"
 #include "engine/core/time.h"
 #include "engine/draw/sprite.h"
+#include "engine/motion/movie.h"
 #include "engine/scene/schema.h"
 #include "support/engine_test.h"
 
@@ -169,6 +170,15 @@ TEST_F(AnimatorTest, AReplacedCurveAffectsOnlyThatCopy) {
     runtime.StepFor(0.3f);
     EXPECT_EQ(changed->Find("Part")->position.x, -50);
     EXPECT_EQ(plain->Find("Part")->position.x, 400);
+}
+
+TEST_F(AnimatorTest, AMovieEndsOnceAndRemovesItself) {
+    int ends = 0;
+    const Handle<Movie> movie = Movie::Show("tarvolin.mp4", [&] { ++ends; });
+    runtime.StepFor(1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(runtime.StepUntil([&] { return !movie; }, 10));
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(AnimatorTest, MistakesAreReportedWithTheirLine) {
