@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "game/effects/live_mark.h"
+#include "game/foundation/prelude.h"
+
+namespace frizo {
+
+class FrizoBlockBase;
+class FrizoCell;
+
+// The jet of a full soda bottle. It hits its cells one a frame, and whatever it hits loses all its hit points.
+class FrizoSodaEffect : public Component {
+  public:
+    static void Describe(Schema<FrizoSodaEffect>& schema);
+    static int nTotalCount() { return LiveMark<FrizoSodaEffect>::Count(); }
+
+    // The cells, nearest first. Their blocks are frozen already, and thaw when the shot ends.
+    void init(const std::vector<Handle<FrizoCell>>& targets);
+
+    void OnEnable() override { running.Set(true); }
+    void OnDisable() override;
+
+  private:
+    Routine Fire(std::vector<Handle<FrizoCell>> targets);
+    void SodaBottleFire(Handle<FrizoCell> cell);
+    void EndSodaFire();
+
+    Handle<Node> objBurstEffect;
+    std::vector<Handle<FrizoBlockBase>> lRemoveSodaBottle;
+    LiveMark<FrizoSodaEffect> running;
+};
+
+}  // namespace frizo

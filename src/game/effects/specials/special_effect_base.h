@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "game/board/records/block_info.h"
+#include "game/effects/live_mark.h"
+#include "game/foundation/prelude.h"
+#include "game/gameflow/match_types.h"
+
+namespace frizo {
+
+class FrizoBlockSpecialEffectDefault;
+class FrizoCell;
+
+// Runs a special, a combination or an item. While one is active the board counts as busy, and the last one to end
+// hands the game flow back.
+class FrizoBlockSpecialEffectBase : public Component {
+  public:
+    static int nTotalCount() { return LiveMark<FrizoBlockSpecialEffectBase>::Count(); }
+    // Those that are no mirror balls. A ball waits for them before it picks its blocks.
+    static int nTotalCount_NoCandy() { return LiveMark<NoCandy>::Count(); }
+
+    // Activates the object.
+    virtual void Init(Handle<FrizoCell> benchmark_cell);
+    // For a mirror ball, the record says which colour it takes.
+    void Init(Handle<FrizoCell> benchmark_cell, const FrizoBlockInfo& match_block_info);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  protected:
+    virtual bool IsCandy() const { return false; }
+    // Ends the effect once its pattern has struck every cell.
+    void CheckRemoveBlock();
+    void SetStep(int step_);
+    // The plain strike, without the sounds and the care for large obstacles that a pattern's has.
+    bool RemoveObject(Handle<FrizoCell> cell_, int nWallDemageType);
+
+    // Sends every special that touches the benchmark cell flying into it.
+    void CheckCombineCell();
+    void PopPartnerBubbles();
+    bool HasGathered() const;
+    void DestroyGathered();
+
+    Handle<FrizoCell> benchmarkCell;
+    FrizoBlockInfo matchBlockInfo;
+    Handle<FrizoBlockSpecialEffectDefault> Effect;
+    int nStep = 0;
+    float fStepTime = 0;
+    int nCheckType = 0;  // Which of the stage's records of hit cells is this effect's.
+
+  private:
+    struct NoCandy;
+
+    void MoveCellDirection();
+
+    std::vector<FrizoSpecialEffetInfo> lEffect;
+    std::vector<FrizoSpecialEffetInfo> lCombine;
+    LiveMark<FrizoBlockSpecialEffectBase> running;
+    LiveMark<NoCandy> runningNoCandy;
+};
+
+}  // namespace frizo
