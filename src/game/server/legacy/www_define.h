@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/named_enum.h"
+
+namespace frizo {
+
+// The numbers that the front server speaks in.
+struct FrizoWWWDefine {
+    NESTED_ENUM_CLASS(ErrorType, ERROR_NO = 0, ERROR_NORMAL = 1, ERROR_EMPTY = 2, ERROR_TYPE = 3, ERROR_PHONE = 4,
+                      ERROR_ALREADY = 5, ERROR_UKEY = 6, ERROR_SPECIALCHAR = 7, ERROR_OVERFLOW = 8, ERROR_GOLD = 9,
+                      ERROR_CASH = 10, ERROR_LACK = 11, ERROR_RUNE = 12, ERROR_CHAR = 13, ERROR_STAGE = 14,
+                      ERROR_NOTIME = 15, ERROR_NOSTATE = 16, ERROR_ITEM = 17, ERROR_NUMBER = 18, ERROR_UPDATE = 19,
+                      ERROR_ALREADY_2 = 20, ERROR_BLOCK = 21, ERROR_NOT_LOGIN = 22, ERROR_RUBY = 23,
+                      ERROR_GOODS_TYPE = 24, ERROR_FB_ALREADY = 25, ERROR_HEART = 26, ERROR_FB_LOGIN = 100,
+                      ERROR_QUEST = 200, ERROR_QUEST_NONE_EXIST = 201, ERROR_QUEST_INDEX = 202,
+                      ERROR_QUEST_REWARD = 203, ERROR_QUEST_REWARD_STATE = 204, ERROR_GAME_ITEM = 210,
+                      ERROR_GAME_HEART = 211, ERROR_GAME_STAGE = 212, ERROR_GAME_START = 213, ERROR_GAME_KEY = 214,
+                      ERROR_GAME_CNT = 215, ERROR_GAME_ADD_TURN = 216, ERROR_MAILBOX_NONE_EXIST = 220,
+                      ERROR_MAILBOX_SEQ = 221, ERROR_MAILBOX_ACQUIRE = 222, ERROR_MAILBOX_ACQUIRE_ITEM = 223,
+                      ERROR_STAGE_INFO = 250, ERROR_STAGE_CHAPTER = 251, ERROR_VILLAGE_INFO = 255,
+                      ERROR_VILLAGE_NOT_EXIST = 256, ERROR_VILLAGE_REWARD = 257, ERROR_VILLAGE_NOT_COMPLETE = 258,
+                      ERROR_BILL_ALREADY = 700, ERROR_MST_INFO = 900, ERROR_VERSION_NONEXIST = 910,
+                      ERROR_JSON_PARSING = 915, ERROR_DB = 980, ERROR_REDIS_CON = 981, ERROR_REDIS_KEY = 982,
+                      ERROR_REDIS_ERR = 983, ERROR_SVR_OFF = 990);
+    enum class LoginType { LOGIN_TYPE_GUEST, LOGIN_TYPE_KAKAO };
+    enum class QuestKind { QUEST_KIND_GAME, QUEST_KIND_EVENT, QUEST_KIND_TUTORAIL };
+    enum class QuestState { QUEST_STATE_ING, QUEST_STATE_END, QUEST_STATE_DEL };
+    enum class QuestType {
+        QUEST_TYPE_8000 = 8000,
+        QUEST_TYPE_8510 = 8510,
+        QUEST_TYPE_8520 = 8520,
+        QUEST_TYPE_8600 = 8600,
+        QUEST_TYPE_8610 = 8610,
+        QUEST_TYPE_8620 = 8620,
+        QUEST_TYPE_8630 = 8630,
+        QUEST_TYPE_8800 = 8800,
+        QUEST_TYPE_8911 = 8911,
+        QUEST_TYPE_8912 = 8912,
+        QUEST_TYPE_8913 = 8913,
+        QUEST_TYPE_8914 = 8914,
+        QUEST_TYPE_8915 = 8915,
+        QUEST_TYPE_8916 = 8916,
+        QUEST_TYPE_8921 = 8921,
+        QUEST_TYPE_8922 = 8922,
+        QUEST_TYPE_8923 = 8923,
+        QUEST_TYPE_8924 = 8924,
+        QUEST_TYPE_8925 = 8925,
+        QUEST_TYPE_9110 = 9110,
+        QUEST_TYPE_9120 = 9120,
+        QUEST_TYPE_9500 = 9500
+    };
+};
+
+}  // namespace frizo
