@@ -165,6 +165,24 @@ TEST_F(NetworkManagerTest, ACallIsAnsweredAfterItsCallerHasGone) {
     EXPECT_TRUE(runtime.StepUntil([&] { return answered; }, 1));
 }
 
+TEST_F(NetworkManagerTest, ManyCallsAreInFlightWhileTheFramesGoOn) {
+    Web::SetWaitForAnswers(false);
+    constexpr int kCalls = 12;
+    int answers = 0;
+    for (int call = 0; call < kCalls; ++call) {
+        network->StartRoutine(network->FetchAdsData([&](const auto&) { ++answers; }));
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (answers < kCalls && std::chrono::steady_clock::now() < deadline) {
+        runtime.Step();
+    }
+    EXPECT_EQ(answers, kCalls);
+
+    // Left half open: the run must end without waiting for it.
+    network->StartRoutine(network->PING({}));
+    runtime.Step();
+}
+
 TEST_F(NetworkManagerTest, LogsNoSecret) {
     SetLogThreshold(LogLevel::Debug);
     testing::internal::CaptureStderr();
