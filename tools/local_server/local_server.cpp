@@ -151,7 +151,15 @@ std::optional<ServerFault> LocalServer::Host::TakeFault(std::string_view path) {
     return fault;
 }
 
-LocalServer::LocalServer(Options options) : host(std::make_unique<Host>(options)) {}
+// A damaged database is not replaced by an empty one: that would call every player new, which wipes their save.
+LocalServer::LocalServer(Options options) {
+    try {
+        host = std::make_unique<Host>(options);
+    } catch (const engine::StorageError& error) {
+        throw std::runtime_error(
+            fmt::format("The local server cannot use {}: {}", options.dataDir.string(), error.what()));
+    }
+}
 
 LocalServer::~LocalServer() = default;
 
