@@ -26,7 +26,7 @@ class FrizoCell;
 class FrizoIngameUIAnchor;
 class FrizoMissionBoard;
 class FrizoWall;
-enum eDailyMissionType : int;
+enum class eDailyMissionType : int;
 
 // Runs one stage, from the first frame of the game scene to the way back to the lobby. It owns the state machine, the
 // moves, the score and the flags through which board, effects and HUD wait for each other. It acts late in the frame,

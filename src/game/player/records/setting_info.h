@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/device/device.h"
+
 namespace frizo {
 
 // What the player has chosen on the settings screen and in the pause dialog.
@@ -7,12 +9,18 @@ class FrizoUserSettingInfo {
   public:
     bool bMusic = true;
     bool bSound = true;
+    bool bChat = true;
+    platform::SystemLanguage eLanguageCode = platform::SystemLanguage::Korean;
 
     // These save the settings at once.
     void SetMusic(bool on);
     void SetSound(bool on);
+    void SetChat(bool on);
 
     void SaveInfoToLocal() const;
+    // Loads the settings and passes them on to the stage's sound.
+    void ApplySettingInfo();
+    void UpdateSettingInfo();
 };
 
 }  // namespace frizo

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace frizo {
+
+// Starts the game without splash, title or server: makes the managers of the run and loads the player as an offline
+// start does, with the first wallet for a new one. Does nothing when the game has been started, in whichever way.
+void StartWithoutTitle();
+
+}  // namespace frizo
