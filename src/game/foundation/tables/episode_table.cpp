@@ -1,10 +1,11 @@
 #include "game/foundation/tables/episode_table.h"
 
+#include "game/player/user_info.h"
+
 namespace frizo {
 
 bool Episode::IsLocked() const {
-    NotBuiltYet("Episode::IsLocked");
-    return IsLockedAt(1);
+    return IsLockedAt(Player().StageInfo.nLastStageID);
 }
 
 bool Episode::IsLockedAt(int currentStage) const {
