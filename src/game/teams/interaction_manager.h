@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/foundation/basics/singleton.h"
+#include "game/server/callbacks.h"
+#include "game/server/records/team_records.h"
+
+namespace frizo {
+
+// The player's team, as the server last reported it.
+struct FrizoTeam {
+    TeamInfoDetailResponse teamInfoDetail;
+    std::string allowJoin;  // Of the player's own member row: "N" while the request to join is pending.
+
+    const TeamInfoData& teamData() const { return teamInfoDetail.teamInfo.value(); }
+};
+
+using FrizoLeaderboard = LeaderboardResponse;
+
+// The client for teams, their chat and the leaderboard, with the last answers that many screens read. A failed request
+// calls nothing back unless it says otherwise. The own team may vanish between two frames.
+class FrizoInteractionManager : public SingletonMono<FrizoInteractionManager> {
+  public:
+    static constexpr const char* LEADERBOARD_KEY = "leaderboard";
+
+    static void Describe(Schema<FrizoInteractionManager>& schema);
+
+    // Always calls back; a failure counts as having no team.
+    void GetMyTeam(OnData<TeamInfoDetailResponse> callback = {});
+    // Reports true when the cached team is gone or has accepted the player, false after a failure or when there is no
+    // team on either side, and otherwise nothing. The cache stays as it is.
+    Routine CheckIfTeamStateChanged(std::function<void(bool)> callback);
+
+    void GetRecommendList(OnSuccess<TeamRecommendResponse> callback);
+    void CreateTeam(const TeamCreateParam& parameter, OnSuccess<TeamCreateResponse> callback);
+    // An empty name sends nothing.
+    void SearchTeam(const std::string& name, OnSuccess<TeamSearchResponse> callback);
+    void GetTeamInfo(int64_t teamSeq, OnSuccess<TeamInfoResponse> callback);
+    void GetTeamMemberInfo(int64_t teamSeq, OnSuccess<TeamMembersResponse> callback);
+    // Always calls back.
+    void JoinTeam(int64_t teamSeq, OnDataAndCode<TeamJoinResponse> callback);
+
+    // These act on the cached team, and do nothing without one.
+    void LeaveTeam(OnDone callback);
+    void GetChatList(OnSuccess<TeamChatListResponse> callback = {});
+    void EditTeam(const std::string& description, int reqLv, const std::string& type, OnDone callback);
+    void AllowJoin(int64_t targetUserSeq, const std::string& msgSeq, OnDone callback);
+    void RejectJoin(int64_t targetUserSeq, const std::string& msgSeq, OnDone callback);
+    void PromoteMember(int64_t targetUserSeq, OnDone callback);
+    void DemoteMember(int64_t targetUserSeq, OnDone callback);
+    void KickMember(int64_t targetUserSeq, OnDone callback);
+    void SendChat(const std::string& message);
+    void AskHeart();
+    void AcceptHelpHeart(int64_t msgSeq, OnDone callback);
+    void BlockChat(int64_t msgSeq);
+
+    // In airplane mode it takes the copy stored by the last success.
+    void LoadLeaderboard(OnDone callback = {});
+
+    std::optional<FrizoTeam> myTeam;
+    std::optional<FrizoLeaderboard> leaderboard;
+    bool isTeamInitialized = false;
+    std::vector<TeamChat> teamChatList;  // Oldest first.
+    // The server took a message, a heart request or a block: the team screen should refresh its chat.
+    Event<> chatChanged;
+
+  private:
+    void SetMyTeam(const std::optional<TeamInfoDetailResponse>& detail);
+    bool IsAcceptedIn(const TeamInfoDetailResponse& detail) const;
+    // Starts that call of the network manager with the cached team's number as its first argument.
+    template <class Call>
+    void CallForMyTeam(Call call);
+};
+
+}  // namespace frizo
