@@ -1,13 +1,11 @@
 #pragma once
 
+#include "game/events/records/content_type.h"
 #include "game/foundation/basics/singleton.h"
 #include "game/server/callbacks.h"
 #include "game/server/records/event_records.h"
 
 namespace frizo {
-
-enum class ContentType : int;
-struct TreasurehuntSyncParam;
 
 // Holds what the server said about the live events, keeps a copy for a start without network, and reports each won
 // stage to the events that it counts for. A fetch replaces the records whole, so read them afresh at each use.
@@ -65,10 +63,6 @@ class FrizoEventManager : public SingletonMono<FrizoEventManager> {
     // `onFailure` also hears of a claim that could not be sent.
     void TreasurehuntReward(int level, OnDone callback, OnFailure onFailure = {});
 
-    // Sends the player's offline progress, one event after the other. A part is erased once the server has taken or
-    // refused it, and kept when no answer came. While one replay runs, no second one starts.
-    void ReplayOfflineProgress();
-
     void OnDestroy() override;
 
     static inline bool isInit = false;
@@ -86,9 +80,6 @@ class FrizoEventManager : public SingletonMono<FrizoEventManager> {
     void OnStarRaceUpdated(int64_t eventSeq, const StarRaceUpdateResponse& answer);
     bool TakesTeamChestStars() const;
     bool IsTreasurehuntOpen(int level) const;
-    void SyncTreasurehunt(const TreasurehuntSyncParam& parameter, OnDone callback = {}, OnFailure onFailure = {});
-
-    RoutineId replay = RoutineId::None;
 };
 
 }  // namespace frizo
