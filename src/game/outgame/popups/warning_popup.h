@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "game/outgame/screens/screen_base.h"
+
+namespace engine {
+class Label;
+}
+
+namespace frizo {
+
+// Asks the player to confirm. Open the popup type Warning, then initialize what the manager returns.
+class FrizoUIWarningPopup : public FrizoOutGamePopUpUIBase {
+  public:
+    static void Describe(Schema<FrizoUIWarningPopup>& schema);
+
+    // Either action runs after the popup has closed.
+    void Initialize(std::string titleText, std::string desc, std::function<void()> onOK,
+                    std::function<void()> onCancel = {});
+    void OnClickOK() { CloseAndRun(callbackOK); }
+    void OnClickCancel() { CloseAndRun(callbackCancel); }
+
+  private:
+    void CloseAndRun(std::function<void()> action);
+
+    Handle<Label> title;
+    Handle<Label> description;
+    std::function<void()> callbackOK;
+    std::function<void()> callbackCancel;
+};
+
+}  // namespace frizo

@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <array>
+
+#include "game/foundation/localization/localization.h"
+#include "game/foundation/save/cryp_player_prefs.h"
+#include "game/outgame/lobby/lobby.h"
+#include "game/outgame/popups/simple_popup.h"
+#include "game/outgame/popups/warning_popup.h"
+#include "game/outgame/ui_manager.h"
+#include "game/player/user_info_manager.h"
+#include "game/startup/sign_in/platform_adapter.h"
+
+namespace frizo {
+namespace {
+
+constexpr std::string_view kLinkedKey = "LinkWithPlatform";
+constexpr int kLinkGiftGold = 100;
+
+struct Provider {
+    eLoginPlatform platform;
+    std::string_view keyPrefix;
+    ErrorType failed;
+    ErrorType blocked;
+};
+
+constexpr std::array<Provider, 3> kProviders{{
+    {eLoginPlatform::google, "GoogleSign", ErrorType::GOOGLE_LOGIN_FAILED, ErrorType::GOOGLE_LOGIN_BLOCKED},
+    {eLoginPlatform::apple, "AppleSign", ErrorType::APPLE_LOGIN_FAILED, ErrorType::APPLE_LOGIN_BLOCKED},
+    {eLoginPlatform::facebook, "FaceBookSign", ErrorType::FACEBOOK_LOGIN_FAILED, ErrorType::FACEBOOK_LOGIN_BLOCKED},
+}};
+
+const Provider* ProviderOf(eLoginPlatform platform) {
+    const auto found = std::ranges::find(kProviders, platform, &Provider::platform);
+    return found == kProviders.end() ? nullptr : &*found;
+}
+
+// The texts "Lobby_Settings_<topic>_<ending>", with the actions.
+UIOption AccountOption(std::string_view topic, std::initializer_list<std::string_view> endings, ButtonActions actions) {
+    std::vector<std::string> texts;
+    for (const std::string_view ending : endings) {
+        texts.push_back(Localized(OutGame, fmt::format("Lobby_Settings_{}_{}", topic, ending)));
+    }
+    return SimpleOption(std::move(texts), std::move(actions));
+}
+
+}  // namespace
+
+ButtonActions FrizoOutGameUIManager::OrClose(ButtonActions actions) {
+    if (actions.empty()) {
+        actions.emplace_back([this] { ClosePopUpUI(nullptr, true); });
+    }
+    return actions;
+}
+
+void FrizoOutGameUIManager::ShowRestoreProductPopup(std::string_view productName, std::function<void()> btnCallback) {
+    std::vector<std::string> texts{Localized(OutGame, "Lobby_Purchase_Title"),
+                                   Localized(OutGame, "Lobby_Purchase_Desc", std::string(productName)),
+                                   Localized(OutGame, "Lobby_Settings_Signout_Disconnected_Continue")};
+    OpenPopUpUI(eOutGamePopUpUIType_SimplePopup, SimpleOption(std::move(texts), {std::move(btnCallback)}));
+}
+
+void FrizoOutGameUIManager::ShowAccountDisconnectedPopup(std::function<void()> actions) {
+    const auto proceed = [this, actions] {
+        if (actions) {
+            actions();
+        }
+        ClosePopUpUI(nullptr, true);
+    };
+    OpenPopUpUI(eOutGamePopUpUIType_AccountDisconnected,
+                AccountOption("Signout_Disconnected", {"Title", "Desc", "Continue"}, {proceed}));
+}
+
+void FrizoOutGameUIManager::ShowSignOutAccountWarningPopup(ButtonActions actions) {
+    OpenPopUpUI(
+        eOutGamePopUpUIType_AccountWarning,
+        AccountOption("SignOut", {"Title", "Desc1", "Warning", "Desc2", "Yes", "No"}, OrClose(std::move(actions))));
+}
+
+void FrizoOutGameUIManager::ShowSyncAccountSuccessPopup(eLoginPlatform platform, ButtonActions actions) {
+    const Provider* const provider = ProviderOf(platform);
+    if (!provider) {
+        return;
+    }
+    OpenPopUpUI(eOutGamePopUpUIType_AccountSuccess,
+                AccountOption(provider->keyPrefix, {"Success_Title", "Success_Desc", "Success_Continue"},
+                              OrClose(std::move(actions))));
+    CrypPlayerPrefs::SetBool("changeUser", false);
+}
+
+bool FrizoOutGameUIManager::ShowSyncAccountGiftPopup(eLoginPlatform platform, ButtonActions actions) {
+    if (FrizoPlatformAdapter::IsAirplaneMode() || !CrypPlayerPrefs::GetBool(kLinkedKey)) {
+        return false;
+    }
+    const Provider* const provider = ProviderOf(platform);
+    if (!provider) {
+        return true;
+    }
+    CrypPlayerPrefs::SetBool(kLinkedKey, false);
+    FrizoGoods& wallet = Player().GoodsInfo;
+    if (!wallet.AddUserGoods(eGoodsType_GOLD_FREE, kLinkGiftGold, kLinkedKey)) {
+        return true;
+    }
+    if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
+        lobby->UpdateCost(wallet.GetGold() - kLinkGiftGold, wallet.GetGold());
+    }
+    FrizoUserInfoManager::Instance()->SyncData();
+    OpenPopUpUI(eOutGamePopUpUIType_AccountSuccessGift,
+                AccountOption(provider->keyPrefix, {"Success_Success_Title", "Success_Success_Desc", "Success_Claim"},
+                              OrClose(std::move(actions))));
+    return true;
+}
+
+void FrizoOutGameUIManager::ShowAccountWithdrawPopup(std::function<void()> actions) {
+    OpenPopUpUI(eOutGamePopUpUIType_Warning)
+        .As<FrizoUIWarningPopup>()
+        ->Initialize(Localized(OutGame, "DeleteAccount"), Localized(OutGame, "DeleteAccountDesc"), std::move(actions));
+}
+
+void FrizoOutGameUIManager::ShowErrorPopup(ErrorType errorType, ButtonActions actions) {
+    for (const Provider& provider : kProviders) {
+        if (errorType == provider.failed || errorType == provider.blocked) {
+            const std::string topic =
+                fmt::format("{}_{}", provider.keyPrefix, errorType == provider.failed ? "Failed" : "Blocked");
+            OpenPopUpUI(eOutGamePopUpUIType_AccountFailed, AccountOption(topic, {"Title", "Desc", "Try"}, actions));
+        }
+    }
+}
+
+}  // namespace frizo

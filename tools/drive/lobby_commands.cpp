@@ -1,0 +1,40 @@
+#include "driver.h"
+#include "engine/scene/scenes.h"
+#include "game/outgame/ui_manager.h"
+#include "game/player/quick_start.h"
+
+namespace frizo::drive {
+namespace {
+
+constexpr float kLoadLimitSeconds = 5;
+constexpr float kFadeOutSeconds = 0.2f;
+
+Handle<FrizoOutGameUIManager> Screens() {
+    const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
+    if (!ui) {
+        throw CommandError("the lobby is not open");
+    }
+    return ui;
+}
+
+// Loads the out-game scene afresh, as a return from a stage does.
+void Lobby(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
+    StartWithoutTitle();
+    const SceneOperation load = Scenes::Load("FrizoOutgameUI");
+    driver.RunUntil([&] { return load.IsDone(); }, kLoadLimitSeconds, "the out-game scene");
+    Screens()->OpenMainUI(eOutGameMainUIType_LOBBY);
+    driver.RunUntil([] { return !Screens()->IsInputBlocked(); }, kLoadLimitSeconds, "the lobby");
+    driver.GetRuntime().StepFor(kFadeOutSeconds);
+}
+
+void Popup(Driver& /*driver*/, Arguments& arguments, Json& /*answer*/) {
+    const auto type = ParseEnum<eOutGamePopUpUIType>(arguments.Word());
+    if (!type || !Screens()->OpenPopUpUI(*type)) {
+        throw CommandError("there is no such popup");
+    }
+}
+
+const Driver::Commands kCommands{{"lobby", Lobby}, {"popup", Popup}};
+
+}  // namespace
+}  // namespace frizo::drive
