@@ -1,4 +1,4 @@
-#include "driver.h"
+#include "drive/driver.h"
 #include "engine/scene/scenes.h"
 #include "game/outgame/ui_manager.h"
 #include "game/player/quick_start.h"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/foundation/goods.h"
+#include "game/foundation/prelude.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace frizo {
+
+class FrizoItemControl;
+
+// What the ready and fail dialogs share, as a second base class: three booster buttons and the recommendation of one.
+// The dialog's template includes "outgame/boosters", its animator has the clips "outgame/boosters", and its schema says
+// FIELDS(ItemControls, animator), with ItemControls="Firework Bomb MirrorBall".
+class BoosterDialog {
+  public:
+    virtual ~BoosterDialog() = default;
+
+    std::vector<Handle<FrizoItemControl>> ItemControls;
+    Handle<Animator> animator;
+    eGoodsType eRecommandItem = eGoodsType_NONE;
+
+    // Called whenever a button changes. A dialog that recommends a booster calls Recommend here.
+    virtual void CheckRecommendItem() {}
+    // For a dialog inside a stage: goes away while a booster is being bought, and comes back.
+    virtual void MakeWayForPurchase(bool /*away*/) {}
+    // Does nothing for a booster other than the recommended one.
+    void PlayRecommendation(eGoodsType booster, bool chosen) const;
+
+  protected:
+    // Shows the wallet's counts, with nothing selected.
+    void BindBoosters();
+    // Points out the booster that the table recommends for that stage, if any.
+    void Recommend(int stage);
+};
+
+}  // namespace frizo
