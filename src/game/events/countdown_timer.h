@@ -20,9 +20,9 @@ class CountdownTimer : public Component {
     void Setup(DateTime targetTime, OnTick onTick = {}, std::function<void()> onComplete = {});
     // Ticks at once, and completes at once when the target has passed.
     void StartTimer();
-    void StopTimer() { isStart = false; }
+    void StopTimer() { m_isStart = false; }
     void OnComplete();
-    bool IsRunning() const { return isStart; }
+    bool IsRunning() const { return m_isStart; }
 
     void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
@@ -30,17 +30,18 @@ class CountdownTimer : public Component {
   private:
     void Arm(DateTime target, OnTick onTick, std::function<void()> onComplete);
     DateTime Now() const;
-    float Remaining() const;
+    bool HasPassed() const { return m_targetTime < Now(); }
     void Tick();
 
-    DateTime targetTime;
-    bool estTime = false;
-    OnTick tickCallback;
-    std::function<void()> completeCallback;
-    bool isStart = false;
-    float interval = 0;
-    float sinceTick = 0;
-    std::optional<DateTime> pauseStart;
+    DateTime m_targetTime;
+    bool EstTime = false;
+    OnTick m_onTick;
+    std::function<void()> m_onComplete;
+    bool m_isStart = false;
+    float m_interval = 0;
+    float m_tick = 0;    // Seconds gathered towards the next tick.
+    float m_remain = 0;  // As of the last tick.
+    std::optional<DateTime> m_pauseStart;
 };
 
 }  // namespace frizo

@@ -45,8 +45,11 @@ class FrizoEventManager : public SingletonMono<FrizoEventManager> {
     bool CanProceedStarRace(int level) const;
     bool CanProceedCheckMate(int level) const;
 
+    // The cached record of that star race; null when there is none.
+    UserStarTournament* FindStarRaceRecord(int64_t eventSeq);
+
     // Grants one rank reward.
-    void GetRewarded(const EventRewardInfo& info, ContentType contentType);
+    static void GetRewarded(const EventRewardInfo& info, ContentType contentType);
 
     // A won stage. Each of these does nothing when the win does not count for its event.
     void ChampionsLeagueUpdate(int trophy);
@@ -75,11 +78,14 @@ class FrizoEventManager : public SingletonMono<FrizoEventManager> {
 
   private:
     void ApplyCachedData();
+    bool HasLeagueRecord() const;
     void SendLeagueUpdate(const ChampionsLeagueUpdateParameter& parameter,
                           OnSuccess<ChampionsLeagueUpdateResponse> callback, OnFailure onFailure = {});
     void OnStarRaceUpdated(int64_t eventSeq, const StarRaceUpdateResponse& answer);
+    void SetUserStar(int userStar);
     bool TakesTeamChestStars() const;
     bool IsTreasurehuntOpen(int level) const;
+    void SendTreasurehuntWin(int64_t eventSeq);
 };
 
 }  // namespace frizo

@@ -66,9 +66,11 @@ class FrizoInteractionManager : public SingletonMono<FrizoInteractionManager> {
   private:
     void SetMyTeam(const std::optional<TeamInfoDetailResponse>& detail);
     bool IsAcceptedIn(const TeamInfoDetailResponse& detail) const;
-    // Starts that call of the network manager with the cached team's number as its first argument.
-    template <class Call>
-    void CallForMyTeam(Call call);
+    // Starts a call of the network manager that takes the team's number first; without a team, does nothing.
+    template <class Call, class... Arguments>
+    void CallForMyTeam(Call call, const Arguments&... arguments);
+    void Transact(TeamTransactionType type, int64_t targetUserSeq, OnDone callback);
+    void AnswerJoinRequest(TeamTransactionType type, int64_t targetUserSeq, const std::string& msgSeq, OnDone callback);
 };
 
 }  // namespace frizo

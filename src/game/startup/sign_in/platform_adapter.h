@@ -17,6 +17,8 @@ class FrizoPlatformAdapter : public engine::Component {
     // The player chose to play offline: reachability is no longer watched, and no ping goes out.
     static bool IsCheckNetworkOff();
     static void SetCheckNetworkOff(bool off);
+    // The platform of the last sign-in.
+    static eLoginPlatform CurrentPlatform();
 
     void LogInAppStart(LoginCallback callback);
     void LogIn(eLoginPlatform platformType, LoginCallback callback, bool isAppStart);

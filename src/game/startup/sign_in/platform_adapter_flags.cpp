@@ -1,4 +1,5 @@
 #include "engine/core/service.h"
+#include "engine/storage/settings.h"
 #include "game/startup/sign_in/platform_adapter.h"
 
 namespace frizo {
@@ -39,6 +40,10 @@ bool FrizoPlatformAdapter::IsCheckNetworkOff() {
 
 void FrizoPlatformAdapter::SetCheckNetworkOff(bool off) {
     Flags().checkNetworkOff = off;
+}
+
+eLoginPlatform FrizoPlatformAdapter::CurrentPlatform() {
+    return static_cast<eLoginPlatform>(engine::Settings::GetInt("Signed Platform"));
 }
 
 }  // namespace frizo

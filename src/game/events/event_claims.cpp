@@ -1,0 +1,147 @@
+#include "game/events/event_claims.h"
+
+#include "game/events/event_manager.h"
+#include "game/foundation/save/save_local_util.h"
+#include "game/player/user_info.h"
+#include "game/server/callback_rules.h"
+#include "game/server/network_manager.h"
+#include "game/server/sync_time_manager.h"
+
+namespace frizo {
+namespace {
+
+using RewardRequest = Routine (FrizoNetworkManager::*)(const EventParameter&, OnSuccess<EmptyRecord>, OnFailure);
+
+std::optional<EventRewardInfo> RewardOf(const EventMstWithRanks& master, int rank) {
+    if (rank < 1 || rank > std::ssize(master.rewardInfo)) {
+        return std::nullopt;
+    }
+    return master.rewardInfo[rank - 1];
+}
+
+template <class Record>
+bool IsClaimable(const EventMSTInfo& master, const std::optional<Record>& record) {
+    return ServerSyncTimeManager::NowMs() <= master.rewardEndDt && record && record->rewardCompleted == "N";
+}
+
+// A fetch may have replaced the record while the claim was under way.
+template <class Record>
+void MarkClaimed(std::optional<Record>& record) {
+    if (record) {
+        record->rewardCompleted = "Y";
+    }
+}
+
+void CloseUnclaimed(const OnClaim& callback, ClaimOutcome outcome = ClaimOutcome::Refused) {
+    LogInfo("Expire Time");
+    CallIfSet(callback, outcome);
+}
+
+OnFailure ReportFailure(OnClaim callback) {
+    return [callback](ErrorType) { CallIfSet(callback, ClaimOutcome::Failed); };
+}
+
+// The request runs on the event manager, so the reward is granted also when the popup has gone.
+void Send(RewardRequest request, int64_t eventSeq, OnClaim callback, std::function<void(FrizoEventManager&)> apply) {
+    const Handle<FrizoEventManager> events = FrizoEventManager::Instance();
+    const auto onAnswer = [events, callback, apply](const EmptyRecord&) {
+        apply(*events);
+        CallIfSet(callback, ClaimOutcome::Claimed);
+    };
+    events->StartRoutine(std::invoke(request, *FrizoNetworkManager::Instance(), EventParameter{eventSeq},
+                                     events->Bind(onAnswer), ReportFailure(callback)));
+}
+
+}  // namespace
+
+void ClaimChampionsLeague(int rank, OnClaim callback) {
+    const std::optional<EventFetchAllResponse>& data = FrizoEventManager::Instance()->cachedData;
+    if (!data || !data->mstChampsLeague || !IsClaimable(*data->mstChampsLeague, data->userChampsLeague)) {
+        CloseUnclaimed(callback);
+        return;
+    }
+    const auto apply = [reward = RewardOf(*data->mstChampsLeague, rank)](FrizoEventManager& events) {
+        MarkClaimed(events.cachedData->userChampsLeague);
+        if (reward) {
+            FrizoEventManager::GetRewarded(*reward, ContentType::ChampionsLeague);
+        }
+        Player().ChampionsLeagueInfo.SetBefroePlay(false);
+    };
+    Send(&FrizoNetworkManager::ChampionsLeagueRewardRequest, data->mstChampsLeague->eventSeq, callback, apply);
+}
+
+void ClaimStarRace(int rank, OnClaim callback) {
+    FrizoEventManager& manager = *FrizoEventManager::Instance();
+    if (!manager.mstStarTournament) {
+        CloseUnclaimed(callback);
+        return;
+    }
+    const int64_t eventSeq = manager.mstStarTournament->eventSeq;
+    const std::optional<EventRewardInfo> reward = RewardOf(*manager.mstStarTournament, rank);
+    if (!reward) {
+        FrizoSaveLocalUtil::SaveValue(Format(FrizoEventManager::kStarRaceSchedulerKey, eventSeq), true);
+        manager.RefreshStarRace();
+        CloseUnclaimed(callback, ClaimOutcome::Dismissed);
+        return;
+    }
+    if (!IsClaimable(*manager.mstStarTournament, manager.userStarTournament)) {
+        CloseUnclaimed(callback);
+        return;
+    }
+    Send(&FrizoNetworkManager::StarRaceRewardRequest, eventSeq, callback, [=](FrizoEventManager& events) {
+        if (UserStarTournament* record = events.FindStarRaceRecord(eventSeq)) {
+            record->rewardCompleted = "Y";
+        }
+        FrizoEventManager::GetRewarded(*reward, ContentType::StarRace);
+        events.RefreshStarRace();
+    });
+}
+
+void ClaimTeamRace(int rank, OnClaim callback) {
+    const std::optional<EventFetchAllResponse>& data = FrizoEventManager::Instance()->cachedData;
+    if (!data || !data->mstTeamTournament) {
+        CloseUnclaimed(callback);
+        return;
+    }
+    const EventMstTeamTournament& master = *data->mstTeamTournament;
+    const std::optional<EventRewardInfo> reward = RewardOf(master, rank);
+    if (!reward) {
+        FrizoSaveLocalUtil::SaveValue(Format(FrizoEventManager::kTeamRaceSchedulerKey, master.eventSeq), true);
+        CloseUnclaimed(callback, ClaimOutcome::Dismissed);
+        return;
+    }
+    if (!IsClaimable(master, data->teamTournamentUserData) || data->teamTournamentRewardableState == "N") {
+        CloseUnclaimed(callback);
+        return;
+    }
+    Send(&FrizoNetworkManager::TeamRaceRewardRequest, master.eventSeq, callback, [reward](FrizoEventManager& events) {
+        MarkClaimed(events.cachedData->teamTournamentUserData);
+        FrizoEventManager::GetRewarded(*reward, ContentType::TeamRace);
+    });
+}
+
+void ClaimTeamChest(OnClaim callback) {
+    const std::optional<EventFetchAllResponse>& data = FrizoEventManager::Instance()->cachedData;
+    if (!data || !data->mstTeamChest || !IsClaimable(*data->mstTeamChest, data->teamChestUserData) ||
+        data->teamChestUserData->rewardableState == "N") {
+        CloseUnclaimed(callback);
+        return;
+    }
+    Send(&FrizoNetworkManager::TeamChestRewardRequest, data->mstTeamChest->eventSeq, callback,
+         [](FrizoEventManager& events) { MarkClaimed(events.cachedData->teamChestUserData); });
+}
+
+void ClaimTreasurehunt(OnClaim callback) {
+    if (Player().userTreasureHunt.rewardCompleted != "N") {
+        CallIfSet(callback, ClaimOutcome::Refused);
+        return;
+    }
+    const auto onFailure = [callback](ErrorType code) {
+        const bool isRefused = code == ErrorType::REWARD_ACQUISITION_IS_IMPOSSIBLE;
+        CallIfSet(callback, isRefused ? ClaimOutcome::Refused : ClaimOutcome::Failed);
+    };
+    FrizoEventManager::Instance()->TreasurehuntReward(
+        Player().StageInfo.nLastStageID, [callback] { CallIfSet(callback, ClaimOutcome::Claimed); }, onFailure);
+}
+
+}  // namespace frizo

@@ -1,0 +1,194 @@
+#include "game/teams/interaction_manager.h"
+
+#include "game/foundation/save/cryp_player_prefs.h"
+#include "game/server/callback_rules.h"
+#include "game/server/network_manager.h"
+#include "game/startup/sign_in/facebook_manager.h"
+#include "game/startup/sign_in/platform_adapter.h"
+
+namespace frizo {
+namespace {
+
+FrizoNetworkManager& Network() {
+    return *FrizoNetworkManager::Instance();
+}
+
+bool HasTeam(const std::optional<TeamInfoDetailResponse>& detail) {
+    return detail && detail->teamInfo;
+}
+
+const MemberData* FindOwnRow(const TeamInfoDetailResponse& detail) {
+    const auto row = std::ranges::find(detail.members, Network().userSeq, &MemberData::userSeq);
+    return row == detail.members.end() ? nullptr : &*row;
+}
+
+std::vector<std::string> FriendIds() {
+    if (FrizoPlatformAdapter::CurrentPlatform() != eLoginPlatform::facebook) {
+        return {};
+    }
+    return FrizoFacebookManager::Instance()->ALLIDs();
+}
+
+}  // namespace
+
+COMPONENT(FrizoInteractionManager) {}
+
+template <class Call, class... Arguments>
+void FrizoInteractionManager::CallForMyTeam(Call call, const Arguments&... arguments) {
+    if (myTeam) {
+        StartRoutine((Network().*call)(myTeam->teamData().teamSeq, arguments..., OnFailure()));
+    }
+}
+
+void FrizoInteractionManager::GetMyTeam(OnData<TeamInfoDetailResponse> callback) {
+    LogDebug("Get My Team");
+    const auto onAnswer = [this, callback](const std::optional<TeamInfoDetailResponse>& answer, ErrorType code) {
+        const auto detail = code == ErrorType::SUCCESS && HasTeam(answer) ? answer : std::nullopt;
+        SetMyTeam(detail);
+        isTeamInitialized = true;
+        CallIfSet(callback, detail);
+    };
+    StartRoutine(Network().GetTeamInfoDetail(Bind(onAnswer)));
+}
+
+void FrizoInteractionManager::SetMyTeam(const std::optional<TeamInfoDetailResponse>& detail) {
+    if (!detail) {
+        myTeam.reset();
+        return;
+    }
+    const MemberData* ownRow = FindOwnRow(*detail);
+    myTeam = FrizoTeam{*detail, ownRow ? ownRow->allowJoin : ""};
+}
+
+Routine FrizoInteractionManager::CheckIfTeamStateChanged(std::function<void(bool)> callback) {
+    const auto onAnswer = [this, callback](const std::optional<TeamInfoDetailResponse>& answer, ErrorType code) {
+        if (code != ErrorType::SUCCESS) {
+            CallIfSet(callback, false);
+        } else if (!HasTeam(answer)) {
+            CallIfSet(callback, myTeam.has_value());
+        } else if (IsAcceptedIn(*answer)) {
+            CallIfSet(callback, true);
+        }
+    };
+    return Network().GetTeamInfoDetail(Bind(onAnswer));
+}
+
+bool FrizoInteractionManager::IsAcceptedIn(const TeamInfoDetailResponse& detail) const {
+    const bool wasWaiting = myTeam && myTeam->teamData().type == "C" && myTeam->allowJoin == "N";
+    const MemberData* ownRow = FindOwnRow(detail);
+    return wasWaiting && ownRow && ownRow->teamSeq == myTeam->teamData().teamSeq && ownRow->allowJoin == "Y";
+}
+
+void FrizoInteractionManager::GetRecommendList(OnSuccess<TeamRecommendResponse> callback) {
+    StartRoutine(Network().GetRecommendList(std::move(callback)));
+}
+
+void FrizoInteractionManager::CreateTeam(const TeamCreateParam& parameter, OnSuccess<TeamCreateResponse> callback) {
+    StartRoutine(Network().CreateTeam(parameter, std::move(callback)));
+}
+
+void FrizoInteractionManager::SearchTeam(const std::string& name, OnSuccess<TeamSearchResponse> callback) {
+    if (!name.empty()) {
+        StartRoutine(Network().SearchTeam(name, std::move(callback)));
+    }
+}
+
+void FrizoInteractionManager::GetTeamInfo(int64_t teamSeq, OnSuccess<TeamInfoResponse> callback) {
+    StartRoutine(Network().GetTeamInfo(teamSeq, std::move(callback)));
+}
+
+void FrizoInteractionManager::GetTeamMemberInfo(int64_t teamSeq, OnSuccess<TeamMembersResponse> callback) {
+    StartRoutine(Network().GetMemberInfo(teamSeq, std::move(callback)));
+}
+
+void FrizoInteractionManager::JoinTeam(int64_t teamSeq, OnDataAndCode<TeamJoinResponse> callback) {
+    StartRoutine(Network().JoinTeam(teamSeq, std::move(callback)));
+}
+
+void FrizoInteractionManager::LeaveTeam(OnDone callback) {
+    CallForMyTeam(&FrizoNetworkManager::LeaveTeam, Bind([this, callback](const TeamLeaveResponse&) {
+        myTeam.reset();
+        teamChatList.clear();
+        CallIfSet(callback);
+    }));
+}
+
+void FrizoInteractionManager::GetChatList(OnSuccess<TeamChatListResponse> callback) {
+    CallForMyTeam(&FrizoNetworkManager::GetChatList, Bind([this, callback](TeamChatListResponse answer) {
+        std::ranges::reverse(answer.chatList);
+        teamChatList = answer.chatList;
+        CallIfSet(callback, answer);
+    }));
+}
+
+void FrizoInteractionManager::EditTeam(const std::string& description, int reqLv, const std::string& type,
+                                       OnDone callback) {
+    CallForMyTeam(&FrizoNetworkManager::EditTeam, description, reqLv, type, callback);
+}
+
+void FrizoInteractionManager::AllowJoin(int64_t targetUserSeq, const std::string& msgSeq, OnDone callback) {
+    AnswerJoinRequest(TeamTransactionType::AllowJoin, targetUserSeq, msgSeq, std::move(callback));
+}
+
+void FrizoInteractionManager::RejectJoin(int64_t targetUserSeq, const std::string& msgSeq, OnDone callback) {
+    AnswerJoinRequest(TeamTransactionType::RejectJoin, targetUserSeq, msgSeq, std::move(callback));
+}
+
+void FrizoInteractionManager::AnswerJoinRequest(TeamTransactionType type, int64_t targetUserSeq,
+                                                const std::string& msgSeq, OnDone callback) {
+    if (myTeam) {
+        StartRoutine(Network().MakeTransation(type, myTeam->teamData().teamSeq, targetUserSeq, msgSeq, callback));
+    }
+}
+
+void FrizoInteractionManager::PromoteMember(int64_t targetUserSeq, OnDone callback) {
+    Transact(TeamTransactionType::Promote, targetUserSeq, std::move(callback));
+}
+
+void FrizoInteractionManager::DemoteMember(int64_t targetUserSeq, OnDone callback) {
+    Transact(TeamTransactionType::Demote, targetUserSeq, std::move(callback));
+}
+
+void FrizoInteractionManager::KickMember(int64_t targetUserSeq, OnDone callback) {
+    Transact(TeamTransactionType::Kick, targetUserSeq, std::move(callback));
+}
+
+void FrizoInteractionManager::Transact(TeamTransactionType type, int64_t targetUserSeq, OnDone callback) {
+    if (myTeam) {
+        StartRoutine(Network().MakeTransation(type, myTeam->teamData().teamSeq, targetUserSeq, callback));
+    }
+}
+
+void FrizoInteractionManager::SendChat(const std::string& message) {
+    CallForMyTeam(&FrizoNetworkManager::SendChat, message,
+                  Bind([this](const TeamSendChatResponse&) { chatChanged.Raise(); }));
+}
+
+void FrizoInteractionManager::AskHeart() {
+    CallForMyTeam(&FrizoNetworkManager::AskHeart, Bind([this](const TeamAskHeartResponse&) { chatChanged.Raise(); }));
+}
+
+void FrizoInteractionManager::AcceptHelpHeart(int64_t msgSeq, OnDone callback) {
+    CallForMyTeam(&FrizoNetworkManager::AcceptHelpHeart, msgSeq, callback);
+}
+
+void FrizoInteractionManager::BlockChat(int64_t msgSeq) {
+    CallForMyTeam(&FrizoNetworkManager::BlockChat, msgSeq, Bind([this] { chatChanged.Raise(); }));
+}
+
+void FrizoInteractionManager::LoadLeaderboard(OnDone callback) {
+    if (FrizoPlatformAdapter::IsAirplaneMode()) {
+        const std::string stored = CrypPlayerPrefs::GetString(LEADERBOARD_KEY);
+        leaderboard = FromJson<FrizoLeaderboard>(stored).value_or(FrizoLeaderboard());
+        CallIfSet(callback);
+        return;
+    }
+    const auto onAnswer = [this, callback](const LeaderboardResponse& answer) {
+        leaderboard = answer;
+        CrypPlayerPrefs::SetString(LEADERBOARD_KEY, ToJson(answer));
+        CallIfSet(callback);
+    };
+    StartRoutine(Network().GetLeaderBoard(Bind(onAnswer), FriendIds()));
+}
+
+}  // namespace frizo

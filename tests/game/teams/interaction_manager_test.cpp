@@ -1,0 +1,135 @@
+#include "game/teams/interaction_manager.h"
+
+#include "support/online_game_test.h"
+
+namespace frizo {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::FieldsAre;
+
+constexpr int64_t kTeam = 7;
+
+class TeamClientTest : public OnlineGameTest {
+  protected:
+    // A closed team, with the player as its second member.
+    static TeamInfoDetailResponse Team(const std::string& allowJoin) {
+        const int64_t self = FrizoNetworkManager::Instance()->userSeq;
+        return {.teamInfo = TeamInfoData{.teamSeq = kTeam, .type = "C"},
+                .members = {{.teamSeq = kTeam, .userSeq = self + 1, .allowJoin = "Y"},
+                            {.teamSeq = kTeam, .userSeq = self, .allowJoin = allowJoin}}};
+    }
+
+    void Cache(const TeamInfoDetailResponse& detail) {
+        Answer(FrizoAPI::TeamInfoDetail, detail);
+        teams->GetMyTeam();
+        Settle();
+    }
+
+    Handle<FrizoInteractionManager> teams = FrizoInteractionManager::Instance();
+};
+
+TEST_F(TeamClientTest, FailedFetchCountsAsNoTeam) {
+    Cache(Team("N"));
+    EXPECT_TRUE(teams->isTeamInitialized);
+    EXPECT_EQ(teams->myTeam.value().allowJoin, "N");
+
+    std::optional<bool> hasTeam;
+    server.Fail({.kind = ServerFault::Kind::LoseRequest, .path = "/team/team-info-detail"});
+    teams->GetMyTeam([&](const auto& detail) { hasTeam = detail.has_value(); });
+    Settle();
+    EXPECT_EQ(hasTeam, false);
+    EXPECT_FALSE(teams->myTeam);
+}
+
+TEST_F(TeamClientTest, StateCheckReportsOnlyWhatTheScreenMustReactTo) {
+    const TeamInfoDetailResponse none;
+    const struct {
+        const char* name;
+        TeamInfoDetailResponse cached;
+        std::optional<TeamInfoDetailResponse> answer;
+        std::optional<bool> report;
+    } cases[] = {
+        {"accepted", Team("N"), Team("Y"), true},     {"still waiting", Team("N"), Team("N"), {}},
+        {"still a member", Team("Y"), Team("Y"), {}}, {"removed", Team("Y"), none, true},
+        {"never had one", none, none, false},         {"joined elsewhere", none, Team("Y"), {}},
+        {"failure", Team("Y"), std::nullopt, false},
+    };
+    for (const auto& each : cases) {
+        Cache(each.cached);
+        each.answer ? Answer(FrizoAPI::TeamInfoDetail, *each.answer) : Refuse(FrizoAPI::TeamInfoDetail);
+        std::optional<bool> report;
+        teams->StartRoutine(teams->CheckIfTeamStateChanged([&](bool changed) { report = changed; }));
+        Settle();
+        EXPECT_EQ(report, each.report) << each.name;
+        EXPECT_EQ(teams->myTeam.has_value(), each.cached.teamInfo.has_value()) << each.name;
+    }
+}
+
+TEST_F(TeamClientTest, ChatRunsOldestFirstAndLeavesWithTheTeam) {
+    Cache(Team("Y"));
+    int refreshes = 0;
+    teams->chatChanged.Add(nullptr, [&] { ++refreshes; });
+    Answer(FrizoAPI::TeamChatSend, TeamSendChatResponse{"2"});
+    teams->SendChat("Hello");
+    Answer(FrizoAPI::TeamChatList, TeamChatListResponse{{{.msgSeq = "2"}, {.msgSeq = "1"}}});
+    teams->GetChatList();
+    Refuse(FrizoAPI::TeamLeave);
+    teams->LeaveTeam([] { FAIL(); });
+    Settle();
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_THAT(teams->teamChatList, ElementsAre(Field(&TeamChat::msgSeq, "1"), Field(&TeamChat::msgSeq, "2")));
+
+    Answer(FrizoAPI::TeamLeave, EmptyRecord());
+    teams->LeaveTeam({});
+    Settle();
+    EXPECT_FALSE(teams->myTeam);
+    EXPECT_TRUE(teams->teamChatList.empty());
+}
+
+TEST_F(TeamClientTest, MemberActionsNeedATeamAndNameIt) {
+    const auto act = [&] {
+        teams->AllowJoin(1, "9007199254740993", {});
+        teams->RejectJoin(2, "5", {});
+        teams->PromoteMember(3, {});
+        teams->DemoteMember(4, {});
+        teams->KickMember(5, {});
+        teams->AskHeart();
+        teams->SearchTeam("", {});
+        Settle();
+    };
+    act();
+    EXPECT_TRUE(server.Requests().empty());
+
+    Cache(Team("Y"));
+    act();
+    EXPECT_THAT(Sent<TeamTransactionParam>(FrizoAPI::TeamAllow), ElementsAre(FieldsAre(kTeam, 1, 9007199254740993)));
+    EXPECT_THAT(Sent<TeamTransactionParam>(FrizoAPI::TeamReject), ElementsAre(FieldsAre(kTeam, 2, 5)));
+    EXPECT_THAT(Sent<TeamTransactionParam>(FrizoAPI::TeamPromote), ElementsAre(FieldsAre(kTeam, 3, 0)));
+    EXPECT_THAT(Sent<TeamTransactionParam>(FrizoAPI::TeamDemote), ElementsAre(FieldsAre(kTeam, 4, 0)));
+    EXPECT_THAT(Sent<TeamTransactionParam>(FrizoAPI::TeamKick), ElementsAre(FieldsAre(kTeam, 5, 0)));
+}
+
+TEST_F(TeamClientTest, OfflineLeaderboardIsTheLastOneLoaded) {
+    const auto loadOffline = [&] {
+        std::optional<std::string> country;
+        teams->leaderboard.reset();
+        FrizoPlatformAdapter::SetAirplaneMode(true);
+        teams->LoadLeaderboard([&] { country = teams->leaderboard.value().country; });
+        FrizoPlatformAdapter::SetAirplaneMode(false);
+        return country;
+    };
+    EXPECT_EQ(loadOffline(), "");
+
+    Answer(FrizoAPI::LeaderboardFetch, LeaderboardResponse{.country = "NZ"});
+    teams->LoadLeaderboard();
+    Settle();
+    Refuse(FrizoAPI::LeaderboardFetch);
+    teams->LoadLeaderboard([] { FAIL(); });
+    Settle();
+    EXPECT_EQ(loadOffline(), "NZ");
+}
+
+}  // namespace
+}  // namespace frizo
