@@ -7,6 +7,7 @@
 
 #include "engine/storage/bundle.h"
 #include "game/board/board_info.h"
+#include "game/gameflow/match_types.h"
 
 namespace frizo {
 
@@ -54,7 +55,51 @@ class FrizoGameStageManager : public Component {
     // Takes a template from a group of the pools and shows it at that place below the block root.
     Handle<Node> Spawn(std::string_view group, std::string_view name, Vec2 position) const;
 
+    // The rules from here on are the game flow's, in gameflow/rules.
+
+    // Marks the group that a tap there would remove, in the start's `lMatchCell`, and answers its size.
+    int CheckFrizoAll(Handle<FrizoCell> start);
+    // The size of the cell's group, without marks; 0 for a lone block.
+    int CheckMatchingStateBlockRecursive(Handle<FrizoCell> cell) const;
+    // Whether the cell offers no move.
+    bool CheckFrizoByShuffle(Handle<FrizoCell> cell) const;
+    // Notes in one block's record, or in every one's, the special that its group would make.
+    void CheckMatchingStateBlock(Handle<FrizoCell> cell);
+    void CheckMatchingStateBlock();
+    // Whether the board has no move, and a shuffle is the way on.
+    bool CheckShuffleBlock() const;
+    // Whether it has no move, and no shuffle could give it one.
+    bool IsDeadBoard() const;
+    bool IsAllObjectStop() const;
+
+    // Whether a tap there would fire a special.
+    bool IsSpecialBlock(Handle<FrizoCell> cell) const;
+    bool CheckNearSpecialCel(Handle<FrizoCell> cell) const;
+    // The cell, then the specials that hang together with it, the nearest first.
+    CellList GetNearSpecialCell(Handle<FrizoCell> cell) const;
+    static eSpecialMatchType GetMatchTypeWithSpecial(eSpecial special);
+    static eSpecialMatchType CheckSpecialMatchType(eSpecialMatchType t1, eSpecialMatchType t2);
+    eSpecialMatchType GetSpecialMatchType(Handle<FrizoCell> cell) const;
+    static std::optional<FrizoSpecialEffetInfo> CheckFrizoSpecialEffetInfo(Handle<FrizoCell> cell,
+                                                                           Handle<FrizoCell> nearCell);
+    static eSpeicalCombineEffectDirection GetSpeicalCombineEffectDirection(const FrizoSpecialEffetInfo& info);
+    std::vector<FrizoSpecialEffetInfo> GetNearSpecialCellEffectInfo(Handle<FrizoCell> cell) const;
+    // The two of those specials that make up their combination.
+    std::vector<FrizoSpecialEffetInfo> GetCombineInfo(const std::vector<FrizoSpecialEffetInfo>& specials) const;
+
+    // The obstacles' turns after a move.
+    void CheckSewage();
+    void CheckBubbleGum();
+    void CheckMetamorphosisBlock();
+    void CheckVimp();
+    // Switches off the spawners whose goal needs nothing more.
+    void CheckFish();
+    void CheckBerryBush();
+    void CheckPeaMissionCount();
+
   private:
+    int CheckFrizoRecursive(Handle<FrizoCell> start, Handle<FrizoCell> check);
+
     void OpenFile(std::string_view prefix, int stage_index, const std::optional<Bundle>& bundle);
     void ReadBlockState();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/board/block/block_base.h"
+#include "game/gameflow/match_types.h"
 
 namespace frizo {
 
@@ -12,12 +13,14 @@ class FrizoBlockMatch : public FrizoBlockBase {
     // into a special, so it does not burst. Obstacles and protected cells are left alone.
     void Remove(bool bIsDirect, bool bIsSpecial);
     using FrizoBlockBase::Remove;
+    void Destroy(Vec2 /*direction*/) override { Destroy(); }
+    using FrizoBlockBase::Destroy;
     void CreateDestroyEffect() override;
     // The cheer for a combination.
     void PlaySpecialEffect();
 
   private:
-    void FireStruck();
+    Handle<Node> Fire(eSpecialMatchType type, eBlockType ballColour);
     void FireTapped();
 };
 

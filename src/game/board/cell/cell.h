@@ -7,10 +7,9 @@
 
 #include "engine/input/collider.h"
 #include "game/board/block/block_base.h"
+#include "game/gameflow/match_types.h"
 
 namespace frizo {
-
-enum eMatchType : int { eMatchType_NONE, eMatchType_FRIZO };
 
 // The corners a hole shares with real cells.
 enum eCellMaskType : int {

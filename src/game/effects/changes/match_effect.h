@@ -23,7 +23,6 @@ class FrizoBlockMatchEffect : public FrizoBlockEffectBase {
 
   private:
     void FlyIn();
-    bool IsFlying(Handle<FrizoCell> cell) const;
     void MakeSpecial();
 
     Handle<FrizoCell> cBenchmark;

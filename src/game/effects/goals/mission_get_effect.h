@@ -5,7 +5,6 @@
 
 #include "engine/draw/sprite.h"
 #include "engine/motion/animator.h"
-#include "engine/motion/tween.h"
 #include "game/board/records/block_info.h"
 #include "game/board/records/cell_info.h"
 #include "game/effects/live_mark.h"
@@ -33,18 +32,18 @@ class FrizoMissionGetEffect : public Component {
     void OnDisable() override;
 
   private:
-    void Begin(Handle<FrizoCell> cell, Vec2 start, Vec2 destination);
+    void Begin(Handle<FrizoCell> cell, Vec2 destination);
     void ShowPicture(std::string_view sprite);
     void ShowFigure(Handle<Node> figure, std::string_view clip);
     void StartBlockGoal();
     void PigeonFly();
     void BerryFly();
     void DinoFly();
-    void TakeOff(Handle<Node> figure);
-    Tween FlyToGoal();
-    void FlySwelling(float peakScale, float endScale);
+    void TakeOff(Handle<Node> from);
+    void FlyToGoal();
+    void FlySwelling(std::string_view sprite, float peakScale, float endScale);
     void Arrive();
-    void CarryColour(std::function<void()> onArrival);
+    void CarryColour(Vec2 start, std::function<void()> onArrival);
 
     Handle<Sprite> uiEffect;
     Handle<Node> objPigeon;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,14 +31,15 @@ class FrizoObjecMakeEffect : public Component {
     using Reservations = OrderedMap<int, Handle<FrizoBlockBase>>;
 
     void Begin(Vec2 start, std::string_view sprite, std::string_view clip);
-    void Aim(Handle<FrizoBlockBase> endBlock);
     void BubbleFly();
     void DollFly();
     void PeaFly();
     void BallFly();
     void PlayDollSound();
-    void Fly(const Node& picture, const Node& target, bool atFixedTime, std::function<void()> land);
+    // Without `seconds` the time follows from the distance.
+    void Fly(const Node& picture, const Node& target, std::optional<float> seconds, std::function<void()> land);
     void LandBubble();
+    Handle<FrizoCell> TakeReservedCell(Reservations& reservations);
     // The new block; empty when the place is no longer reserved.
     Handle<FrizoBlockBase> Land(Reservations& reservations, eBlockType type);
 
@@ -49,7 +51,6 @@ class FrizoObjecMakeEffect : public Component {
 
     Handle<FrizoCell> bEndCell;
     Handle<FrizoBlockBase> bEndBlock;
-    int endBlockKey = 0;
     int nPeaIndex = -1;
 };
 

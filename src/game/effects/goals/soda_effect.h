@@ -24,11 +24,10 @@ class FrizoSodaEffect : public Component {
 
   private:
     Routine Fire(std::vector<Handle<FrizoCell>> targets);
-    void SodaBottleFire(Handle<FrizoCell> cell);
     void EndSodaFire();
 
     Handle<Node> objBurstEffect;
-    std::vector<Handle<FrizoBlockBase>> lRemoveSodaBottle;
+    OrderedMap<int, Handle<FrizoBlockBase>> lRemoveSodaBottle;  // The frozen blocks, by unique key.
     LiveMark<FrizoSodaEffect> running;
 };
 

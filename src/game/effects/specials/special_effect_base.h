@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/board/records/block_info.h"
@@ -32,27 +33,26 @@ class FrizoBlockSpecialEffectBase : public Component {
     virtual bool IsCandy() const { return false; }
     // Ends the effect once its pattern has struck every cell.
     void CheckRemoveBlock();
-    void SetStep(int step_);
+    // Shows the pattern at a local position and starts it. Without that template the effect ends.
+    void StartPattern(std::string_view name, Vec2 position);
     // The plain strike, without the sounds and the care for large obstacles that a pattern's has.
     bool RemoveObject(Handle<FrizoCell> cell_, int nWallDemageType);
 
     // Sends every special that touches the benchmark cell flying into it.
     void CheckCombineCell();
     void PopPartnerBubbles();
-    bool HasGathered() const;
-    void DestroyGathered();
+    // Waits for them, and takes them off the board.
+    Routine Gather();
 
     Handle<FrizoCell> benchmarkCell;
     FrizoBlockInfo matchBlockInfo;
     Handle<FrizoBlockSpecialEffectDefault> Effect;
-    int nStep = 0;
-    float fStepTime = 0;
     int nCheckType = 0;  // Which of the stage's records of hit cells is this effect's.
 
   private:
     struct NoCandy;
 
-    void MoveCellDirection();
+    bool HasGathered() const;
 
     std::vector<FrizoSpecialEffetInfo> lEffect;
     std::vector<FrizoSpecialEffetInfo> lCombine;

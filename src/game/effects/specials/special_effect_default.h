@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/motion/animator.h"
+#include "game/board/records/point.h"
 #include "game/foundation/prelude.h"
 
 namespace frizo {
@@ -36,9 +37,12 @@ class FrizoBlockSpecialEffectDefault : public Component {
     void OnDisable() override;
 
   protected:
+    // How many cells a line reaches.
+    static constexpr int kReach = 8;
+
     // Lists the cell at that offset from the benchmark cell, if it is a real one. Rows count downwards.
     void AddCell(eSpecialLine line, int dx, int dy);
-    // Lists the next eight cells in the line's direction, `lane` rows or columns to the side.
+    // Lists the cells within reach in the line's direction, `lane` rows or columns to the side.
     void AddLine(eSpecialLine line, Handle<Node> mover, int lane = 0);
     void AddSquare(int radius);
     void CheckRemoveBlock();
@@ -52,9 +56,9 @@ class FrizoBlockSpecialEffectDefault : public Component {
   private:
     void RemoveList(eSpecialLine nLine, Handle<FrizoCell> bCheckCell);
 
-    // The large obstacles that this pattern has struck, by group: each takes one hit from it.
+    // A large obstacle takes one hit from a pattern, however many of its cells are passed.
     std::set<int> dCantossIndex;
-    std::set<int> dCheckPin;
+    CellSet dCheckPin;
 };
 
 }  // namespace frizo
