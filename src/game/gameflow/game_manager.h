@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/records/block_info.h"
-#include "game/board/records/cell_info.h"
+#include "game/board/board_info.h"
 #include "game/foundation/goods.h"
 #include "game/foundation/prelude.h"
 #include "game/gameflow/game_states.h"
@@ -19,10 +18,8 @@ class Sprite;
 
 namespace frizo {
 
-class FrizoBlockBase;
 class FrizoBlockBoosterMakeEffect;
 class FrizoBlockMatchEffect;
-class FrizoCell;
 class FrizoIngameUIAnchor;
 class FrizoMissionBoard;
 class FrizoWall;
@@ -33,7 +30,6 @@ enum class eDailyMissionType : int;
 // once every cell and block has had its turn. Each concern below has a source file of its own.
 class FrizoGameManager : public Component {
   public:
-    using Cells = std::vector<Handle<FrizoCell>>;
     using CellsByName = OrderedMap<std::string, Handle<FrizoCell>>;
     using BlocksByKey = OrderedMap<int, Handle<FrizoBlockBase>>;
 
@@ -43,6 +39,8 @@ class FrizoGameManager : public Component {
 
         bool operator==(const QueuedBooster&) const = default;
     };
+
+    static constexpr int kScorePerMoveLeft = 2000;
 
     static void Describe(Schema<FrizoGameManager>& schema);
     // Empty outside the game scene.
@@ -120,7 +118,7 @@ class FrizoGameManager : public Component {
     std::vector<Handle<FrizoWall>> lIceWall;
     std::vector<Handle<FrizoWall>> lBlind;
     std::vector<Handle<FrizoWall>> lConcreteWall;
-    Cells lSodaBottle;
+    CellList lSodaBottle;
 
     // Goal objects in flight from a spawner, and dolls on their last fall.
     BlocksByKey dMakeBallon;
@@ -200,7 +198,7 @@ class FrizoGameManager : public Component {
     int CheckMission(eBlockType eType);
     void CheckMission(eSubCellType eSubType);
     bool IsMissionClear() const;
-    bool IsPreMissionClear(const Cells& lPreCell) const;
+    bool IsPreMissionClear(const CellList& lPreCell) const;
     bool IsPreMissionClear(eBlockType eType) const;
     // Makes the goal of a spreading obstacle ask for all that there are and were; answers as CheckMission does.
     int RaiseGoalToAll(eBlockType eType);
@@ -223,7 +221,7 @@ class FrizoGameManager : public Component {
     // Adds nothing once the player has skipped the last bonus, whose points were then granted at once.
     void AddScore(int nAddScore);
     void AddScoreSkip(int nAddScore);
-    void GetExtraSpecialAddScore(const Cells& lSpecialCell, eSpecialMatchType eSpecialMatch);
+    void GetExtraSpecialAddScore(const CellList& lSpecialCell, eSpecialMatchType eSpecialMatch);
     void GetAddScoreLastFrizo();
     void AddCheckPraiseBlockInfo(Handle<FrizoCell> cell);
     void AddCheckPraiseCellInfo(Handle<FrizoCell> cell);
@@ -272,6 +270,90 @@ class FrizoGameManager : public Component {
     Handle<FrizoCell> GetCellWithPos(Vec2 vBlockPos) const;
 
   private:
+    // Opening the stage.
+    void OpenStage();
+    static int PlayersStage();
+    void BuildStage();
+    void PayForStage();
+    void PlayMusic() const;
+    void RecordStart();
+    void MarkForcedQuit(bool quit) const;
+
+    // Each frame.
+    bool IsInPlay() const;
+    bool IsBoardStill() const;
+    void UpdateTutorial();
+    void UpdateState();
+    void UpdateUser();
+    void UpdateVimps();
+    void UpdateShuffle();
+    void UpdateCheckClear();
+    void UpdateSuccess();
+    void UpdateSuccessStep();
+    void UpdateFail();
+    void CheckRecommandItemBaseCondition();
+
+    // Moves and items.
+    void ProcessMouseDown();
+    bool TakeTap();
+    bool AcceptTutorialTouch(Handle<FrizoCell> cell) const;
+    void ProcessMouseFrizo();
+    void TouchCell(Handle<FrizoCell> cell);
+    void PlayTap(Handle<FrizoCell> cell);
+    Routine Match(Handle<FrizoCell> cell, int uniqueKey);
+    static bool AreSpecialsRunning();
+    void PlayMove(Handle<FrizoCell> cell);
+    void UseItem(Handle<FrizoCell> cell);
+    bool CanUseItem(Handle<FrizoCell> cell) const;
+    void StartItem(Handle<FrizoCell> cell);
+    void ResetRecommendation();
+    Routine PlayIngameRecommandItem();
+
+    // The shuffle.
+    bool NeedsShuffle() const;
+    void StartShuffle();
+    void BeginShuffle();
+    Routine SweepShuffleCells(std::string clip, bool rebind);
+    void Suffle();
+    void FinishShuffle();
+
+    // The end of the stage.
+    void Win();
+    void Lose();
+    void SendBossOff();
+    void OpenFailDialog();
+    void DoCreateLastFrizo();
+    Routine CreateLastFrizo();
+    int GetLastFrizoCreateIndex() const;
+    Routine LastFrizo();
+    void DoLastFrizoRemain();
+    Routine LastFrizoRemain();
+    Routine FireSpecials(bool bonusOnly);
+    void RecordClear();
+    void ReportClear() const;
+    void LogLevelCompleted(std::string_view result, int movesLeft) const;
+
+    // Goals and boosters.
+    int CountPraisedItems();
+    void BuildBoosterQueue();
+    Routine PlaceBoosters();
+    bool PayForBooster(QueuedBooster booster);
+    void SkipBooster();
+
+    // The boss.
+    bool HasBoss() const;
+    bool IsBossAttackPending() const;
+    void CheckBossPhase();
+    void AnnounceBossAttack();
+    void BossAttack();
+    void ToxicEffect();
+    void DelayedSumonToxicAfter();
+
+    bool isLifeSpent = false;
+    bool areBoostersQueued = false;
+    bool isBossAttacking = false;
+    CellList lShuffleCell;
+    bool bIsShuffleItem = false;
     OrderedMap<std::string, FrizoBlockInfo> dPreFrizoBlock;
     OrderedMap<std::string, eSubCellType> dPreFrizoCell;
     std::set<int> lCheckBlockKey;

@@ -33,6 +33,9 @@ class FrizoMissionBoard : public Component {
     // The first row of that kind, or null.
     MissionBoardInfo* FindRow(eBlockType type);
     MissionBoardInfo* FindRow(eSubCellType subType);
+
+  private:
+    void AddRow(MissionBoardInfo row);
 };
 
 }  // namespace frizo

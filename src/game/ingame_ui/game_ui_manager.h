@@ -172,6 +172,7 @@ class FrizoGameUIManager : public FrizoEscapeKeyProcess {
     bool IsItemBarCovered() const;
     // Swaps the continue offer for a view of the board, or back.
     void ToggleContinueView();
+    bool IsContinueViewShown() const;
 
     // These only show the selection, which is the game manager's nSelectItemId. CancelItem also clears it.
     Handle<FrizoUIItemButton> GetItemButton(eGoodsType itemId) const;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/foundation/basics/singleton.h"
+
+namespace frizo {
+
+// Takes the player from one scene to the next, behind the loading picture.
+class FrizoLoadingManager : public SingletonMono<FrizoLoadingManager> {
+  public:
+    // The flag is 1 for the lobby and 2 for the boss map.
+    void OutGameLoad(int clearFlag, bool showNextStageInfo);
+};
+
+}  // namespace frizo

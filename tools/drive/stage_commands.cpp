@@ -1,0 +1,88 @@
+// The commands that open and play a stage.
+#include <nlohmann/json.hpp>
+
+#include "drive/driver.h"
+#include "drive/stage_player.h"
+#include "game/foundation/save/save_local_util.h"
+#include "game/gameflow/board_queries.h"
+#include "game/gameflow/mission_board.h"
+#include "game/player/quick_start.h"
+#include "game/player/user_info.h"
+
+namespace frizo::drive {
+
+void UseStageFile(const std::filesystem::path& file);
+
+namespace {
+
+// stage N | FILE | boss N | midboss N | checkmate
+void OpenStage(Driver& driver, Arguments& arguments, Json&) {
+    StartWithoutTitle();
+    const std::string whole = Arguments(arguments).Rest();
+    const std::string what = arguments.Word();
+    FrizoUserBossStageInfo& boss = Player().BossStageInfo;
+    boss.bIsMidBossOn = what == "midboss";
+    boss.bIsBossOn = boss.bIsMidBossOn || what == "boss";
+    const std::optional<int> number = ParseInt(what);
+    if (boss.bIsBossOn) {
+        boss.nPlayStageID = arguments.Int();
+    } else if (what == "checkmate") {
+        FrizoSaveLocalUtil::SaveValue("CHECKMATE", true);
+    } else if (!number) {
+        UseStageFile(whole);
+    }
+    StagePlayer(driver.GetRuntime()).Open(number.value_or(-1));
+}
+
+void Tap(Driver& driver, Arguments& arguments, Json&) {
+    const int x = arguments.Int();
+    StagePlayer(driver.GetRuntime()).Tap({x, arguments.Int()});
+}
+
+void Settle(Driver& driver, Arguments&, Json&) {
+    StagePlayer(driver.GetRuntime()).Settle();
+}
+
+void Auto(Driver& driver, Arguments&, Json& answer) {
+    answer["won"] = StagePlayer(driver.GetRuntime()).PlayToEnd();
+    answer["moves"] = Game().snUsedTurn;
+}
+
+Json Describe(const FrizoMissionBoard::MissionBoardInfo& goal) {
+    if (goal.BlockInfo) {
+        return {{"type", +goal.BlockInfo->type}, {"left", goal.snRemainCount}};
+    }
+    return {{"type", +goal.CellInfo->subType}, {"left", std::max(goal.snRemainCount, 0)}, {"layer", true}};
+}
+
+Json Describe(const FrizoCell& cell) {
+    const FrizoBlockInfo block = cell.linkBlock ? cell.linkBlock->blockInfo : FrizoBlockInfo();
+    return {{"x", cell.pCoord.x},  {"y", cell.pCoord.y},        {"layer", +cell.cellInfo.subType},
+            {"type", +block.type}, {"special", +block.special}, {"hp", cell.linkBlock ? block.nHP : 0}};
+}
+
+void State(Driver&, Arguments&, Json& answer) {
+    const Handle<FrizoGameManager> game = FrizoGameManager::I();
+    if (!game) {
+        return;
+    }
+    answer["state"] = EnumName(game->eGameState).substr(std::size("eState"));
+    answer["turn"] = game->snTurn;
+    answer["score"] = game->snUserScore;
+    answer["stars"] = game->nStarGrade;
+    answer["goals"] = Json::array();
+    for (const FrizoMissionBoard::MissionBoardInfo& goal : game->bMissionBoard->lMissionBoardInfo) {
+        answer["goals"].push_back(Describe(goal));
+    }
+    answer["cells"] = Json::array();
+    for (const Handle<FrizoCell> cell : flow::CellsWhere(flow::IsReal)) {
+        answer["cells"].push_back(Describe(*cell));
+    }
+}
+
+const Driver::Commands kCommands = {
+    {"stage", OpenStage}, {"tap", Tap}, {"settle", Settle}, {"auto", Auto}, {"state", State},
+};
+
+}  // namespace
+}  // namespace frizo::drive

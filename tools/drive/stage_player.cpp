@@ -1,0 +1,110 @@
+#include "drive/stage_player.h"
+
+#include "drive/stage_bot.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "game/foundation/save/save_local_util.h"
+#include "game/gameflow/board_queries.h"
+#include "game/gameflow/presentation.h"
+#include "game/ingame_ui/items/item_button.h"
+#include "game/ingame_ui/tutorial/tutorial_manager.h"
+#include "game/ingame_ui/tutorial/tutorial_msg.h"
+#include "game/player/quick_start.h"
+
+namespace frizo::drive {
+namespace {
+
+constexpr float kPatienceSeconds = 120;
+// One rule may set off the next a frame or two later, as when a doll that has landed leaves.
+constexpr int kQuietFrames = 3;
+constexpr int kMaxIdleTaps = 20;
+
+bool IsTutorialWaiting() {
+    return Game().bIsTutorial && FrizoTutorialManager::I()->eStep == FrizoTutorialManager::eTutorialStep_CHECK &&
+           !Game().bIsNextTutorial;
+}
+
+bool IsAtRest() {
+    const FrizoGameManager& game = Game();
+    const bool takesTaps = game.bIsTutorial ? IsTutorialWaiting() : game.TakesInput();
+    return takesTaps && game.eGameState == eState_USER && game.IsAllEffectStop() && game.IsBoardAtRest() &&
+           !FrizoObjectBase::isBubble && !game.bIsCrashWall;
+}
+
+}  // namespace
+
+bool StagePlayer::HasEnded() {
+    const Handle<FrizoGameManager> game = FrizoGameManager::I();
+    if (!game) {
+        throw std::runtime_error("no stage is open");
+    }
+    const bool showsLoss = game->eFailStep == eStepFail_MSGSHOWING || game->eFailStep == kStepFailDialog;
+    return game->bIsSuccess || (game->eGameState == eState_FAIL && showsLoss);
+}
+
+void StagePlayer::Open(int stage) {
+    StartWithoutTitle();
+    FrizoSaveLocalUtil::SaveValue("TEST", stage);
+    const SceneOperation load = Scenes::Load("FrizoGame");
+    RunUntil([&] { return load.IsDone(); }, "the game scene");
+    runtime.Step();
+    if (!FrizoGameManager::I() || flow::AllCells().empty()) {
+        throw std::runtime_error("the stage was refused");
+    }
+    Settle();
+}
+
+void StagePlayer::Tap(Point cell) {
+    if (!cell.IsOnBoard()) {
+        throw std::runtime_error("there is no cell " + cell.ToString());
+    }
+    RunUntil([] { return HasEnded() || Game().TakesInput() || IsTutorialWaiting(); }, "the board to take taps");
+    Touch(Board().CellAt(cell)->GetNode().WorldPosition());
+}
+
+void StagePlayer::Touch(Vec2 world) {
+    Input::QueueTap(world);
+    RunUntil([] { return !Input::HasQueuedEvents(); }, "the touch");
+}
+
+void StagePlayer::Settle() {
+    int quiet = 0;
+    RunUntil([&] { return HasEnded() || (quiet = IsAtRest() ? quiet + 1 : 0) > kQuietFrames; }, "the board to rest");
+}
+
+bool StagePlayer::PlayToEnd() {
+    Settle();
+    for (int idleTaps = 0; !HasEnded(); ++idleTaps) {
+        const int used = Game().snUsedTurn;
+        if (Game().bIsTutorial) {
+            FollowTutorial();
+        } else if (const std::optional<Point> move = StageBot().ChooseMove()) {
+            Tap(*move);
+        }
+        Settle();
+        idleTaps = Game().snUsedTurn == used ? idleTaps : 0;
+        if (idleTaps > kMaxIdleTaps) {
+            throw std::runtime_error("the board takes none of the bot's moves");
+        }
+    }
+    return Game().bIsSuccess;
+}
+
+void StagePlayer::FollowTutorial() {
+    const FrizoTutorialManager& tutorial = *FrizoTutorialManager::I();
+    if (tutorial.eItemType != Game().nSelectItemId) {
+        Touch(flow::Ui().GetItemButton(tutorial.eItemType)->GetNode().WorldPosition());
+    } else if (const std::optional<Point> move = StageBot().ChooseAmong(tutorial.lHilightCell)) {
+        Tap(*move);
+    } else {
+        Touch(tutorial.UITutorialPopUp->GetNode().WorldPosition());
+    }
+}
+
+void StagePlayer::RunUntil(const std::function<bool()>& condition, std::string_view what) {
+    if (!runtime.StepUntil(condition, kPatienceSeconds)) {
+        throw std::runtime_error(fmt::format("waited {} s in vain for {}", kPatienceSeconds, what));
+    }
+}
+
+}  // namespace frizo::drive

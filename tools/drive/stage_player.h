@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/runtime.h"
+#include "game/board/records/point.h"
+
+namespace frizo::drive {
+
+// Plays the game scene through the same pointer events as a finger. What takes more than two minutes of game time
+// throws std::runtime_error.
+class StagePlayer {
+  public:
+    explicit StagePlayer(engine::Runtime& runtime) : runtime(runtime) {}
+
+    // Opens the game scene, on that stage or else on the player's own, and runs until the board takes taps.
+    void Open(int stage = -1);
+    // Waits until a touch would be looked at, unless the stage has ended.
+    void Tap(Point cell);
+    // Runs until the board is at rest and takes taps, or the stage has ended.
+    void Settle();
+    // Lets the bot play until the stage has ended, and tells whether it was won.
+    bool PlayToEnd();
+
+    // Once the win has been recorded, or the loss shown.
+    static bool HasEnded();
+
+  private:
+    void Touch(engine::Vec2 world);
+    void FollowTutorial();
+    void RunUntil(const std::function<bool()>& condition, std::string_view what);
+
+    engine::Runtime& runtime;
+};
+
+}  // namespace frizo::drive
