@@ -42,10 +42,10 @@ Skeleton::Lane& Skeleton::LaneAt(int track) {
     return lanes[track];
 }
 
-TrackEntry& Skeleton::SetAnimation(int track, std::string name, bool looping) {
+TrackEntry& Skeleton::SetAnimation(int track, std::string name, bool looping, float fromSeconds) {
     const auto entry = std::make_shared<TrackEntry>(TrackEntry{std::move(name), track, looping});
     LaneAt(track).queue.clear();
-    Begin(entry);
+    Begin(entry, fromSeconds);
     return *entry;
 }
 
@@ -76,7 +76,7 @@ TrackEntry* Skeleton::Current(int track) const {
     return track >= 0 && track < std::ssize(lanes) ? lanes[track].current.get() : nullptr;
 }
 
-void Skeleton::Begin(std::shared_ptr<TrackEntry> entry) {
+void Skeleton::Begin(std::shared_ptr<TrackEntry> entry, float fromSeconds) {
     const int track = entry->track;
     const auto previous = LayerAt(track).fitted;
     const auto fitted = GetRig().FindClip(entry->name);
@@ -92,7 +92,7 @@ void Skeleton::Begin(std::shared_ptr<TrackEntry> entry) {
     lane.announced = false;
     lane.isDefault = false;
     if (fitted) {
-        StartLayer(track, fitted, entry->loop);
+        StartLayer(track, fitted, entry->loop, fromSeconds > 0 ? fromSeconds / fitted->clip->length : 0);
     } else {
         LogFailure("{} has no animation called {}", Description(), entry->name);
     }

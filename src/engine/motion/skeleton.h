@@ -38,7 +38,7 @@ class Skeleton : public ClipPlayer {
     Event<const TrackEntry&> completed;
 
     // Replaces the track's animation and its queue. An unknown name is a failure, and empties the track.
-    TrackEntry& SetAnimation(int track, std::string name, bool looping);
+    TrackEntry& SetAnimation(int track, std::string name, bool looping, float fromSeconds = 0);
     // Starts `delay` seconds after what is before it has ended (a loop: its current round).
     TrackEntry& AddAnimation(int track, std::string name, bool looping, float delay = 0);
     // Drops the track's animation and queue, and puts its bones back.
@@ -76,7 +76,7 @@ class Skeleton : public ClipPlayer {
     void OnRoundCompleted(int track) override;
 
     Lane& LaneAt(int track);
-    void Begin(std::shared_ptr<TrackEntry> entry);
+    void Begin(std::shared_ptr<TrackEntry> entry, float fromSeconds = 0);
     std::vector<Blend> BlendsBetween(const Rig::Fitted& from, const Rig::Fitted& to);
     void Release(int track);
     void Announce(int track);

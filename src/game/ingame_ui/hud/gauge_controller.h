@@ -7,7 +7,7 @@
 
 namespace engine {
 class Animator;
-class Sprite;
+class ProgressBar;
 }  // namespace engine
 
 namespace frizo {
@@ -23,6 +23,10 @@ class FrizoGaugeController : public Component {
 
     std::array<bool, kStars> bIsStartOn{};
 
+    // How full the gauge is at that score, and where a star stands on it.
+    static float ShareOf(int score);
+    float StarPlace(int star) const { return starPlaces.at(star); }
+
     void Init();
     // Moves there in that time; without a time it jumps.
     void SetGauge(float value, float time);
@@ -33,7 +37,7 @@ class FrizoGaugeController : public Component {
   private:
     void Light(int star);
 
-    Handle<Sprite> gaugeSprite;
+    Handle<ProgressBar> bar;
     Handle<FrizoUIStarInfo> frizoUIStarInfo;
     std::vector<Handle<Node>> objStarEffect;
     std::vector<Handle<Animator>> StarAni;
@@ -41,8 +45,7 @@ class FrizoGaugeController : public Component {
     float fAmount = 0;
     float fDeltaTime = 0;
     float fGaugeTime = 0;
-    float fStar1Normalize = 1;
-    float fStar2Normalize = 1;
+    std::array<float, kStars> starPlaces{1, 1, 1};
 };
 
 }  // namespace frizo

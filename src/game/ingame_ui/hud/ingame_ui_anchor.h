@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/foundation/prelude.h"
 
 namespace frizo {

@@ -39,7 +39,6 @@ class FrizoUIItemButton : public Component {
     bool TakesTap();
     void Choose();
 
-    Handle<Sprite> uiSprite;
     Handle<Node> objIcon;
     Handle<Node> objLock;
     Handle<Node> objItemCount;
