@@ -25,26 +25,26 @@ class MessageTest : public EngineTest {
 
     void PressBack() {
         Input::QueueBack();
-        runtime.RunFor(0.1f);
+        runtime.StepFor(0.1f);
     }
 };
 
 TEST_F(MessageTest, ClosesItselfAfterItsTimeAndIgnoresTheBackKeyUnlessSkippable) {
     const FrizoUIMessageImage& message = Open(R"(fActiveTime="2")");
-    runtime.RunFor(1.7f);
+    runtime.StepFor(1.7f);
     PressBack();
     EXPECT_TRUE(message.bIsEnable);
-    runtime.RunFor(0.3f);
+    runtime.StepFor(0.3f);
     EXPECT_FALSE(message.bIsEnable);
     EXPECT_TRUE(message.GetNode().IsActive()) << "its closing clip is still playing";
-    runtime.RunFor(0.2f);
+    runtime.StepFor(0.2f);
     EXPECT_FALSE(message.GetNode().IsActive());
 }
 
 TEST_F(MessageTest, CanBeSkippedOnlyOnceItHasOpened) {
     const FrizoUIMessageImage& message = Open(R"(bIsSkip="true")");
     PressBack();
-    runtime.RunFor(5);
+    runtime.StepFor(5);
     EXPECT_TRUE(message.bIsEnable);
     PressBack();
     EXPECT_FALSE(message.bIsEnable);
