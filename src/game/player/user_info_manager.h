@@ -31,7 +31,7 @@ class FrizoUserInfoManager : public Component {
     Rect rcIngameSafe;                           // In pixels.
 
     void LoadLocalData();
-    void SaveLocalData(int64_t version);
+    void SaveLocalData(int64_t savedAs);
     // Forgets the account: every saved value, and the tutorials seen.
     void ResetUserData();
 
@@ -61,7 +61,7 @@ class FrizoUserInfoManager : public Component {
     void SyncLevel(int level, int score, int grade);
     // Sends the event progress that was made offline: that in memory, or that saved under a version.
     Routine SyncOfflineData();
-    Routine SyncOfflineData(int64_t version);
+    Routine SyncOfflineData(int64_t savedAs);
     void CheckOutHeartHistory(const std::vector<int64_t>& msgSeqList, OnDone callback);
 
     LogPairs GetUserInfoForLog() const;
@@ -73,7 +73,6 @@ class FrizoUserInfoManager : public Component {
     void GetScreenRatios();
 
     void Awake() override;
-    void Start() override;
     void Update() override;
 
   private:
@@ -81,29 +80,38 @@ class FrizoUserInfoManager : public Component {
     using VersionedRequest = std::function<Routine(OnSuccess<SyncResponse>, OnFailure)>;
 
     static int64_t SavedVersion();
-    void SaveVersion(int64_t version);
+    void SaveVersion(int64_t savedAs);
 
     void StartFromDevice();
-    // These three are true when they changed something that the server should hear of.
-    bool CatchUpFromDevice();
-    bool RestoreCrownRush(std::optional<int> serverLevel);
-    bool TakeServerCopy(const UserGameFetchResponse& answer);
+    // Loads the device's record and applies what the time away has done. True when the server should hear of it.
+    bool LoadAndCatchUp();
     void Merge(const UserGameFetchResponse& answer);
+    void TakeServerCopy(const UserGameFetchResponse& answer);
     Routine SyncLocalData(int64_t localSyncVer);
 
     void Enqueue(std::function<Routine()> request);
-    Routine SendQueuedRequests();
-    Routine SendVersioned(VersionedRequest request, OnDone callback, OnFailure onFailure);
     void EnqueueVersioned(VersionedRequest request, OnDone callback, OnFailure onFailure);
+    Routine SendQueuedRequests();
     template <class Part, class Call>
-    Routine Resend(Part UserOfflineData::* part, Call call);
+    Routine Resend(Part* part, Call call);
+
+    // Like Bind, and an answer that comes after a change of account is dropped too.
+    template <class Callback>
+    auto ForThisAccount(Callback callback) {
+        return Bind([this, callback, account = accountChanges](const auto& answer) {
+            if (account == accountChanges) {
+                callback(answer);
+            }
+        });
+    }
 
     SyncVersion version;
     // The requests that read or raise the server's version. They leave one at a time, in order.
     std::deque<std::function<Routine()>> requests;
-    RoutineId sending = RoutineId::None;
+    bool isSending = false;
     bool isResending = false;
-    bool isLoaded = false;
+    bool isLoaded = false;  // Until then the record is blank, and must not be saved.
+    int accountChanges = 0;
 };
 
 }  // namespace frizo

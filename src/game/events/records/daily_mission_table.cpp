@@ -1,0 +1,16 @@
+#include "game/events/records/daily_mission_table.h"
+
+#include "game/server/sync_time_manager.h"
+
+namespace frizo {
+
+FrizoDailyMissionData FrizoDailyMissionTable::GetMission(int day) const {
+    const FrizoDailyMissionData* const row = FindRow(dailyMissionData, &FrizoDailyMissionData::dayOfWeek, day);
+    return row ? *row : FrizoDailyMissionData{.dayOfWeek = day};
+}
+
+FrizoDailyMissionData FrizoDailyMissionTable::GetTodaysMission() const {
+    return GetMission(ServerSyncTimeManager::GetSyncTimeEST().DayOfWeek());
+}
+
+}  // namespace frizo

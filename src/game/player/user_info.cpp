@@ -1,0 +1,120 @@
+#include "game/player/user_info.h"
+
+#include "engine/storage/files.h"
+#include "game/foundation/save/io_util.h"
+#include "game/foundation/save/save_local_util.h"
+#include "game/foundation/util.h"
+#include "game/player/user_info_manager.h"
+
+namespace frizo {
+namespace {
+
+using Store = FrizoSaveLocalUtil;
+
+constexpr std::string_view kTutorialFile = "coq915j.dat";
+constexpr std::string_view kStageClearFile = "a8di3c.dat";
+
+// A line file holds one enciphered JSON record a line. Trouble with one must not keep the rest of the player's record
+// from being saved or loaded.
+template <class Record>
+void SaveLines(std::string_view fileName, const std::vector<Record>& records) {
+    std::string text;
+    for (const Record& record : records) {
+        text += Util::Encrypt(ToJson(record), VALUE::SECRET_KEY) + '\n';
+    }
+    try {
+        const std::filesystem::path file = FrizoIOUtil::pathForDocumentsFile(fileName);
+        if (ReadFile(file).value_or("") != text) {
+            WriteFileAtomically(file, text);
+        }
+    } catch (const StorageError& error) {
+        LogError("{}", error.what());
+    }
+}
+
+template <class Record>
+std::vector<Record> LoadLines(std::string_view fileName) {
+    std::vector<Record> records;
+    try {
+        for (const std::string& line : Split(Util::ReadStringFromFile(fileName), '\n')) {
+            const std::string json = Util::Decrypt(Trim(line), VALUE::SECRET_KEY).value_or("");
+            if (const std::optional<Record> record = FromJson<Record>(json)) {
+                records.push_back(*record);
+            }
+        }
+    } catch (const StorageError& error) {
+        LogError("{}", error.what());
+    }
+    return records;
+}
+
+}  // namespace
+
+FrizoUserInfo& Player() {
+    return FrizoUserInfoManager::Instance()->UserInfo;
+}
+
+bool FrizoUserInfo::IsIntroShown() const {
+    return Store::GetValue(Store::strIsIntroShown, isIntroShown);
+}
+
+void FrizoUserInfo::ShowIntro() {
+    isIntroShown = true;
+    Store::SaveValue(Store::strIsIntroShown, true);
+}
+
+bool FrizoUserInfo::IsShowTutorial(eOutGameTutorialType type) const {
+    return std::ranges::count(lUserOutTutorialInfo, type, &FrizoUserOutTutorialInfo::eType) > 0;
+}
+
+void FrizoUserInfo::ShowTutorial(eOutGameTutorialType type) {
+    lUserOutTutorialInfo.push_back({type});
+    FrizoUserInfoManager::Instance()->SyncData();
+}
+
+void FrizoUserInfo::ClearEvilSpiderTutorial() {
+    for (int type = eOutGameTutorialType_EVILSPIDER_OPEN; type <= eOutGameTutorialType_EVILSPIDER_EVILHEART; ++type) {
+        const auto seen = std::ranges::find(lUserOutTutorialInfo, type, &FrizoUserOutTutorialInfo::eType);
+        if (seen != lUserOutTutorialInfo.end()) {
+            lUserOutTutorialInfo.erase(seen);
+        }
+    }
+    FrizoUserInfoManager::Instance()->SyncData();
+}
+
+void FrizoUserInfo::SaveLocalOutTutorialInfo() const {
+    SaveLines(kTutorialFile, lUserOutTutorialInfo);
+}
+
+void FrizoUserInfo::LoadLocalOutTutorialInfo() {
+    lUserOutTutorialInfo = LoadLines<FrizoUserOutTutorialInfo>(kTutorialFile);
+}
+
+void FrizoUserInfo::ClearLocalOutTutorialInfo() {
+    lUserOutTutorialInfo.clear();
+    std::error_code ignored;
+    std::filesystem::remove(FrizoIOUtil::pathForDocumentsFile(kTutorialFile), ignored);
+}
+
+void FrizoUserInfo::SaveLocalStageClearInfo() const {
+    SaveLines(kStageClearFile, lUserStageClearInfo);
+}
+
+void FrizoUserInfo::LoadLocalStageClearInfo() {
+    lUserStageClearInfo = LoadLines<FrizoStageClearInfo>(kStageClearFile);
+}
+
+void FrizoUserInfo::SetNickname(std::string name, bool /*isNicknameChanged*/) {
+    nickname = std::move(name);
+    SaveNickname();
+}
+
+void FrizoUserInfo::SaveNickname() const {
+    Store::SaveValue(Store::strUserNickName, nickname);
+}
+
+void FrizoUserInfo::LoadNickname() {
+    nickname = Store::GetValue(Store::strUserNickName, "");
+}
+
+}  // namespace frizo

@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <cmath>
+
+#include "game/foundation/save/save_local_util.h"
+#include "game/player/wallet/goods.h"
+#include "game/server/network_manager.h"
+#include "game/server/sync_time_manager.h"
+
+namespace frizo {
+namespace {
+
+using Store = FrizoSaveLocalUtil;
+
+constexpr double kMsPerSecond = 1000;
+
+// 0 for a player who has never signed in.
+int64_t OwnUserSeq() {
+    const auto network = SceneInstance<FrizoNetworkManager>();
+    return network ? std::max<int64_t>(network->userSeq, 0) : 0;
+}
+
+std::string HeartBoxKey(int64_t userSeq) {
+    return Store::strHeartKeepKey + std::to_string(userSeq);
+}
+
+}  // namespace
+
+bool FrizoGoods::IsHeartMax() const {
+    return Count(eGoodsType_HEART_NOW) >= GetMaxUserGoods(eGoodsType_HEART_NOW);
+}
+
+int64_t FrizoGoods::NextHeartDueMs() const {
+    const int64_t now = ServerSyncTimeManager::NowMs();
+    return (IsHeartMax() ? now : lastHeartTickMs.value_or(now)) + std::llround(fRemainHeartChargeTime * kMsPerSecond);
+}
+
+// Goes by the server's clock and not by frames, of which there are none while the app is suspended.
+void FrizoGoods::CheckHeartTime() {
+    const int64_t now = ServerSyncTimeManager::NowMs();
+    const int64_t passedMs = std::max<int64_t>(0, now - lastHeartTickMs.value_or(now));
+    lastHeartTickMs = now;
+    if (IsHeartMax()) {
+        return;
+    }
+    fRemainHeartChargeTime -= passedMs / kMsPerSecond;
+    if (fRemainHeartChargeTime >= 0) {
+        return;
+    }
+    const double overdue = -fRemainHeartChargeTime;
+    LogDebug("CheckHeartTime - {}", overdue);
+    if (overdue > fHeartChargeTime) {
+        HeartChargeTime(overdue);
+    } else {
+        HeartCharge(1, true);
+    }
+}
+
+bool FrizoGoods::HeartChargeTime(double fTotaSec) {
+    lastHeartTickMs = ServerSyncTimeManager::NowMs();
+    if (fTotaSec <= 0) {
+        fRemainHeartChargeTime = std::min(fHeartChargeTime, std::abs(fTotaSec));
+        return false;
+    }
+    const double gain = std::floor(fTotaSec / fHeartChargeTime) + 1;
+    fRemainHeartChargeTime = fHeartChargeTime - std::fmod(fTotaSec, fHeartChargeTime);
+    LogDebug("HeartChargeTime - {}", gain);
+    int& hearts = CountOf(eGoodsType_HEART_NOW);
+    hearts = static_cast<int>(std::min<double>(hearts + gain, GetMaxUserGoods(eGoodsType_HEART_NOW)));
+    return true;
+}
+
+void FrizoGoods::HeartCharge(int nAmount, bool bIsReSet) {
+    AddUserGoods(eGoodsType_HEART_NOW, nAmount);
+    if (bIsReSet || Count(eGoodsType_HEART_NOW) == GetMaxUserGoods(eGoodsType_HEART_NOW)) {
+        fRemainHeartChargeTime = fHeartChargeTime;
+        SaveLocalGoodsInfo();
+    }
+    LogDebug("HeartCharge + {}", nAmount);
+}
+
+void FrizoGoods::EvilHeartCharge(int nAmount) {
+    for (int i = 0; i < nAmount; ++i) {
+        AddUserGoods(eGoodsType_EVIL_HEART, 1);
+    }
+}
+
+bool FrizoGoods::AddHeartKeep(ContentType contentType, int count) {
+    const int64_t own = OwnUserSeq();
+    int64_t stamp = ServerSyncTimeManager::NowMs();
+    for (int i = 0; i < count; ++i) {
+        while (HoldsHeartBox(stamp)) {
+            ++stamp;
+        }
+        heartBoxes.push_back({own, stamp, own, EnumName(contentType), stamp});
+    }
+    std::ranges::sort(heartBoxes, {},
+                      [](const UserHeartBox& box) { return std::pair(box.clientCreatedDt, box.msgSeq); });
+    SaveLocalHeartInfo();
+    return count > 0;
+}
+
+bool FrizoGoods::HoldsHeartBox(int64_t msgSeq) const {
+    return std::ranges::count(heartBoxes, msgSeq, &UserHeartBox::msgSeq) > 0;
+}
+
+void FrizoGoods::AddHeartBox(const UserHeartBox& box) {
+    if (!HoldsHeartBox(box.msgSeq)) {
+        heartBoxes.push_back(box);
+    }
+}
+
+void FrizoGoods::SaveLocalHeartInfo() const {
+    Store::SaveValue(HeartBoxKey(OwnUserSeq()), ToJson(heartBoxes));
+}
+
+// The boxes won before the first sign-in go with the player into the account.
+void FrizoGoods::LoadHeartBoxes() {
+    const std::string saved = Store::GetValue(HeartBoxKey(OwnUserSeq()), Store::GetValue(HeartBoxKey(0), "[]"));
+    heartBoxes.clear();
+    const auto boxes = FromJson<std::vector<UserHeartBox>>(saved);
+    if (!boxes) {
+        return LogWarning("heartBoxes == null");
+    }
+    for (const UserHeartBox& box : *boxes) {
+        AddHeartBox(box);
+    }
+}
+
+}  // namespace frizo

@@ -1,0 +1,68 @@
+// The commands that set the player up and tell how they stand.
+#include <nlohmann/json.hpp>
+
+#include "drive/driver.h"
+#include "game/player/quick_start.h"
+#include "game/player/user_info_manager.h"
+
+namespace frizo::drive {
+namespace {
+
+FrizoUserInfo& LoadedPlayer() {
+    StartWithoutTitle();
+    if (!Player().isInitialized) {
+        throw CommandError("the player is not loaded yet");
+    }
+    return Player();
+}
+
+void Level(Driver&, Arguments& arguments, Json&) {
+    const int level = arguments.Int();
+    if (level < 1) {
+        throw CommandError("levels begin at 1");
+    }
+    LoadedPlayer().StageInfo.UpdateStageInfo(level);
+    FrizoUserInfoManager::Instance()->SyncData();
+}
+
+// A negative count takes goods away.
+void Give(Driver&, Arguments& arguments, Json&) {
+    const auto type = static_cast<eGoodsType>(arguments.Int());
+    const int count = arguments.Int();
+    FrizoGoods& wallet = LoadedPlayer().GoodsInfo;
+    bool done = false;
+    if (type == eGoodsType_HEART_KEEP) {
+        done = wallet.AddHeartKeep(ContentType::TodayMagic, count);
+    } else if (count < 0) {
+        done = count != INT_MIN && wallet.ConsumeGoods(type, -count);
+    } else {
+        done = wallet.AddUserGoods(type == eGoodsType_GOLD ? eGoodsType_GOLD_FREE : type, count);
+    }
+    if (!done) {
+        throw CommandError("the wallet refuses " + EnumName(type));
+    }
+    FrizoUserInfoManager::Instance()->SyncData();
+}
+
+void State(Driver& driver, Arguments&, Json& answer) {
+    if (!driver.GetApplication().IsBooted()) {
+        StartWithoutTitle();
+    }
+    if (!FrizoUserInfoManager::Instance()) {
+        return;
+    }
+    const FrizoGoods& wallet = Player().GoodsInfo;
+    answer["level"] = Player().StageInfo.nLastStageID;
+    answer["hearts"] = wallet.Count(eGoodsType_HEART_NOW);
+    answer["gold"] = wallet.GetGold();
+    answer["nextHeart"] = std::lround(wallet.GetRemainTime());
+    answer["giftHearts"] = wallet.heartBoxes.size();
+    for (const auto& [type, goods] : wallet.dUserGoods) {
+        answer["goods"][EnumName(type).substr(std::size("eGoodsType"))] = goods.nCount;
+    }
+}
+
+const Driver::Commands kCommands = {{"level", Level}, {"give", Give}, {"state", State}};
+
+}  // namespace
+}  // namespace frizo::drive
