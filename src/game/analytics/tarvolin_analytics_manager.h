@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/analytics/log_pairs.h"
+#include "game/analytics/analytics_module.h"
 #include "game/events/records/content_type.h"
 #include "game/foundation/basics/singleton.h"
 #include "game/foundation/goods.h"
@@ -32,7 +32,7 @@ class TarvolinAnalyticsManager : public SingletonMono<TarvolinAnalyticsManager> 
         total_coins_spent, total_stars_gained, paying, boosters_unlocked, total_boosters_refilled, total_boosters_used,
         stage_type, coin_ui_type, limited_offer_type, feature_unlock_type, challengepath_ui_type);
     // clang-format on
-    using EventData = OrderedMap<std::string, LogValue>;
+    using EventData = AnalyticsModule::EventData;
 
     bool isInitialized() const;
     void LogEvent(std::string_view eventName, const EventData& parameters);
@@ -63,6 +63,7 @@ class TarvolinAnalyticsManager : public SingletonMono<TarvolinAnalyticsManager> 
     void AddEventData(const LogPairs& pairs);
     void AddGlobalParameters();
 
+    TarvolinAnalytics tarvolinAnalytics;
     EventData localEventData;
 };
 

@@ -1,0 +1,51 @@
+#include "game/analytics/firebase_manager.h"
+
+#include "game/analytics/firebase_analytics.h"
+#include "game/analytics/firebase_cloud_message.h"
+#include "platform/analytics/analytics_services.h"
+
+namespace frizo {
+
+using platform::AnalyticsServices;
+
+COMPONENT(FrizoFirebaseManager) {
+    FIELDS(analytics, cloudMessage);
+}
+
+void FrizoFirebaseManager::LogCustomEvent(std::string_view eventName, const LogPairs& parameters) {
+    if (const auto self = SceneInstance<FrizoFirebaseManager>()) {
+        self->analytics->LogCustomEvent(eventName, parameters);
+    } else {
+        LogError("Firebase Analytics isn't exist!!!");
+    }
+}
+
+void FrizoFirebaseManager::CheckFirebaseVersion() {
+    Use<AnalyticsServices>().CheckDependencies(Bind([this](AnalyticsServices::DependencyStatus status) {
+        if (status != AnalyticsServices::DependencyStatus::Available) {
+            return LogError("Could not resolve all Firebase dependencies: Unavailable");
+        }
+        IsAvailable = true;
+        SetUpAnalytics();
+        SetUpCloudMessage();
+    }));
+}
+
+void FrizoFirebaseManager::SetUpAnalytics() {
+    analytics->Initialize();
+}
+
+void FrizoFirebaseManager::SetUpCloudMessage() {
+    cloudMessage->Initialize();
+}
+
+void FrizoFirebaseManager::SetCustomerID(std::string_view customerId) {
+    analytics->SetCustomerID(customerId);
+}
+
+void FrizoFirebaseManager::OnDestroy() {
+    AccessToken.clear();
+    IsAvailable = false;
+}
+
+}  // namespace frizo
