@@ -8,6 +8,7 @@
 #include "engine/net/web.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/settings.h"
+#include "game/player/quick_start.h"
 #include "game/server/network_define.h"
 #include "platform/device/desktop_device.h"
 
@@ -74,6 +75,12 @@ void Application::Boot() {
     if (!std::filesystem::exists(runtime.ContentDir() / "scenes" / (scene + ".xml"))) {
         throw std::runtime_error("There is no scene called " + scene);
     }
+    if (options.scene.empty()) {
+        EndStartWithoutTitle();
+    } else {
+        StartWithoutTitle();
+    }
+    booted = true;
     Scenes::Load(scene);
 }
 

@@ -14,10 +14,12 @@ class Application {
     engine::Runtime& GetRuntime() { return runtime; }
     // Opens the splash, or the scene that the options name.
     void Boot();
+    bool IsBooted() const { return booted; }
 
   private:
     Options options;
     engine::Runtime runtime;
+    bool booted = false;
 };
 
 }  // namespace frizo

@@ -8,6 +8,7 @@
 #include "engine/core/parse.h"
 #include "engine/input/input.h"
 #include "engine/window/window.h"
+#include "game/player/quick_start.h"
 
 namespace frizo::drive {
 namespace {
@@ -93,6 +94,12 @@ engine::Window& Driver::GetWindow() {
         window = std::make_unique<engine::Window>(engine::Window::Options{.offscreen = true});
     }
     return *window;
+}
+
+void Driver::NeedGame() {
+    if (!application.IsBooted()) {
+        StartWithoutTitle();
+    }
 }
 
 void Driver::RunUntil(const std::function<bool()>& condition, float limitSeconds, std::string_view what) {

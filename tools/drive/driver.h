@@ -59,6 +59,8 @@ class Driver {
     // Opened on first use, since most runs draw nothing.
     engine::Window& GetWindow();
 
+    // Starts the game without its title, unless it has been booted.
+    void NeedGame();
     // Steps until the condition holds; a CommandError that names `what` when that takes longer than the limit.
     void RunUntil(const std::function<bool()>& condition, float limitSeconds, std::string_view what);
     // Steps until the game has had all queued input, and one frame more to act on it.

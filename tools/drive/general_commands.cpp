@@ -40,6 +40,7 @@ void Boot(Driver& driver, Arguments&, Json&) {
 
 void OpenScene(Driver& driver, Arguments& arguments, Json&) {
     const std::string name = arguments.Word();
+    driver.NeedGame();
     Scenes::Load(name);
     driver.RunUntil([&] { return Scenes::IsLoaded(name); }, Time::kStep, "the scene");
     driver.GetRuntime().Step();
@@ -50,6 +51,7 @@ void ShowTemplate(Driver& driver, Arguments& arguments, Json&) {
     if (!original) {
         throw CommandError("there is no such template");
     }
+    driver.NeedGame();
     const Handle<Node> copy = InstantiateInactive(original);
     if (!arguments.IsEmpty()) {
         copy->SetWorldPosition(ReadPoint(arguments));

@@ -2,34 +2,33 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
-#include "game/player/quick_start.h"
 #include "game/player/user_info_manager.h"
 
 namespace frizo::drive {
 namespace {
 
-FrizoUserInfo& LoadedPlayer() {
-    StartWithoutTitle();
-    if (!Player().isInitialized) {
+FrizoUserInfo& LoadedPlayer(Driver& driver) {
+    driver.NeedGame();
+    if (!FrizoUserInfoManager::Instance() || !Player().isInitialized) {
         throw CommandError("the player is not loaded yet");
     }
     return Player();
 }
 
-void Level(Driver&, Arguments& arguments, Json&) {
+void Level(Driver& driver, Arguments& arguments, Json&) {
     const int level = arguments.Int();
     if (level < 1) {
         throw CommandError("levels begin at 1");
     }
-    LoadedPlayer().StageInfo.UpdateStageInfo(level);
+    LoadedPlayer(driver).StageInfo.UpdateStageInfo(level);
     FrizoUserInfoManager::Instance()->SyncData();
 }
 
 // A negative count takes goods away.
-void Give(Driver&, Arguments& arguments, Json&) {
+void Give(Driver& driver, Arguments& arguments, Json&) {
     const auto type = static_cast<eGoodsType>(arguments.Int());
     const int count = arguments.Int();
-    FrizoGoods& wallet = LoadedPlayer().GoodsInfo;
+    FrizoGoods& wallet = LoadedPlayer(driver).GoodsInfo;
     bool done = false;
     if (type == eGoodsType_HEART_KEEP) {
         done = wallet.AddHeartKeep(ContentType::TodayMagic, count);
@@ -45,9 +44,7 @@ void Give(Driver&, Arguments& arguments, Json&) {
 }
 
 void State(Driver& driver, Arguments&, Json& answer) {
-    if (!driver.GetApplication().IsBooted()) {
-        StartWithoutTitle();
-    }
+    driver.NeedGame();
     if (!FrizoUserInfoManager::Instance()) {
         return;
     }

@@ -1,18 +1,32 @@
 #include "game/player/quick_start.h"
 
 #include "engine/scene/scenes.h"
+#include "game/analytics/firebase_manager.h"
 #include "game/player/user_info_manager.h"
 #include "game/startup/sign_in/platform_adapter.h"
 
 namespace frizo {
+namespace {
+
+struct QuickStart : Service {
+    Handle<Node> managers;
+};
+
+void SetOffline(bool offline) {
+    FrizoPlatformAdapter::SetAirplaneMode(offline);
+    FrizoPlatformAdapter::SetCheckNetworkOff(offline);
+}
+
+}  // namespace
 
 void StartWithoutTitle() {
     if (FrizoUserInfoManager::Instance()) {
         return;
     }
-    FrizoPlatformAdapter::SetAirplaneMode(true);
-    FrizoPlatformAdapter::SetCheckNetworkOff(true);
-    Scenes::KeepAcrossLoads(*Instantiate(Templates::Get("managers/app")));
+    SetOffline(true);
+    Use<QuickStart>().managers = Instantiate(Templates::Get("managers/app"));
+    Scenes::KeepAcrossLoads(*Use<QuickStart>().managers);
+    FrizoFirebaseManager::Instance()->CheckFirebaseVersion();
 
     FrizoUserInfoManager& manager = *FrizoUserInfoManager::Instance();
     manager.InitLocalPlay();
@@ -21,6 +35,13 @@ void StartWithoutTitle() {
         manager.UserInfo.ShowIntro();
         manager.UserInfo.GoodsInfo.SetDefaultGoods();
         manager.SyncData();
+    }
+}
+
+void EndStartWithoutTitle() {
+    if (const Handle<Node> managers = Use<QuickStart>().managers) {
+        managers->Destroy();
+        SetOffline(false);
     }
 }
 

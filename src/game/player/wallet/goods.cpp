@@ -116,7 +116,7 @@ bool FrizoGoods::ConsumeGold(int amount, std::string_view whereToUse) {
     CountOf(eGoodsType_GOLD_PAID) -= amount - fromFree;
     SaveLocalGoodsInfo();
     Player().AnalyticsInfo.ConsumeUserAnalytics(eGoodsType_GOLD, amount, whereToUse);
-    if (const Handle<FrizoLobby> lobby = SceneInstance<FrizoLobby>()) {
+    if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
         lobby->SetCoinCount();
     }
     return true;
