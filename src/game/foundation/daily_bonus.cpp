@@ -8,7 +8,7 @@ namespace frizo {
 void FrizoDailyBonusInfo::SaveInfo() const {
     FrizoSaveLocalUtil::SaveValue(SaveKeys::strUserDailyBonusIsRewarded, isRewarded);
     FrizoSaveLocalUtil::SaveValue(SaveKeys::strUserDailyBonusCachedTime, dailyBonusRewardDt);
-    LogWarning("{}", Format("{0},{1}", isRewarded, dailyBonusRewardDt));
+    LogDebug("{}", Format("{0},{1}", isRewarded, dailyBonusRewardDt));
 }
 
 void FrizoDailyBonusInfo::LoadInfo() {

@@ -7,6 +7,8 @@ namespace frizo {
 // Takes the player from one scene to the next, behind the loading picture.
 class FrizoLoadingManager : public SingletonMono<FrizoLoadingManager> {
   public:
+    bool bIsStageLoad = false;  // The stage bundles are open.
+
     // The flag is 1 for the lobby and 2 for the boss map.
     void OutGameLoad(int clearFlag, bool showNextStageInfo);
 };

@@ -50,6 +50,7 @@ void FrizoGoods::CheckHeartTime() {
     LogDebug("CheckHeartTime - {}", overdue);
     if (overdue > fHeartChargeTime) {
         HeartChargeTime(overdue);
+        SaveLocalGoodsInfo();
     } else {
         HeartCharge(1, true);
     }
