@@ -3,6 +3,7 @@
 #include "game/analytics/firebase_manager.h"
 #include "game/analytics/tarvolin_analytics_manager.h"
 #include "game/events/records/lobby_item_get.h"
+#include "game/outgame/lobby/lobby.h"
 #include "game/player/user_info_manager.h"
 
 namespace frizo {
@@ -35,8 +36,8 @@ bool IsRanked(ContentType type) {
 }
 
 void PlayFlyIns() {
-    if (const Handle<FrizoUILobbyItemGet> flyIns = SceneInstance<FrizoUILobbyItemGet>()) {
-        flyIns->Show();
+    if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
+        lobby->LobbyRewardGetProcessing();
     }
 }
 

@@ -75,6 +75,27 @@ TEST_F(EventProgressTest, OfflineWinsAreRecordedUntilThePlayTimeEnds) {
     EXPECT_FALSE(events->TreasurehuntUpdate(kLevel));
 }
 
+TEST_F(EventProgressTest, OfflineStarsAreResentUntilTakenOrRefused) {
+    Fetch();
+    FrizoUserInfoManager& player = *FrizoUserInfoManager::Instance();
+    FrizoPlatformAdapter::SetAirplaneMode(true);
+    WinStars(3);
+    player.SyncData();
+    FrizoPlatformAdapter::SetAirplaneMode(false);
+
+    Answer(EventUpdateStarTournament, StarRaceUpdateResponse());
+    Refuse(EventUpdateTeamTournament, ErrorType::NOT_EVENT_PERIOD);
+    server.Fail({.kind = ServerFault::Kind::HttpStatus, .path = "/user/event/team-chest/update", .number = 404});
+    for (int start = 0; start < 3; ++start) {
+        player.LoadLocalData();
+        player.SyncData();
+        Settle();
+    }
+    EXPECT_THAT(Sent(EventUpdateStarTournament), SizeIs(1));
+    EXPECT_THAT(Sent(EventUpdateTeamTournament), SizeIs(1));
+    EXPECT_THAT(Sent(EventUpdateTeamChest), SizeIs(2));
+}
+
 TEST_F(EventProgressTest, LeagueIsJoinedOnceAndReshuffledAfterAFullPass) {
     Fetch();
     const std::vector<int> pool = league.lChampionsLeagueID;

@@ -1,5 +1,7 @@
 #include "game/events/records/champions_league_info.h"
 
+#include <random>
+
 #include "game/foundation/prelude.h"
 #include "game/foundation/save/save_local_util.h"
 
@@ -55,6 +57,15 @@ void FrizoChampionsLeagueInfo::SetChampionsLeaguePool(int64_t eventSeq, std::vec
     local_EventSeq = eventSeq;
     Store::SaveValue(VersionKey, eventSeq);
     Store::SaveValue(Format(DataKey, eventSeq), ToJson(lChampionsLeagueID));
+}
+
+void FrizoChampionsLeagueInfo::PrintStageInfo() const {
+    LogInfo("{}", ToJson(lChampionsLeagueID));
+}
+
+std::span<int> FrizoChampionsLeagueInfo::ShuffleArray(std::span<int> array, int seed) {
+    std::ranges::shuffle(array, std::mt19937(seed));
+    return array;
 }
 
 }  // namespace frizo

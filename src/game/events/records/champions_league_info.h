@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace frizo {
@@ -33,6 +34,16 @@ struct FrizoChampionsLeagueInfo {
     void LoadChampionsLeaguePool(int64_t eventSeq);
     // Shuffles the pool and saves it.
     void SetChampionsLeaguePool(int64_t eventSeq, std::vector<int> pool);
+
+    int64_t GetLocalEventSeq() const { return local_EventSeq; }
+    bool GetChampionsLeagueOn() const { return bIsChampionsLeague; }
+    void SetChampionsLeagueOn(bool on) { bIsChampionsLeague = on; }
+    int GetChampionsLeagueLevel() const { return nChampionLeagueLevel; }
+    void SetChampionsLeagueLevel(int trophies) { nChampionLeagueLevel = trophies; }
+    bool GetBeforePlay() const { return bIsBeforePlay; }
+    void PrintStageInfo() const;
+    // One seed gives one order.
+    static std::span<int> ShuffleArray(std::span<int> array, int seed);
 };
 
 }  // namespace frizo
