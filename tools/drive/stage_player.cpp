@@ -3,6 +3,7 @@
 #include "drive/stage_bot.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/gameflow/board_queries.h"
 #include "game/gameflow/presentation.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr float kPatienceSeconds = 120;
 // One rule may set off the next a frame or two later, as when a doll that has landed leaves.
 constexpr int kQuietFrames = 3;
+constexpr float kPopUpSeconds = 0.5f;
 constexpr int kMaxIdleTaps = 20;
 
 bool IsTutorialWaiting() {
@@ -92,12 +94,13 @@ bool StagePlayer::PlayToEnd() {
 
 void StagePlayer::FollowTutorial() {
     const FrizoTutorialManager& tutorial = *FrizoTutorialManager::I();
-    if (tutorial.eItemType != Game().nSelectItemId) {
+    if (tutorial.UITutorialPopUp->bIsTutoPop) {
+        runtime.StepFor(kPopUpSeconds);
+        Touch(tutorial.UITutorialPopUp->GetNode().GetComponentInChildren<Button>()->GetNode().WorldPosition());
+    } else if (tutorial.eItemType != Game().nSelectItemId) {
         Touch(flow::Ui().GetItemButton(tutorial.eItemType)->GetNode().WorldPosition());
     } else if (const std::optional<Point> move = StageBot().ChooseAmong(tutorial.lHilightCell)) {
         Tap(*move);
-    } else {
-        Touch(tutorial.UITutorialPopUp->GetNode().WorldPosition());
     }
 }
 

@@ -1,5 +1,6 @@
 // Twice in a stage, a player who hesitates is shown the item that would help most.
 #include "engine/motion/animator.h"
+#include "game/foundation/sound/game_sound_manager.h"
 #include "game/gameflow/board_queries.h"
 #include "game/gameflow/game_manager.h"
 #include "game/gameflow/item_advice.h"
@@ -70,7 +71,7 @@ Routine FrizoGameManager::PlayIngameRecommandItem() {
     const Handle<Animator> animator = Ui().aniRecomaandItem;
     bIsRecomand = true;
     Ui().objIngameRecomandItem->SetActive(true);
-    PlayFx(kAdviceSound);
+    GameSoundManager::I()->PlaySound("FX", kAdviceSound);
     animator->Rebind();
     animator->Play(DisplayOf(eItemRcommandState).clip);
     co_await While([this, animator] { return bIsRecomand && animator->NormalisedTime() < kPlayedOut; });

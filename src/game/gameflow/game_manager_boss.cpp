@@ -18,7 +18,7 @@ constexpr float kMidBossLeadSeconds = 0.81f;
 constexpr float kBossLeadSeconds = 2.31f;
 constexpr float kPauseAfterSummon = 0.5f;
 constexpr auto kSplash = "missionObj_69_toxicSlime_target";
-constexpr auto kSplashSound = "159";
+constexpr int kSplashSound = 159;
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void FrizoGameManager::ToxicEffect() {
     if (const Handle<Animator> animator = splash->GetComponent<Animator>()) {
         animator->Play(kSplash);
     }
-    PlayFx(kSplashSound);
+    PlayEffectSound(kSplashSound);
 }
 
 void FrizoGameManager::DelayedSumonToxic(float fTime) {

@@ -14,7 +14,7 @@ using namespace flow;
 
 namespace {
 
-constexpr auto kTouchSound = "13";
+constexpr int kTouchSound = 13;
 
 struct TouchClip {
     std::string_view name;
@@ -195,7 +195,7 @@ void FrizoGameManager::PlayOnTouchAnimation(Handle<FrizoCell> cell) {
     if (clip.name.empty() || block.IsRunningCow()) {
         return;
     }
-    PlayFx(kTouchSound);
+    PlayEffectSound(kTouchSound);
     if (FrizoBlockBase* const drawn = DrawnPieceOf(block)) {
         // A cow is always idling, so its clip must push in.
         const bool force = drawn == &block && Is(drawn, eBlockType_CRAZYCOW);

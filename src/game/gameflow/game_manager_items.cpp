@@ -15,7 +15,7 @@ using namespace flow;
 
 namespace {
 
-constexpr auto kFanSound = "141";
+constexpr int kFanSound = 141;
 
 std::string AnalyticsName(eGoodsType item) {
     constexpr std::array kNames = {"Gun", "Car", "Weight", "Fan"};
@@ -54,7 +54,7 @@ void StartFan() {
     const auto fan = ShowEffect<FrizoItemEffect_Shuffle>("IngameItemUseEffect_4", root, root->WorldPosition());
     Ui().itemEffectObject = fan->GetNode();
     fan->Init();
-    PlayFx(kFanSound);
+    PlayEffectSound(kFanSound);
     Shake(eRootShake_ITEM_FAN);
 }
 

@@ -1,4 +1,5 @@
 // One move: from a queued cell to the end of its effects, and the count of moves.
+#include "engine/core/guarded.h"
 #include "engine/draw/label.h"
 #include "game/effects/block_match.h"
 #include "game/effects/changes/match_effect.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kSmallestGroup = 2;
 constexpr int kFewMoves = 5;
-constexpr auto kFewMovesSound = "80";
+constexpr int kFewMovesSound = 80;
 
 void ShowMoves(int moves) {
     Ui().turnInfo->turnLabel->SetText(std::to_string(moves));
@@ -53,7 +54,7 @@ void FrizoGameManager::AddTurn(int turns) {
     if (snTurn == 0) {
         SetState(eState_CHECK);
     } else if (snTurn == kFewMoves && nContinueCount == 0) {
-        PlayFx(kFewMovesSound);
+        PlayEffectSound(kFewMovesSound);
         PlayState(Ui().obj5MoveLeft, "Ingame_Last5Moves");
         Ui().SetZublyAni(eInGameZublyState_5Move);
     }
@@ -114,7 +115,8 @@ Routine FrizoGameManager::Match(Handle<FrizoCell> cell, int uniqueKey) {
     co_await NextFrame();
 
     if (cell->linkBlock && cell->linkBlock->blockInfo.nCreateUniqueKey == uniqueKey) {
-        PlayMove(cell);
+        // Should it fail, the move must still end, or the stage would wait for it for ever.
+        Guarded(this, "the move", [&] { PlayMove(cell); });
     } else {
         AddTurn(1);
         ++nBossRemainIntervalTurn;

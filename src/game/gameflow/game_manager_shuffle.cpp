@@ -13,7 +13,7 @@ namespace {
 constexpr float kSecondsPerRow = 0.1f;
 // Where some arrangement has a move, a pass finds one at least one time in ten or so.
 constexpr int kMaxPasses = 500;
-constexpr auto kShuffleSound = "12";
+constexpr int kShuffleSound = 12;
 
 bool AreAllIn(const CellList& cells, eBlockState state) {
     return std::ranges::all_of(cells, [state](Handle<FrizoCell> cell) {
@@ -102,7 +102,7 @@ void FrizoGameManager::BeginShuffle() {
     if (!bIsShuffleItem) {
         PlayState(Ui().objShuffleMsg, "Ingame_shuffle_begin");
     }
-    PlayFx(kShuffleSound);
+    PlayEffectSound(kShuffleSound);
     StartRoutine(SweepShuffleCells("Block_Disappear", true));
 }
 

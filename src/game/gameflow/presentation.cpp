@@ -2,13 +2,8 @@
 
 #include "engine/motion/animator.h"
 #include "game/foundation/pools/game_object_manager.h"
-#include "game/foundation/sound/game_sound_manager.h"
 
 namespace frizo::flow {
-
-void PlayFx(std::string_view sound) {
-    GameSoundManager::I()->PlaySound("FX", sound);
-}
 
 void PlayState(Handle<Node> node, std::string_view state) {
     node->SetActive(true);

@@ -1,4 +1,4 @@
-// Short ways for the game flow to be seen and heard.
+// Short ways for the game flow to be seen.
 #pragma once
 
 #include <string_view>
@@ -12,7 +12,6 @@ inline FrizoGameUIManager& Ui() {
     return *FrizoGameUIManager::I();
 }
 
-void PlayFx(std::string_view sound);
 // Shows the node and plays that state of its animator.
 void PlayState(Handle<Node> node, std::string_view state);
 

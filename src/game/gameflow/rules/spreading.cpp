@@ -3,12 +3,11 @@
 #include "engine/draw/sprite.h"
 #include "game/foundation/const_value.h"
 #include "game/gameflow/game_manager.h"
-#include "game/gameflow/presentation.h"
 
 namespace frizo::flow {
 namespace {
 
-constexpr auto kGumSound = "22";
+constexpr int kGumSound = 22;
 
 struct Origin {
     int dx;
@@ -78,7 +77,7 @@ void CreepIn(FrizoCell& cell, eBlockType type) {
     if (slime) {
         block.DelayedToxic();
     } else {
-        PlayFx(kGumSound);
+        PlayEffectSound(kGumSound);
     }
 }
 
