@@ -52,6 +52,8 @@ class FrizoUserInfoManager : public Component {
 
     // Saves the whole record and, unless the game is offline, uploads it.
     void SyncData();
+    // For a change that its owner has saved on the device: an older copy at the server must not undo it.
+    void NoteLocalChange();
     // The other requests that raise the server's version. Send them through here and not straight to the network
     // manager: this keeps the saved version right, and resends offline progress after the answer.
     void SyncDailyMission(const DailyMissionSyncParam& param, OnDone callback = {}, OnFailure onFailure = {});

@@ -106,6 +106,10 @@ void FrizoUserInfoManager::Merge(const UserGameFetchResponse& answer) {
     version.AgreeOn(syncVer);
     if (answer.userGame->userLv < 1) {
         LoadAndCatchUp();
+        if (!UserInfo.IsIntroShown()) {
+            // The title grants this too, but only later: a start that breaks off must not leave an empty wallet.
+            UserInfo.GoodsInfo.SetDefaultGoods();
+        }
         SyncData();
         UserInfo.isInitialized = true;
     } else if (localSyncVer > syncVer && syncVer != 0) {

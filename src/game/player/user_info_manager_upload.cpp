@@ -21,7 +21,7 @@ void FrizoUserInfoManager::SyncData() {
     }
     const int64_t change = version.NoteChange();
     SaveLocalData(version.ToSave());
-    if (FrizoPlatformAdapter::IsAirplaneMode() || version.IsDetached()) {
+    if (FrizoPlatformAdapter::IsAirplaneMode() || version.IsDetached() || !SceneInstance<FrizoNetworkManager>()) {
         return;
     }
     const auto upload = [copy = MakeServerCopy(UserInfo, Network().userSeq)](auto onAnswer, const auto&) {
@@ -32,6 +32,13 @@ void FrizoUserInfoManager::SyncData() {
         });
     };
     EnqueueVersioned(upload, [this, change] { version.Acknowledge(change); }, {});
+}
+
+void FrizoUserInfoManager::NoteLocalChange() {
+    if (isLoaded) {
+        version.NoteChange();
+        SaveVersion(version.ToSave());
+    }
 }
 
 void FrizoUserInfoManager::SyncDailyMission(const DailyMissionSyncParam& param, OnDone callback, OnFailure onFailure) {

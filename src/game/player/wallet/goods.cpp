@@ -89,7 +89,7 @@ bool FrizoGoods::AddUserGoods(eGoodsType type, int nAddCount, std::string_view w
         return false;
     }
     AddUpToLimit(CountOf(type), nAddCount);
-    SaveLocalGoodsInfo();
+    SaveChange();
     Player().AnalyticsInfo.AddUserAnalytics(type, nAddCount, whereFrom);
     return true;
 }
@@ -102,7 +102,7 @@ bool FrizoGoods::ConsumeGoods(eGoodsType type, int nAddCount, std::string_view w
         return false;
     }
     CountOf(type) -= nAddCount;
-    SaveLocalGoodsInfo();
+    SaveChange();
     Player().AnalyticsInfo.ConsumeUserAnalytics(type, nAddCount, whereToUse);
     return true;
 }
@@ -114,7 +114,7 @@ bool FrizoGoods::ConsumeGold(int amount, std::string_view whereToUse) {
     const int fromFree = std::min(amount, Count(eGoodsType_GOLD_FREE));
     CountOf(eGoodsType_GOLD_FREE) -= fromFree;
     CountOf(eGoodsType_GOLD_PAID) -= amount - fromFree;
-    SaveLocalGoodsInfo();
+    SaveChange();
     Player().AnalyticsInfo.ConsumeUserAnalytics(eGoodsType_GOLD, amount, whereToUse);
     if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
         lobby->SetCoinCount();
@@ -198,6 +198,11 @@ void FrizoGoods::TestCheat() {
     CountOf(eGoodsType_GOLD_FREE) = 0;
     SetInstantItems(kMaxItems);
     SaveLocalGoodsInfo();
+}
+
+void FrizoGoods::SaveChange() const {
+    SaveLocalGoodsInfo();
+    FrizoUserInfoManager::Instance()->NoteLocalChange();
 }
 
 // The clock goes with the counts, or a start after a kill would credit the same hearts again.

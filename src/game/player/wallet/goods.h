@@ -79,6 +79,7 @@ class FrizoGoods {
 
   private:
     int& CountOf(eGoodsType type) { return dUserGoods.at(type).nCount; }
+    void SaveChange() const;
     void SetInstantItems(int count);
     bool ConsumeGold(int amount, std::string_view whereToUse);
     void GrantMilestonePack(const IAPProduct& product);

@@ -96,6 +96,8 @@ struct UserGameSyncParam {
 struct SyncResponse {
     int64_t syncVer = 0;
     JSON_FIELDS(syncVer)
+
+    bool IsComplete() const { return syncVer > 0; }
 };
 
 using UserGameSyncRequest = SessionRequest<UserGameSyncParam>;
