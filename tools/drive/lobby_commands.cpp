@@ -1,7 +1,6 @@
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
 #include "game/outgame/ui_manager.h"
-#include "game/player/quick_start.h"
 
 namespace frizo::drive {
 namespace {
@@ -19,7 +18,7 @@ Handle<FrizoOutGameUIManager> Screens() {
 
 // Loads the out-game scene afresh, as a return from a stage does.
 void Lobby(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
-    StartWithoutTitle();
+    driver.NeedGame();
     const SceneOperation load = Scenes::Load("FrizoOutgameUI");
     driver.RunUntil([&] { return load.IsDone(); }, kLoadLimitSeconds, "the out-game scene");
     Screens()->OpenMainUI(eOutGameMainUIType_LOBBY);

@@ -67,6 +67,9 @@ class FrizoOutGameUIManager : public Component {
     void ClosePopUpUI(Handle<FrizoOutGamePopUpUIBase> target, bool ignorePrevUI, UIOption option = nullptr,
                       const ClosePopupUiCallback& callback = {});
 
+    // Whether the current popup was opened as that type, whatever it reports.
+    bool IsShowing(eOutGamePopUpUIType uiType) const { return CurPopUpUI && KeyOf(*CurPopUpUI) == MakeUIKey(uiType); }
+
     // Takes the top off the back stack and shows it, unless its layer is taken.
     void ShowPrevUI();
     void ClearPrevUIList() { lPrevUI.clear(); }

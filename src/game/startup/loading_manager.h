@@ -11,6 +11,14 @@ class FrizoLoadingManager : public SingletonMono<FrizoLoadingManager> {
 
     // The flag is 1 for the lobby and 2 for the boss map.
     void OutGameLoad(int clearFlag, bool showNextStageInfo);
+    void ShowPreLoading();
+    void ShowPreBossLoading();
+    void ShowPreBossMapLoading(int nType);
+    void ShowLoginProcess();
+    void HideLoginProcess();
+    void LobbyRefresh();
+    Routine RefreshCoroutine();
+    bool IsShowingPopup() const;
 };
 
 }  // namespace frizo

@@ -1,18 +1,23 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "game/outgame/screens/screen_base.h"
 
 namespace engine {
 class Animator;
 class Label;
+class Layout;
 class Panel;
 class ScrollView;
 class Sprite;
 }  // namespace engine
 
 namespace frizo {
+
+class FrizoUILobbyItemGet;
+struct Episode;
 
 // The main screen: a strip of five tab pages, with the episode's landscape and the play button on the middle one. It
 // keeps the alarms for the change of day and the ends of events, and follows the network going and coming.
@@ -43,11 +48,89 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     void LobbyRewardGetProcessing();
     void OnFinishDeferredPurchase(std::string finishedProduct, std::function<void()> btnCallback);
 
+    // Which event buttons show, and in what state.
+    void SetOpenContents();
+    void SetBadgeState(bool offline);
+    void SetChampionsLeague();
+    void ChildReposition();
+
+    void OnClickGameStart();
+    void OnClickEvilSpider();
+    void OnClickCoin();
+    void OnRechargeHeart();
+    // What the team and shop tabs do for their tutorials.
+    void OnClickTeam();
+    void OnClickShop();
+    void SetCurrentStage(int stage);
+    void ReSetEvilSpiderTuto();
+
+    void RefreshLobby();
+    void RefreshEvent();
+    void RefreshUserInfo();
+    void SetNextEventAlarm();
+    void OnReachabilityChanged(bool offline);
+
     void OnOpened(UIOption option) override;
     void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
 
   private:
+    static constexpr int kTabLayer = 1;  // Of the animator.
+
+    static int Level();
+    static const Episode& CurrentEpisode();
+
+    void ShowGoldBeforeCheckMateReward();
+    void ShowBackground();
+    void ShowContents();
+    void ShowLevel();
+    Routine StartDirecting();
+    void AnnounceEpisode();
+    void AskForNickname();
+    void OpenLeagueStage();
+    void OpenLevel();
+
+    void SetUpTabs();
+    void OnClickTab(int index);
+    Handle<FrizoOutGameMainUIBase> ScreenOf(int index) const;
+    void PlayTab(int index, bool on);
+    void OnCentered(int index);
+    Routine MoveCoroutine(int index);
+    void OnClosePrevTab(int prev);
+    void OnChangedTab();
+    void CheckTeam();
+    void RefreshTeamChest();
+
+    void SetAlarms();
+    void FollowNetwork();
+    void ShowNetworkState();
+    Routine LobbyReConnection();
+
     static inline Handle<FrizoLobby> instance;
+
+    std::vector<Handle<Node>> trTap;
+    Handle<ScrollView> uiCenter;
+    bool isTapMoving = false;
+    Handle<Animator> animator;
+    Handle<Node> objStartBtn;
+    Handle<Node> objChamsStartBtn;
+    std::vector<Handle<Label>> NowLevel;
+    Handle<Sprite> spriteBG;
+    Handle<Node> objAnimatedBg;
+    Handle<Layout> uiLeftChild;
+    Handle<Layout> uiRightChild;
+    Handle<Node> objChampsResultBtn;
+    Handle<Node> objStarRaceResultBtn;
+    Handle<Node> objTeamRaceResultBtn;
+    Handle<Node> objTeamChestResultBtn;
+    Handle<Node> objWhatIsNextBtn;
+    Handle<FrizoUILobbyItemGet> lobbyRewardGet;  // May be absent.
+    Handle<Node> teamOfflineObj;
+    bool allClear = false;  // Every stage of the episodes has been won.
+    bool isExitAsked = false;
 };
 
 }  // namespace frizo

@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "engine/draw/label.h"
+#include "game/player/user_info.h"
+
 namespace frizo {
 namespace {
 
@@ -11,12 +14,28 @@ struct PausedTabs : Service {
 
 }  // namespace
 
-void FrizoLobbyCountIndicator::Pause(LobbyTab type, bool on) {
-    Use<PausedTabs>().pause[type] = on;
+COMPONENT(FrizoLobbyCountIndicator) {
+    FIELDS(type, obj, label);
 }
 
-bool FrizoLobbyCountIndicator::IsPause(LobbyTab type) {
+void FrizoLobbyCountIndicator::Pause(LobbyTab tab, bool on) {
+    Use<PausedTabs>().pause[tab] = on;
+}
+
+bool FrizoLobbyCountIndicator::IsPause() const {
     return Use<PausedTabs>().pause[type];
+}
+
+void FrizoLobbyCountIndicator::Update() {
+    if (count != Player().GoodsInfo.heartBoxes.size() && !IsPause()) {
+        Show();
+    }
+}
+
+void FrizoLobbyCountIndicator::Show() {
+    count = Player().GoodsInfo.heartBoxes.size();
+    obj->SetActive(count != 0);
+    label->SetText(std::to_string(count));
 }
 
 }  // namespace frizo

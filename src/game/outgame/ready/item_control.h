@@ -31,6 +31,7 @@ class FrizoItemControl : public Component {
   private:
     int Held() const;
     bool IsRecommended() const;
+    bool IsInStage() const;
     // The nearest above the button, or null.
     BoosterDialog* Dialog() const;
     void Select(bool select);
@@ -43,7 +44,6 @@ class FrizoItemControl : public Component {
     Handle<Sprite> buttonSP;
     std::string itemOnSpriteName;
     std::string itemOffSpriteName;
-    Handle<Sprite> itemIconSP;
     Handle<Label> itemCountLB;
     Handle<Node> objCount;
     Handle<Node> objPlus;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "game/startup/sign_in/login_platform.h"
 
@@ -17,6 +18,8 @@ class FrizoPlatformAdapter : public engine::Component {
     // The player chose to play offline: reachability is no longer watched, and no ping goes out.
     static bool IsCheckNetworkOff();
     static void SetCheckNetworkOff(bool off);
+    // Raised with the airplane flag when the network goes or comes.
+    static engine::Event<bool>& OnReachabilityChanged();
     // The platform of the last sign-in.
     static eLoginPlatform CurrentPlatform();
 

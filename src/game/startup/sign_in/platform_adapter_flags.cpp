@@ -10,6 +10,7 @@ struct OfflineFlags : engine::Service {
     bool airplaneMode = false;
     bool forcedOffline = false;
     bool checkNetworkOff = false;
+    engine::Event<bool> reachabilityChanged;
 };
 
 OfflineFlags& Flags() {
@@ -40,6 +41,10 @@ bool FrizoPlatformAdapter::IsCheckNetworkOff() {
 
 void FrizoPlatformAdapter::SetCheckNetworkOff(bool off) {
     Flags().checkNetworkOff = off;
+}
+
+engine::Event<bool>& FrizoPlatformAdapter::OnReachabilityChanged() {
+    return Flags().reachabilityChanged;
 }
 
 eLoginPlatform FrizoPlatformAdapter::CurrentPlatform() {

@@ -1,0 +1,55 @@
+#include "game/outgame/lobby/view_team_component.h"
+
+#include "engine/ui/scroll_view.h"
+#include "game/outgame/ui_manager.h"
+#include "game/teams/interaction_manager.h"
+#include "game/teams/team_screens.h"
+
+namespace frizo {
+namespace {
+
+constexpr float kLiftAboveRow = 0.05f;  // World units.
+
+}  // namespace
+
+COMPONENT(ViewTeamComponent) {
+    FIELDS(UIScroll);
+    HANDLERS(OnClick, OnHide);
+}
+
+void ViewTeamComponent::Set(int64_t team, Handle<Node> row, std::function<void()> onClosed) {
+    teamSeq = team;
+    parent = row;
+    callback = std::move(onClosed);
+    FollowRow();
+}
+
+void ViewTeamComponent::LateUpdate() {
+    if (UIScroll->IsDragging() || !parent) {
+        OnHide();
+    } else {
+        FollowRow();
+    }
+}
+
+void ViewTeamComponent::FollowRow() {
+    GetNode().SetWorldPosition({GetNode().WorldPosition().x, parent->WorldPosition().y + kLiftAboveRow});
+}
+
+void ViewTeamComponent::OnClick() {
+    FrizoInteractionManager::Instance()->GetTeamInfo(
+        teamSeq, Bind([this](const TeamInfoResponse& info) {
+            const auto show = [this, info](const TeamMembersResponse& members) { ShowTeam(info, members); };
+            FrizoInteractionManager::Instance()->GetTeamMemberInfo(teamSeq, Bind(show));
+        }));
+}
+
+void ViewTeamComponent::ShowTeam(const TeamInfoResponse& info, const TeamMembersResponse& members) {
+    OnHide();
+    const auto popup = FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_Team_Info);
+    if (const Handle<FrizoUITeamInfoPopUp> teamInfo = popup.As<FrizoUITeamInfoPopUp>()) {
+        teamInfo->Initialize(teamSeq, info, members, eOutGamePopUpUIType_None, callback);
+    }
+}
+
+}  // namespace frizo

@@ -1,0 +1,41 @@
+#include "game/outgame/ready/booster_dialog.h"
+
+#include "engine/motion/animator.h"
+#include "game/foundation/tables/item_recommend_table.h"
+#include "game/outgame/ready/item_control.h"
+#include "game/player/user_info.h"
+
+namespace frizo {
+namespace {
+
+constexpr int kRecommendationLayer = 5;
+
+int IndexOf(eGoodsType booster) {
+    return booster - eGoodsType_BOOSTER_FIREWORK;
+}
+
+}  // namespace
+
+void BoosterDialog::BindBoosters() {
+    for (const eGoodsType booster :
+         {eGoodsType_BOOSTER_FIREWORK, eGoodsType_BOOSTER_BOMB, eGoodsType_BOOSTER_MIRRORBALL}) {
+        ItemControls.at(IndexOf(booster))->SetData({booster, Player().GoodsInfo.Count(booster)});
+    }
+}
+
+void BoosterDialog::Recommend(int stage) {
+    eRecommandItem = static_cast<eGoodsType>(Table<FrizoOutGameItemRecommendTable>().GetRecomandItem(stage));
+    if (IsBooster(eRecommandItem)) {
+        const bool isHeld = Player().GoodsInfo.Count(eRecommandItem) > 0;
+        PlayRecommendation(eRecommandItem, isHeld && ItemControls.at(IndexOf(eRecommandItem))->bIsSelect);
+    }
+}
+
+void BoosterDialog::PlayRecommendation(eGoodsType booster, bool chosen) const {
+    if (booster == eRecommandItem && IsBooster(booster)) {
+        animator->Play(Format("BestItem_outgame{0:D2}_{1}", IndexOf(booster) + 1, chosen ? "on" : "off"),
+                       kRecommendationLayer);
+    }
+}
+
+}  // namespace frizo

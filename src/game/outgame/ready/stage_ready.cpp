@@ -1,0 +1,274 @@
+#include "game/outgame/ready/stage_ready.h"
+
+#include "engine/draw/label.h"
+#include "engine/motion/animator.h"
+#include "game/analytics/firebase_manager.h"
+#include "game/foundation/localization/localization.h"
+#include "game/foundation/resources/resource_manager.h"
+#include "game/foundation/tables/item_recommend_table.h"
+#include "game/outgame/ready/item_control.h"
+#include "game/outgame/stage_manager.h"
+#include "game/outgame/tutorial/outgame_tutorial_manager.h"
+#include "game/outgame/ui_manager.h"
+#include "game/player/shop/outgame_no_heart_dialog.h"
+#include "game/player/user_info.h"
+#include "game/server/network_manager.h"
+#include "game/startup/loading_manager.h"
+#include "game/startup/sign_in/platform_adapter.h"
+#include "game/teams/facebook_friends.h"
+
+namespace frizo {
+namespace {
+
+constexpr std::string_view kFreeItemState = "Ready_tutorial_freeItem1";
+constexpr float kAlmostOver = 0.99f;
+
+bool IsBossMode() {
+    return Player().BossStageInfo.bIsBossOn || Player().BossStageInfo.bIsMidBossOn;
+}
+
+bool HasHeartToSpend() {
+    return Player().userExpireInfo.isInfiniteHeart || Player().GoodsInfo.Count(eGoodsType_HEART_NOW) > 0;
+}
+
+// The input stays blocked until the stage has taken the place of this scene.
+void HandOff() {
+    const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
+    ui->SetInputBlocker(true, false, "HandOff");
+    ui->FadeReloadAssetBundle([] {
+        FrizoResourceManager::Instance()->ClearAllTexture();
+        if (Player().BossStageInfo.bIsBossOn) {
+            FrizoLoadingManager::Instance()->ShowPreBossLoading();
+        } else {
+            FrizoLoadingManager::Instance()->ShowPreLoading();
+        }
+    });
+}
+
+void LogStart() {
+    LogPairs pairs{{"Play", 1}, {"UseLife", 1}};
+    for (const auto& [booster, chosen] : Player().StageInfo.dStageBoosterInfo) {
+        if (chosen) {
+            pairs.push_back({fmt::format("Use{}", GetStringValue(booster).value_or("")), 1});
+        }
+    }
+    FrizoFirebaseManager::LogCustomEvent("Level", WithUserInfo(std::move(pairs)));
+}
+
+void Link(FrizoStageReady& dialog, eLoginPlatform platform) {
+    FrizoLoadingManager::Instance()->ShowLoginProcess();
+    FrizoNetworkManager::Instance()->LinkWithPlatform(platform, dialog.Bind([&dialog](ErrorType type, bool changeUser) {
+        dialog.ShowFacebookInfo(type, changeUser);
+    }));
+}
+
+}  // namespace
+
+COMPONENT(FrizoStageReady) {
+    schema.Inherit<FrizoOutGameUIBase>();
+    FIELDS(titleLabel, ItemControls, animator, objHardLevel, objBackRect);
+    FIELDS(facebookConnected, facebookNotConnected, friendsScores);
+    FIELDS(objBackTuto, objBackTutoFreeBooster, objFreeItem, aniFreeItem);
+    HANDLERS(OnClickStartBtn, OnClickConnectFacebook, OnClickConnectApple, OnPlayReverseFinished);
+    HANDLERS(CloseTutorialPopup, CloseFreeBossterTutorialPopup);
+}
+
+void FrizoStageReady::OnOpened(UIOption option) {
+    FrizoOutGameSubUIBase::OnOpened(option);
+    if (option) {
+        uidata = OptionAs<FrizoStageReadyControlOption>(option);
+    }
+    isStarting = false;
+    HideTutorial();
+    if (IsBossMode()) {
+        OpenBossStage();
+    } else {
+        OpenNormalStage();
+    }
+}
+
+void FrizoStageReady::OpenNormalStage() {
+    const FrizoUserInfo& player = Player();
+    const int stage = player.StageInfo.nLastStageID;
+    objHardLevel->SetActive(Table<FrizoOutGameItemRecommendTable>().GetHardLevelOn(stage));
+    bIsTutoAni = stage == player.constValue.UnlockedTutoBoost && !player.IsShowTutorial(eOutGameTutorialType_BOOST);
+    ShowStage(stage);
+    if (bIsTutoAni) {
+        FrizoOutGameTutorialManager::I()->Init(eOutGameTutorialType_BOOST);
+        objBackTuto->SetActive(true);
+        objBackRect->SetActive(false);
+    }
+    ShowFacebookInfo(ErrorType::SUCCESS, false);
+}
+
+void FrizoStageReady::OpenBossStage() {
+    objHardLevel->SetActive(false);
+    ShowStage(Player().BossStageInfo.nPlayStageID);
+    if (Player().BossStageInfo.bIsBossOn) {
+        HideFriends();
+    } else {
+        ShowFacebookInfo(ErrorType::SUCCESS, false);
+    }
+}
+
+void FrizoStageReady::ShowStage(int stage) {
+    titleLabel->SetText(Format("{0} {1}", Localized(InGame, "Level_Ready_Level"), stage));
+    BindBoosters();
+    animator->Play("Game_Ready", 0);
+}
+
+void FrizoStageReady::CheckRecommendItem() {
+    if (!bIsTutoAni && !IsBossMode()) {
+        Recommend(Player().StageInfo.nLastStageID);
+    }
+}
+
+void FrizoStageReady::OnClickClose() {
+    if (isStarting) {
+        return;
+    }
+    Player().BossStageInfo.bIsBossOn = false;
+    Player().BossStageInfo.bIsMidBossOn = false;
+    OnPlayReverseFinished();
+}
+
+void FrizoStageReady::OnPlayReverseFinished() {
+    FrizoOutGameUIManager::Instance()->CloseSubUI(Handle<FrizoOutGameSubUIBase>(this), true);
+}
+
+void FrizoStageReady::OnClickStartBtn() {
+    if (isStarting) {
+        return;
+    }
+    if (IsBossMode()) {
+        Player().BossStageInfo.nLastStartStageID = Player().BossStageInfo.nLastStageID;
+        StartStage(HandOff);
+    } else if (HasHeartToSpend()) {
+        StartStage(uidata && uidata->StartEndCallback ? uidata->StartEndCallback : HandOff);
+        LogStart();
+    } else {
+        OfferHearts();
+    }
+}
+
+void FrizoStageReady::StartStage(std::function<void()> handOff) {
+    isStarting = true;
+    FrizoStageManager::Instance()->StartCurrentStage(std::move(handOff));
+}
+
+void FrizoStageReady::OfferHearts() {
+    const auto option = std::make_shared<FrizoUIOutGameNoHeartDialog::FrizoUIOutGameNoHeartOption>();
+    option->callback = Bind([this] {
+        GetNode().SetActive(true);
+        CheckRecommendItem();
+    });
+    if (FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_NoHeartDialog, option)) {
+        GetNode().SetActive(false);
+    }
+}
+
+void FrizoStageReady::CloseTutorialPopup() {
+    FrizoUserInfo& player = Player();
+    if (!player.IsShowTutorial(eOutGameTutorialType_BOOST)) {
+        player.ShowTutorial(eOutGameTutorialType_BOOST);
+    }
+    if (player.IsShowTutorial(eOutGameTutorialType_FREEBOOST)) {
+        HideTutorial();
+        return;
+    }
+    FrizoOutGameTutorialManager::I()->Init(eOutGameTutorialType_FREEBOOST);
+    objBackTuto->SetActive(false);
+    objBackTutoFreeBooster->SetActive(true);
+    objFreeItem->SetActive(true);
+    aniFreeItem->Play(kFreeItemState);
+}
+
+void FrizoStageReady::Update() {
+    FrizoOutGameSubUIBase::Update();
+    if (bIsTutoAni && aniFreeItem->IsInState(kFreeItemState) && aniFreeItem->NormalisedTime() >= kAlmostOver) {
+        bIsTutoAni = false;
+        CheckRecommendItem();
+    }
+}
+
+void FrizoStageReady::CloseFreeBossterTutorialPopup() {
+    if (bIsTutoAni) {
+        return;
+    }
+    if (FrizoOutGameTutorialManager::I()->eTutorialType == eOutGameTutorialType_FREEBOOST) {
+        Player().ShowTutorial(eOutGameTutorialType_FREEBOOST);
+    }
+    HideTutorial();
+}
+
+// Also at each opening: the back key can close the dialog in the middle of a step.
+void FrizoStageReady::HideTutorial() {
+    bIsTutoAni = false;
+    objBackTuto->SetActive(false);
+    objBackTutoFreeBooster->SetActive(false);
+    objFreeItem->SetActive(false);
+    objBackRect->SetActive(true);
+}
+
+void FrizoStageReady::OnClickConnectFacebook() {
+    Link(*this, eLoginPlatform::facebook);
+}
+
+void FrizoStageReady::OnClickConnectApple() {
+    Link(*this, eLoginPlatform::apple);
+}
+
+void FrizoStageReady::ShowFacebookInfo(ErrorType type, bool changeUser) {
+    const Handle<FrizoLoadingManager> loading = FrizoLoadingManager::Instance();
+    if (type != ErrorType::SUCCESS) {
+        ShowLinkError(type);
+    } else if (changeUser) {
+        loading->LobbyRefresh();
+        return;
+    } else {
+        ShowFriends();
+    }
+    if (loading) {
+        loading->HideLoginProcess();
+    }
+}
+
+void FrizoStageReady::ShowLinkError(ErrorType type) {
+    const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
+    const bool canRetry = type >= ErrorType::GOOGLE_LOGIN_FAILED && type <= ErrorType::FACEBOOK_LOGIN_FAILED;
+    // Closes first, because a retry that fails at once opens this popup again.
+    const auto proceed = [this, ui, canRetry] {
+        ui->ClosePopUpUI(nullptr, true);
+        if (canRetry) {
+            OnClickConnectFacebook();
+        }
+    };
+    ui->ShowErrorPopup(type, {Bind(proceed)});
+}
+
+void FrizoStageReady::HideFriends() {
+    facebookConnected->SetActive(false);
+    facebookNotConnected->SetActive(false);
+}
+
+void FrizoStageReady::ShowFriends() {
+    HideFriends();
+    if (FrizoPlatformAdapter::CurrentPlatform() != eLoginPlatform::facebook) {
+        facebookNotConnected->SetActive(!FrizoPlatformAdapter::IsAirplaneMode());
+        return;
+    }
+    if (FrizoOutGameUIManager::Instance()->ShowSyncAccountGiftPopup(eLoginPlatform::facebook)) {
+        OnClickClose();
+        return;
+    }
+    const auto show = [this](const UserLevelRankingResponse& answer) {
+        if (!answer.rankInfo.empty()) {
+            facebookConnected->SetActive(true);
+            friendsScores->Initialize(answer);
+        }
+    };
+    const Handle<FrizoNetworkManager> network = FrizoNetworkManager::Instance();
+    network->StartRoutine(network->UserLevelRanking(Player().StageInfo.nLastStageID, Bind(show)));
+}
+
+}  // namespace frizo

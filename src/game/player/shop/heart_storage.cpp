@@ -1,0 +1,17 @@
+#include "game/player/shop/heart_storage.h"
+
+#include "game/foundation/basics/singleton.h"
+
+namespace frizo {
+
+REGISTER_COMPONENT(FrizoUIHeartStorage);
+
+Handle<FrizoUIHeartStorage> FrizoUIHeartStorage::Instance() {
+    return SceneInstance<FrizoUIHeartStorage>();
+}
+
+void FrizoUIHeartStorage::LoadHeartStorage() {
+    NotBuiltYet("FrizoUIHeartStorage::LoadHeartStorage");
+}
+
+}  // namespace frizo
