@@ -106,9 +106,9 @@ class FrizoGameStageManager : public Component {
     Vec2 TopLeftCellPosition() const;
     void CreateCells();
     void FormLargeGroups();
-    void SetStoneWallGroupIndexFix(FrizoBlockInfo blockInfo);
-    void SetButtonGroupIndexFix(FrizoBlockInfo blockInfo);
-    void NumberBillboards(Point at, int nGroupIndex);
+    void SetStoneWallGroupIndexFix(const FrizoBlockInfo& blockInfo);
+    void SetButtonGroupIndexFix(const FrizoBlockInfo& blockInfo);
+    void NumberBillboards();
     void PlaceStageBlocks();
     void LinkGaps();
     void LinkPortals();

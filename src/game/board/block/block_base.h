@@ -8,6 +8,8 @@
 
 namespace frizo {
 
+class FrizoGameManager;
+
 NAMED_ENUM(eBlockState, eBlockState_WAIT, eBlockState_CREATE, eBlockState_DROP, eBlockState_BOUND, eBlockState_SHUFFLE,
            eBlockState_MOVESPECIAL, eBlockState_MOVECOMBINE, eBlockState_MOVEUP);
 
@@ -21,6 +23,8 @@ class FrizoBlockBase : public FrizoObjectBase {
     static constexpr int kDepthFlying = 50;
     // How many cells a toy rocket, a cow or a soda shot clears.
     static constexpr int kActionReach = 8;
+    // Hits charge a cow in place of wearing it down; with this many hit points it runs.
+    static constexpr int kCowRunningHP = 4;
 
     static void Describe(Schema<FrizoBlockBase>& schema);
 
@@ -81,6 +85,10 @@ class FrizoBlockBase : public FrizoObjectBase {
     bool CheckMatching() const;
     // A cow from the hit that sets it off until the end of its run. Nothing may interrupt its clip.
     bool IsRunningCow() const;
+    // The name of a cow's clip for its side, such as "run" or "2_idle".
+    std::string CowClip(std::string_view action) const;
+    // Adds what its record is worth to the score.
+    void AddScore() const;
 
     // The flights of specials into a combination, to a local position.
     void MoveCombineSpecailBlock(float fMoveFactor, float fMoveTime, Vec2 vLastPos);
@@ -112,7 +120,6 @@ class FrizoBlockBase : public FrizoObjectBase {
     void CrazyCowRunStart(int nFlag);
     void EndCrazyCow();
     void EndToyRocket();
-    void SodaBottleFire();
     void MakePigeonEffect();
     void MakeBerryEffect();
     void MakeDollEffect();
@@ -128,7 +135,8 @@ class FrizoBlockBase : public FrizoObjectBase {
     void ResetUse();
     void SetUpKind();
 
-    void Update_Depth();
+    void Update_Depth(const FrizoGameManager& game);
+    void Update_State(const FrizoGameManager& game);
     void Update_Create();
     void Update_Metamorphosis();
     void Update_MoveUp();
@@ -155,12 +163,14 @@ class FrizoBlockBase : public FrizoObjectBase {
     void AimAlong(Point step);
     void ToyRocketLaunch();
     void CrazyCowRun(int direction);
-    void Sweep(const std::function<bool(Vec2 cellInWorld)>& isReached, const std::function<void(FrizoCell&)>& strike);
+    void Sweep(const std::function<bool(Vec2 cellInWorld)>& isReached);
+    void SweepCell(FrizoCell& cell);
+    void PopOwnBubble();
+    void EndAction();
 
     void UpdateSodaGauge();
     void ChangeBottleFill();
     void CheckSodaBottleFire();
-    void WearDownWithSoda(FrizoCell& cell);
     Routine WaitSodaBottleEndSpecial();
     Routine WaitSodaBottleEndShuffle();
 

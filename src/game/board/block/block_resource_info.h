@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw/sprite.h"
 #include "game/foundation/prelude.h"
 
@@ -14,7 +16,20 @@ class FrizoBlockResourceInfo : public Component {
     int nSpriteDepth = 0;   // Within the block.
     Handle<Sprite> sprite;  // Empty for a part that only groups others.
 
+    // Puts the part back as the template has it, whatever the block's last use did to it.
     void Init();
+
+  private:
+    struct Pose {
+        bool active;
+        Vec2 position;
+        Vec2 scale;
+        float rotation;
+        SpriteRef picture;
+        Color color;
+    };
+
+    std::optional<Pose> templatePose;
 };
 
 }  // namespace frizo

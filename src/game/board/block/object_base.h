@@ -117,9 +117,8 @@ class FrizoObjectBase : public Component {
     void InitActiveObjectWithBase(Node& obj);
     void AddParts(Node& obj);
     Handle<Node> KindObject(const FrizoBlockInfo& info) const;
-    void ApplySorting(int order, int nDepth);
+    void ApplySorting(int order);
     bool IsLiftedByClip() const;
-    void EndKindAnimation(FrizoBlockBase& block, const std::string& ended);
 
     Handle<Node> objBaseBlock, objPigeonBox, objBulb, objLarge, objColorBottle, objBillBoard, objBomb, objFireWorkH,
         objFireWorkV, objBigPinata, objChocoBox, objBallBasket, objBubbleGum, objSnail, objBall, objLocker,

@@ -129,7 +129,7 @@ class FrizoCell : public Component {
     Routine WaitCrayCowEndSpecial(Handle<FrizoCell> bCell, bool bIsOverlapSound);
 
     // Breaks the front layer, if there is one, with its sound and particle, and collects it. Copes with an empty cell.
-    void BreakFront(bool bIsOverlapSound);
+    void BreakFront(bool bIsOverlapSound, int nFlag = kFxFront);
     // Only clears the front layer and frees the block.
     void RemoveFront();
     // Covers the cell with a new bubble.
@@ -139,7 +139,9 @@ class FrizoCell : public Component {
     void ShowFront(bool show);
 
     // Adds the record of its block to the collected ones, with praise and a flight to the goal.
-    void CollectBlock();
+    void CollectBlock() { CollectBlock(*this); }
+    // The same for a large object, whose flight starts from another of its cells.
+    void CollectBlock(FrizoCell& flightStart);
     // Plays a sound of the group "FX". Unless it may overlap, each type sounds once a move.
     static void PlayFX(int nFlag, int nType, int nSound, bool bIsOverlapSound);
     // The burst of a hit on the cell's front layer, or else on its block. `nFlag` picks the stage of the damage.

@@ -39,6 +39,11 @@ constexpr bool IsColour(eBlockType type) {
     return type >= eBlockType_RED && type <= eBlockType_PURPLE;
 }
 
+// Large objects of any shape, whose pieces each have their own picture and hit points.
+constexpr bool IsJoinedKind(eBlockType type) {
+    return type == eBlockType_BILLBOARD || type == eBlockType_STONE_WALL || type == eBlockType_BUTTON;
+}
+
 // NONE for an obstacle.
 constexpr eColorType ColourOf(eBlockType type) {
     return IsColour(type) ? static_cast<eColorType>(type) : eColorType_NONE;
@@ -97,6 +102,7 @@ struct FrizoBlockInfo {
     bool IsSpecial() const { return IsMatchBlock() && special != eSpecial_NONE; }
     // A piece of a large object other than its anchor.
     bool IsFollower() const { return bIsLarge && !bIsLargeStart; }
+    bool DrawsItself() const { return !IsFollower() || IsJoinedKind(type); }
     bool IsLinked(eLinkDirection side) const { return std::ranges::count(lLinkDirection, side) > 0; }
 
     JSON_FIELDS(type, colorType, eMathing, eSodaType, colorTypeBulb, special, bIsLast, bIsLarge, nXScale, nYScale,

@@ -42,13 +42,15 @@ class FrizoWall : public Component {
     void Init(const FrizoWallInfo& info);
     void AddBlind();
     void InitInWallBlockCheck();
+    // Hides and freezes whatever stands in its cells.
+    void Cover();
     void Update() override;
 
     // Where flights aim, in the world: the gauge, or else the wall's centre.
     Vec2 AimPosition() const;
     // Switches the animator on and starts that state afresh.
     void Play(std::string_view state);
-    // Its damage has not all been shown yet.
+    // It has taken damage that is about to uncover cells.
     bool IsBusy() const;
 
     // One hit on a blind, unless it has had one whose damage is still being shown.
@@ -68,7 +70,6 @@ class FrizoWall : public Component {
     void ShowConcrete();
     void ShowHP();
     void CountDown();
-    void Cover();
     void Release(FrizoCell& cell);
     void ReleaseAll();
     void Break();
@@ -77,7 +78,7 @@ class FrizoWall : public Component {
     void ShowBlindPiece();
     bool TakeBlindTurn();
     void DemageBlindEffect();
-    void ShowBlindDamage();
+    void ForgetPendingHits();
     void RollUpBlind();
 
     Handle<Node> objIceGroup;
@@ -86,8 +87,6 @@ class FrizoWall : public Component {
     Handle<Label> txtHP;
     Handle<Node> objColorRed, objColorYellow, objColorGreen, objColorBlue;
     Handle<Sprite> spGaugeRed, spGaugeYellow, spGaugeGreen, spGaugeBlue;
-    Handle<Panel> iceWallpanel;
-    Handle<Panel> iceWallBasepanel;
     std::vector<Handle<Node>> qIceWall;
 
     Handle<Node> objConcreteGroup;
