@@ -164,7 +164,7 @@ void FrizoGameStageManager::PlaceStageBlocks() {
             bottles.push_back(cell);
         }
     }
-    std::ranges::stable_sort(bottles, {}, [](const auto& cell) { return cell->linkBlock->blockInfo.nSodaIndex; });
+    std::ranges::sort(bottles, {}, [](const auto& cell) { return cell->linkBlock->blockInfo.nSodaIndex; });
 }
 
 void FrizoGameStageManager::LinkGaps() {
