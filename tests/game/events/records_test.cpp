@@ -119,7 +119,7 @@ TEST_F(FeatureRecordsTest, EachKindOfRewardWaitsOnceInItsQueue) {
     EXPECT_EQ(queue[1].First, Item_2003);
     EXPECT_EQ(queue[1].Second.Key, 1);
     EXPECT_EQ(Rewards::GetRewardPriorityQueue().size(), 1);
-    EXPECT_TRUE(FrizoLobbyCountIndicator::IsPause(LobbyTab::HeartBox));
+    EXPECT_TRUE(FrizoLobbyCountIndicator().IsPause());
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ TEST_F(MoveTest, AMoveWhoseBlockHasGoneIsGivenBack) {
 TEST_F(MoveTest, AnItemIsSpentOnlyOnATargetThatIsStillThere) {
     Lay({"RRGB"});
     Play();
+    Player().GoodsInfo.AddUserGoods(eGoodsType_GAME_HAMMER, 2);
     const int hammers = Player().GoodsInfo.Count(eGoodsType_GAME_HAMMER);
     Game().nSelectItemId = eGoodsType_GAME_HAMMER;
     Cell({4, 1}).linkBlock->Destroy();
