@@ -57,9 +57,6 @@ eBlockType BallColour(const CellList& cells) {
 
 }  // namespace
 
-// Until the board defines it.
-[[gnu::weak]] void FrizoBlockBase::Describe(Schema<FrizoBlockBase>& /*schema*/) {}
-
 REGISTER_COMPONENT(FrizoBlockMatch);
 
 void FrizoBlockMatch::Remove(bool bIsDirect, bool bIsSpecial) {

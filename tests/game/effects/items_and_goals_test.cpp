@@ -1,0 +1,96 @@
+#include "effects_test.h"
+#include "game/effects/goals/mission_get_effect.h"
+#include "game/effects/items/weight.h"
+#include "game/gameflow/mission_board.h"
+
+namespace frizo {
+namespace {
+
+using Items = EffectsTest;
+
+TEST_F(Items, TheHammerChipsOnePieceOffAChocolateBox) {
+    PlanLarge({4, 4}, eBlockType_CHOCOLATE, 3);
+    Begin();
+    Game().nSelectItemId = eGoodsType_GAME_HAMMER;
+    Move({5, 5});
+    EXPECT_EQ(Block({4, 4}).nHP, 2);
+    EXPECT_EQ(Collected(eBlockType_CHOCOLATE), 1);
+}
+
+TEST_F(Items, TheWeightStrikesWhatIsLeftWhenItsClipEnds) {
+    Begin();
+    Game().nSelectItemId = eGoodsType_GAME_IRON;
+    player.Tap({4, 4});
+    ASSERT_TRUE(runtime.StepUntil([] { return Game().bIsSpecial; }, 1));
+    Scenes::FindComponent<FrizoItemEffect_Iron>()->animator->Stop();
+    player.Settle();
+    ExpectGone([](int x, int) { return x == 4; });
+}
+
+TEST_F(Items, TheBoardStaysBusyWhileABallThatTheWeightSetOffIsAtWork) {
+    Plan({4, 2}, '@');
+    Plan({8, 8}, 'R');
+    Begin();
+    Game().nSelectItemId = eGoodsType_GAME_IRON;
+    player.Tap({4, 4});
+    ASSERT_TRUE(runtime.StepUntil([] { return Game().bIsSpecial; }, 1));
+    ASSERT_TRUE(runtime.StepUntil([] { return !Game().bIsSpecial; }, 10));
+    EXPECT_TRUE(IsGone({8, 8}));
+}
+
+class Flights : public EffectsTest {
+  protected:
+    // A green bottle at (1, 5) and (2, 5) that points to the right, and the two green blocks that fill it.
+    void PlanBottle() {
+        PlanLarge({1, 5}, eBlockType_SODA_BOTTLE, 2, eColorType_GREEN);
+        PlannedBlock({1, 5}).eSodaType = eSodaBottleDirection_RIGHT;
+        Plan({8, 1}, 'G');
+        Plan({9, 1}, 'G');
+    }
+};
+
+TEST_F(Flights, AGoalsCountDropsWhenItsItemsLand) {
+    PlanGoal(eBlockType_ORANGE, 50);
+    Begin();
+    const int& left = Game().bMissionBoard->lMissionBoardInfo.front().snRemainCount;
+    player.Tap({1, 9});
+    runtime.StepFor(1);
+    EXPECT_EQ(FrizoMissionGetEffect::nTotalCount(), 2);
+    EXPECT_EQ(left, 50);
+    runtime.StepFor(0.5f);
+    EXPECT_EQ(FrizoMissionGetEffect::nTotalCount(), 0);
+    EXPECT_EQ(left, 48);
+}
+
+TEST_F(Flights, SodaDestroysWhateverItMeetsAndThawsWhatSurvives) {
+    PlanBottle();
+    PlanLarge({3, 5}, eBlockType_CHOCOLATE, 9);
+    PlanLarge({5, 4}, eBlockType_KING_PINATA, 5);
+    Plan({7, 5}, '#');
+    PlannedBlock({7, 5}).nHP = 4;
+    PlannedBlock({8, 5}) = FrizoBlockInfo(eBlockType_DOLL);
+    Begin();
+    Move({8, 1});
+    for (const Point at : {Point(1, 5), {3, 5}, {4, 6}, {5, 4}, {7, 5}}) {
+        EXPECT_TRUE(IsGone(at)) << at.ToString();
+    }
+    EXPECT_FALSE(IsGone({8, 5}));
+    for (const Handle<FrizoCell> cell : Board().cellList) {
+        EXPECT_FALSE(cell->linkBlock && cell->linkBlock->bIsSodaBottle) << cell->strCellName;
+    }
+}
+
+TEST_F(Flights, ALateFlightSkipsABottleThatHasGone) {
+    PlanBottle();
+    Begin();
+    const Handle<FrizoBlockBase> bottle = Cell({1, 5}).linkBlock;
+    player.Tap({8, 1});
+    ASSERT_TRUE(runtime.StepUntil([] { return FrizoMissionGetEffect::nTotalCount() > 0; }, 1));
+    bottle->Destroy();
+    runtime.StepFor(2);
+    EXPECT_EQ(FrizoMissionGetEffect::nTotalCount(), 0);
+    EXPECT_GT(bottle->blockInfo.nHP, 0);
+}
+
+}  // namespace
+}  // namespace frizo
