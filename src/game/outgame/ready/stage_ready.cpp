@@ -187,7 +187,7 @@ void FrizoStageReady::Update() {
     FrizoOutGameSubUIBase::Update();
     if (bIsTutoAni && aniFreeItem->IsInState(kFreeItemState) && aniFreeItem->NormalisedTime() >= kAlmostOver) {
         bIsTutoAni = false;
-        CheckRecommendItem();
+        BindBoosters();  // The gift has landed: shows its count, and the recommendation.
     }
 }
 

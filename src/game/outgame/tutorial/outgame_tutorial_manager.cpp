@@ -1,6 +1,7 @@
 #include "game/outgame/tutorial/outgame_tutorial_manager.h"
 
 #include "game/foundation/basics/singleton.h"
+#include "game/player/user_info_manager.h"
 
 namespace frizo {
 
@@ -12,6 +13,10 @@ Handle<FrizoOutGameTutorialManager> FrizoOutGameTutorialManager::I() {
 
 void FrizoOutGameTutorialManager::Init(eOutGameTutorialType type) {
     eTutorialType = type;
+    if (type == eOutGameTutorialType_FREEBOOST &&
+        Player().GoodsInfo.AddUserGoods(eGoodsType_BOOSTER_FIREWORK, 1, "Tutorial")) {
+        FrizoUserInfoManager::Instance()->SyncData();
+    }
     NotBuiltYet("FrizoOutGameTutorialManager::Init");
 }
 
