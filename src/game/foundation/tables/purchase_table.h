@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "game/foundation/tables/table_manager.h"
+#include "platform/store/store.h"
 
 namespace frizo {
 
-enum class ProductType { Consumable, NonConsumable, Subscription };
+using platform::ProductType;
 
 // Something that the stores sell, and what buying it grants.
 struct IAPProduct {

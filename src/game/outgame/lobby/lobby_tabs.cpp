@@ -8,7 +8,7 @@
 #include "game/foundation/save/save_local_util.h"
 #include "game/foundation/user_permission.h"
 #include "game/outgame/lobby/lobby.h"
-#include "game/player/shop/heart_storage.h"
+#include "game/player/shop/hearts/heart_storage.h"
 #include "game/player/user_info.h"
 #include "game/server/network_manager.h"
 #include "game/startup/sign_in/platform_adapter.h"

@@ -10,7 +10,7 @@
 #include "game/outgame/stage_manager.h"
 #include "game/outgame/tutorial/outgame_tutorial_manager.h"
 #include "game/outgame/ui_manager.h"
-#include "game/player/shop/outgame_no_heart_dialog.h"
+#include "game/player/shop/hearts/outgame_no_heart_dialog.h"
 #include "game/player/user_info.h"
 #include "game/server/network_manager.h"
 #include "game/startup/loading_manager.h"

@@ -7,7 +7,7 @@
 #include "game/foundation/save/save_local_util.h"
 #include "game/foundation/tables/purchase_table.h"
 #include "game/outgame/lobby/lobby.h"
-#include "game/player/shop/special_shop_manager.h"
+#include "game/player/shop/milestones/special_shop_manager.h"
 #include "game/player/user_info_manager.h"
 
 namespace frizo {

@@ -1,4 +1,4 @@
-#include "game/player/shop/heart_storage.h"
+#include "game/player/shop/hearts/heart_storage.h"
 
 #include "game/foundation/basics/singleton.h"
 

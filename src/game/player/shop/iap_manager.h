@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+
+#include "game/foundation/basics/singleton.h"
+#include "platform/store/store.h"
+
+namespace frizo {
+
+// Sells the products of the purchase table through the device's store, with the server as the judge of each
+// transaction. The store hears that a purchase is settled only after it has been granted, and until then delivers it
+// again at every start. docs/shop.md tells why each is granted exactly once.
+class FrizoIAPManager : public SingletonMono<FrizoIAPManager> {
+  public:
+    using ResultCallback = std::function<void(bool success, const std::string& error)>;
+
+    bool Initialized = false;  // Well or badly.
+    bool StoreUnavailable = false;
+    // The ids that the restore queue has granted, for the lobby to announce.
+    std::vector<std::string> CompletedRestoreProducts;
+    std::function<void()> btnCallbackFinish;
+
+    void Initialize(std::function<void(bool show)> loadingIndicator);
+    // Settles what earlier runs left pending. To be run once, after `Initialized` is set.
+    Routine ConsumeWaitingListForRestoreProducts();
+    bool HasCompletedWaitingListForRestoreProducts() const { return !CompletedRestoreProducts.empty(); }
+    void RestoreTransaction(std::function<void()> callback = {});
+
+    // A purchase that is cancelled or stays pending does not call back. The button callback runs when the player
+    // dismisses the lobby's notice of the purchase; without one, that of the purchase before stays.
+    void BuyProduct(const std::string& productId, bool isShopLayout, ResultCallback callback,
+                    std::function<void()> btnCallback = {});
+    // These two give "unknown" for a product that the store does not list.
+    std::string GetlocalizedPriceString(std::string_view purchaseID) const;
+    std::string GetlocalizedProductName(std::string_view purchaseID) const;
+
+  private:
+    using Product = platform::StoreProduct;
+
+    // What the server makes of a transaction.
+    enum class Verdict { Pending, Settled, Resumed, New };
+
+    void OnInitialized();
+    void OnInitializeFailed(platform::InitializationFailureReason reason);
+    void OnPurchaseDelivered(const Product& product);
+    void OnPurchaseFailed(const Product& product, platform::PurchaseFailureReason reason);
+    void ListenDeferredPurchase(const Product& product);
+
+    void ProcessPurchase(const Product& product);
+    Routine Settle(Product product);
+    Routine AskServer(const Product& product, const platform::Receipt& receipt, Verdict& verdict);
+    void Grant(const Product& product, const std::string& transactionId);
+    void Present(const Product& product);
+    void ConfirmPurchase(const Product& product);
+    void FailPurchase(const Product& product, platform::PurchaseFailureReason reason);
+
+    const Product* FindProduct(std::string_view id) const;
+    void Finish(bool success, const std::string& error = {});
+    void ShowIndicator(bool show) const;
+    void LogEvent(const Product& product, bool isSuccess);
+
+    ResultCallback callbackFinish;
+    std::function<void(bool)> LoadingIndicator;
+    bool Buying = false;  // One transaction is being settled.
+    bool isShopLayout = false;
+    bool RestoreTransactions = false;  // From Initialize until the restore queue has run.
+    std::vector<Product> WaitingListForRestoreProducts;
+};
+
+}  // namespace frizo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/player/shop/shop_bundle.h"
+
+namespace engine {
+class Anchor;
+class Layout;
+}  // namespace engine
+
+namespace frizo {
+
+// The rows of the purchase table that the feature switches allow.
+std::vector<IAPProduct> ProductsOnSale();
+// Makes the cell of a bundle, a gold pack or the pass, named after its product.
+Handle<FrizoUIShopBundle> MakeShopCell(ShopProductType type, const IAPProduct& product, Handle<Node> container,
+                                       FrizoUIShopBundle::PurchaseAction purchase);
+
+// The product list of the shop popup and of the in-game shop (the include "shop/shelf"): two bundles and two gold
+// packs, which appear one by one, and a button for the other gold packs.
+class ShopShelf : public Component {
+  public:
+    static void Describe(Schema<ShopShelf>& schema);
+
+    // Shows the short list afresh.
+    void Fill(FrizoUIShopBundle::PurchaseAction purchase);
+    void Clear();
+    void OnClickMore();
+
+  private:
+    void Build(bool withAllCoinPacks);
+    void StartItemAnimation();
+
+    Handle<Node> container;
+    Handle<Layout> table;
+    Handle<Anchor> panelShowArea;
+    Handle<Node> showMoreBtn;
+    Handle<Node> objDrag;
+    int defaultBundleCount = 2;
+    int defaultCoinCount = 2;
+    FrizoUIShopBundle::PurchaseAction onPurchase;
+    std::vector<Handle<Node>> cellList;
+    size_t animationCounter = 0;
+    int generation = 0;  // Of the list, so that the reveal of one that is gone stops.
+};
+
+}  // namespace frizo
