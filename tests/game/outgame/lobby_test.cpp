@@ -34,6 +34,8 @@ TEST_F(LobbyTest, TheGiftBadgeWaitsWhileItIsPaused) {
 }
 
 TEST_F(OnlineLobbyTest, TheEventsAreFetchedAgainWhenTheFirstOfThemEnds) {
+    FrizoPlatformAdapter::SetCheckNetworkOff(false);
+    ServerSyncTimeManager::Instance()->StartPingCheck();
     EventFetchAllResponse& events = FrizoEventManager::Instance()->cachedData.emplace();
     events.mstTeamChest.emplace().endDt = ServerSyncTimeManager::NowMs() + 20'000;
     events.mstTreasureHunt.emplace().endDt = ServerSyncTimeManager::NowMs() + 900'000;
