@@ -42,8 +42,8 @@ class Flights : public EffectsTest {
   protected:
     // A green bottle at (1, 5) and (2, 5) that points to the right, and the two green blocks that fill it.
     void PlanBottle() {
-        PlanLarge({1, 5}, eBlockType_SODA_BOTTLE, 2, eColorType_GREEN);
-        PlannedBlock({1, 5}).eSodaType = eSodaBottleDirection_RIGHT;
+        PlanLarge({2, 5}, eBlockType_SODA_BOTTLE, 2, eColorType_GREEN);
+        PlannedBlock({2, 5}).eSodaType = eSodaBottleDirection_RIGHT;
         Plan({8, 1}, 'G');
         Plan({9, 1}, 'G');
     }
@@ -83,7 +83,7 @@ TEST_F(Flights, SodaDestroysWhateverItMeetsAndThawsWhatSurvives) {
 TEST_F(Flights, ALateFlightSkipsABottleThatHasGone) {
     PlanBottle();
     Begin();
-    const Handle<FrizoBlockBase> bottle = Cell({1, 5}).linkBlock;
+    const Handle<FrizoBlockBase> bottle = Cell({2, 5}).linkBlock;
     player.Tap({8, 1});
     ASSERT_TRUE(runtime.StepUntil([] { return FrizoMissionGetEffect::nTotalCount() > 0; }, 1));
     bottle->Destroy();
