@@ -33,6 +33,31 @@ bool IsAtRest() {
            !FrizoObjectBase::isBubble && !game.bIsCrashWall;
 }
 
+// For the message of a stall.
+std::string WhatIsBusy() {
+    const Handle<FrizoGameManager> game = FrizoGameManager::I();
+    if (!game) {
+        return {};
+    }
+    std::string busy = fmt::format("; {}, {} moves running, special {}, soda {}, toy rockets {}, crab {}",
+                                   EnumName(game->eGameState), game->nMatchingCount, game->bIsSpecial,
+                                   game->bIsSodaFireCheck, game->nToyRocketActionCount, FrizoObjectBase::isBubble);
+    for (const Handle<FrizoCell> cell : flow::AllCells()) {
+        if (FrizoBlockBase* const block = flow::BlockIn(cell); block && !block->IsStop()) {
+            busy +=
+                fmt::format("; {} {} {}", cell->pCoord.ToString(), EnumName(cell->BlockType()), EnumName(block->state));
+        }
+    }
+    for (const Handle<Node> root : {Stage().trBlockRoot, game->trRoot}) {
+        for (const Handle<Node> child : root->Children()) {
+            if (child->IsActive() && !child->GetComponent<FrizoBlockBase>()) {
+                busy += "; " + child->Name();
+            }
+        }
+    }
+    return busy;
+}
+
 }  // namespace
 
 bool StagePlayer::HasEnded() {
@@ -106,7 +131,7 @@ void StagePlayer::FollowTutorial() {
 
 void StagePlayer::RunUntil(const std::function<bool()>& condition, std::string_view what) {
     if (!runtime.StepUntil(condition, kPatienceSeconds)) {
-        throw std::runtime_error(fmt::format("waited {} s in vain for {}", kPatienceSeconds, what));
+        throw std::runtime_error(fmt::format("waited {} s in vain for {}{}", kPatienceSeconds, what, WhatIsBusy()));
     }
 }
 
