@@ -40,7 +40,7 @@ TEST_F(Items, TheBoardStaysBusyWhileABallThatTheWeightSetOffIsAtWork) {
 
 class Flights : public EffectsTest {
   protected:
-    // A green bottle at (1, 5) and (2, 5) that points to the right, and the two green blocks that fill it.
+    // A green bottle at (1, 5) and (2, 5), which points to the right, and the two green blocks that fill it.
     void PlanBottle() {
         PlanLarge({2, 5}, eBlockType_SODA_BOTTLE, 2, eColorType_GREEN);
         PlannedBlock({2, 5}).eSodaType = eSodaBottleDirection_RIGHT;
@@ -62,6 +62,48 @@ TEST_F(Flights, AGoalsCountDropsWhenItsItemsLand) {
     EXPECT_EQ(left, 48);
 }
 
+TEST_F(Flights, FiguresTakeOffFromTheirObstaclesAndLand) {
+    for (const eBlockType type :
+         {eBlockType_PIGEON, eBlockType_BERRYBUSH, eBlockType_DINOEGG, eBlockType_SNAILBRO, eBlockType_CHEESE}) {
+        LayFullBoard();
+        PlannedBlock({3, 9}) = FrizoBlockInfo(type);
+        PlanGoal(type, 5);
+        Begin();
+        Move({1, 9});
+        runtime.StepFor(2);
+        EXPECT_EQ(Game().bMissionBoard->FindRow(type)->snRemainCount, 4) << EnumName(type);
+    }
+}
+
+TEST_F(Flights, WhatASpawnerThrowsLandsOnItsReservedPlace) {
+    Plan({5, 5}, '-');
+    for (const auto& [x, type] : {std::pair(2, eBlockType_BALL_BASKET), {3, eBlockType_PEA}}) {
+        PlannedBlock({x, 5}) = FrizoBlockInfo(type);
+    }
+    PlanGoal(eBlockType_BALL, 5);
+    PlanGoal(eBlockType_PEA, 9);
+    Begin();
+    Move({5, 5});
+    runtime.StepFor(2);
+    const auto onBoard = [](eBlockType type) {
+        return std::ranges::count_if(kAllPoints, [&](Point at) { return Block(at).type == type; });
+    };
+    EXPECT_EQ(onBoard(eBlockType_BALL), 1);
+    EXPECT_EQ(onBoard(eBlockType_PEA), 3);
+    EXPECT_TRUE(Game().dMakeBallon.empty() && Game().dMakePea.empty());
+}
+
+TEST_F(Flights, SodaCollectsEveryPinAndEverySlice) {
+    PlanBottle();
+    PlanLarge({3, 4}, eBlockType_BOWLINGPIN, 4, eColorType_RED);
+    PlanLarge({6, 5}, eBlockType_CAKE, 1);
+    Begin();
+    Move({8, 1});
+    EXPECT_EQ(Collected(eBlockType_BOWLINGPIN), 4);
+    EXPECT_EQ(Collected(eBlockType_CAKE), 4);
+    EXPECT_TRUE(IsGone({3, 4}) && IsGone({7, 6}));
+}
+
 TEST_F(Flights, SodaDestroysWhateverItMeetsAndThawsWhatSurvives) {
     PlanBottle();
     PlanLarge({3, 5}, eBlockType_CHOCOLATE, 9);
@@ -71,7 +113,7 @@ TEST_F(Flights, SodaDestroysWhateverItMeetsAndThawsWhatSurvives) {
     PlannedBlock({8, 5}) = FrizoBlockInfo(eBlockType_DOLL);
     Begin();
     Move({8, 1});
-    for (const Point at : {Point(1, 5), {3, 5}, {4, 6}, {5, 4}, {7, 5}}) {
+    for (const Point at : {Point(2, 5), {3, 5}, {4, 6}, {5, 4}, {7, 5}}) {
         EXPECT_TRUE(IsGone(at)) << at.ToString();
     }
     EXPECT_FALSE(IsGone({8, 5}));

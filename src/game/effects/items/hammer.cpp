@@ -15,6 +15,7 @@ constexpr Strike kHammerStrike{.chocolateDamage = 1};
 
 }  // namespace
 
+REGISTER_COMPONENT(FrizoBlockSpecialEffect_Gun);
 REGISTER_COMPONENT(FrizoItemEffect_Hammer);
 
 void FrizoItemEffect_Hammer::Init(Handle<FrizoCell> cell) {

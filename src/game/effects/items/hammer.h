@@ -30,4 +30,11 @@ class FrizoBlockSpecialEffect_Hammer : public FrizoBlockSpecialEffectDefault {
     void EndEffect();
 };
 
+// A pattern that strikes nothing, for an item's picture that only plays its clip.
+class FrizoBlockSpecialEffect_Gun : public FrizoBlockSpecialEffectDefault {
+  public:
+    void Init(Handle<FrizoCell> /*cell*/) override {}
+    void Update() override {}
+};
+
 }  // namespace frizo
