@@ -1,19 +1,13 @@
 #include "support/stage_test.h"
 
-#include <fstream>
-
-#include "game/foundation/util.h"
+#include "bake/stages/stage_source.h"
+#include "drive/stage_source.h"
 
 namespace frizo {
 namespace {
 
 constexpr std::string_view kColours = "ROYGBP";
 constexpr std::string_view kSpecials = "|-*@";
-
-template <class Record>
-std::string Line(const Record& record) {
-    return Util::Encrypt(ToJson(record), VALUE::SECRET_KEY) + "\n";
-}
 
 }  // namespace
 
@@ -31,6 +25,14 @@ void StageTest::Lay(std::initializer_list<std::string_view> rows) {
             Plan({x, y}, row[x - 1]);
         }
     }
+}
+
+void StageTest::LaySource(std::string_view source) {
+    std::vector<bake::Line> lines{{"stage 1", "test"}};
+    for (const std::string& line : Split(source, ';')) {
+        lines.push_back({Trim(line), "test"});
+    }
+    plan = bake::CompileStage(lines, bake::StageRules::Waived).file;
 }
 
 void StageTest::LayFullBoard() {
@@ -65,15 +67,7 @@ void StageTest::Install(int number) {
     if (goals.lBlockData.empty() && goals.lCellData.empty()) {
         PlanGoal(eBlockType_PURPLE, 999);
     }
-    const std::vector cells(plan.stageDisposeInfos.values.begin(), plan.stageDisposeInfos.values.end());
-    const std::string text = ToJson(FrizoStageDataFileHeader()) + "\n" + Line(plan.stageInfo) + Line(cells);
-    for (const auto kind : {"FrizoStage", "BossGame", "CheckMate"}) {
-        std::ofstream(bundle.Path() / fmt::format("{}{}.txt", kind, number)) << text;
-    }
-    std::ofstream(bundle.Path() / "BlockState.txt")
-        << Bundle::Open("frizostage").value().Read("BlockState.txt").value();
-    FrizoUserInfoManager& manager = *FrizoUserInfoManager::Instance();
-    manager.www = manager.wwwBoss = manager.wwwCheckMate = Bundle::Open("file://" + bundle.Path().string());
+    drive::UseStage(plan, number);
 }
 
 void StageTest::Play(int number) {

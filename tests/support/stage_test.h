@@ -15,6 +15,8 @@ class StageTest : public GameTest {
     // and lower case puts one in a jail; - | * @ are red rockets, a bomb and a mirror ball; # is a box; . is an empty
     // cell and a space a hole.
     void Lay(std::initializer_list<std::string_view> rows);
+    // Starts a new stage from the lines of a stage source, without its heading and with semicolons between them.
+    void LaySource(std::string_view source);
     // Nine by nine, chequered in yellow and blue, and refilled from the top. Its one group is (1, 9) and (2, 9).
     void LayFullBoard();
     FrizoBlockInfo& PlannedBlock(Point at) { return plan.stageDisposeInfos[at].blockInfo; }
@@ -35,9 +37,6 @@ class StageTest : public GameTest {
 
     StageFile plan;
     drive::StagePlayer player{runtime};
-
-  private:
-    TemporaryFolder bundle;
 };
 
 }  // namespace frizo

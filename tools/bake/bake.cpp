@@ -18,7 +18,7 @@ struct Step {
 constexpr Step kSteps[] = {
     {"art", "atlases", BakeAtlases},       {"clips", "clips", CopyFiles},    {"fonts.txt", "fonts", BakeFonts},
     {"scenes", "scenes", CopyFiles},       {"sounds", "sounds", BakeSounds}, {"tables", "tables", CopyFiles},
-    {"templates", "templates", CopyFiles}, {"texts", "texts", BakeTexts},
+    {"templates", "templates", CopyFiles}, {"texts", "texts", BakeTexts},    {"stages", "bundles", BakeStages},
 };
 
 // Changes when this program or a source is touched, and when a source comes or goes.

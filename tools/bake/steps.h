@@ -8,6 +8,7 @@ namespace bake {
 void BakeAtlases(Job& job);
 void BakeFonts(Job& job);
 void BakeSounds(Job& job);
+void BakeStages(Job& job);
 void BakeTexts(Job& job);
 void CopyFiles(Job& job);
 

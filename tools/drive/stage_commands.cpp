@@ -3,6 +3,7 @@
 
 #include "drive/driver.h"
 #include "drive/stage_player.h"
+#include "drive/stage_source.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/gameflow/board_queries.h"
 #include "game/gameflow/mission_board.h"
@@ -10,8 +11,6 @@
 #include "game/player/user_info.h"
 
 namespace frizo::drive {
-
-void UseStageFile(const std::filesystem::path& file);
 
 namespace {
 
