@@ -85,11 +85,10 @@ std::string FormatArgument::ToText(std::string_view numberFormat) const {
     return std::visit(
         [numberFormat]<class T>(T held) {
             if constexpr (std::is_arithmetic_v<T>) {
-                if (!numberFormat.empty()) {
-                    return Styled(held, ReadStyle(numberFormat));
-                }
+                return numberFormat.empty() ? fmt::to_string(held) : Styled(held, ReadStyle(numberFormat));
+            } else {
+                return std::string(held);
             }
-            return fmt::to_string(held);
         },
         value);
 }
