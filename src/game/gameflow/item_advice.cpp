@@ -165,29 +165,31 @@ int ScoreOfLine(const CellList& line, bool bIsImmediately) {
     return score;
 }
 
-// The best of all rows and columns; of equal ones, the first in this table.
-Advice CheckIngameItemRecommand_CarNIron(int level) {
-    struct Sweep {
-        Advice advice;
-        int firstLevel;
-        CellList (*line)(int);
-        bool bIsImmediately;
-    };
-    constexpr Sweep kSweeps[] = {{Advice::Car1, kCarLevel, Row, false},
-                                 {Advice::Iron1, kIronLevel, Column, false},
-                                 {Advice::Car2, kCarLevel, Row, true},
-                                 {Advice::Iron2, kIronLevel, Column, true}};
-    Advice best = Advice::NONE;
-    int bestScore = 0;
-    for (const Sweep& sweep : kSweeps) {
-        for (int index = 0; index < kBoardSize && level >= sweep.firstLevel; ++index) {
-            if (const int score = ScoreOfLine(sweep.line(index), sweep.bIsImmediately); score > bestScore) {
-                best = sweep.advice;
-                bestScore = score;
-            }
-        }
+int BestScore(CellList (*line)(int), bool bIsImmediately) {
+    int best = 0;
+    for (int index = 0; index < kBoardSize; ++index) {
+        best = std::max(best, ScoreOfLine(line(index), bIsImmediately));
     }
     return best;
+}
+
+int CheckScore_CarItem(int level, bool bIsImmediately) {
+    return level >= kCarLevel ? BestScore(Row, bIsImmediately) : 0;
+}
+
+int CheckScore_IronItem(int level, bool bIsImmediately) {
+    return level >= kIronLevel ? BestScore(Column, bIsImmediately) : 0;
+}
+
+// Of equal scores, the first wins.
+Advice CheckIngameItemRecommand_CarNIron(int level) {
+    using Choice = std::pair<Advice, int>;
+    const Choice choices[] = {{Advice::NONE, 0},
+                              {Advice::Car1, CheckScore_CarItem(level, false)},
+                              {Advice::Iron1, CheckScore_IronItem(level, false)},
+                              {Advice::Car2, CheckScore_CarItem(level, true)},
+                              {Advice::Iron2, CheckScore_IronItem(level, true)}};
+    return std::ranges::max(choices, {}, &Choice::second).first;
 }
 
 }  // namespace

@@ -98,6 +98,18 @@ TEST_F(MoveTest, ACagedSpecialCostsNothingAndStopsNoRefill) {
     EXPECT_TRUE(FrizoCell::bEnableCreateBlock);
 }
 
+TEST_F(MoveTest, TheFifthLastMoveIsAnnouncedUnlessMovesWereBought) {
+    for (const int continues : {0, 1}) {
+        LayFullBoard();
+        plan.stageInfo.turn = 6;
+        Play();
+        Game().nContinueCount = continues;
+        player.Tap({1, 9});
+        EXPECT_EQ(flow::Ui().obj5MoveLeft->IsActive(), continues == 0);
+        runtime.StepFor(2);
+    }
+}
+
 TEST_F(MoveTest, AMoveWhoseBlockHasGoneIsGivenBack) {
     LayFullBoard();
     Play();
@@ -127,14 +139,14 @@ TEST_F(MoveTest, AnItemIsSpentOnlyOnATargetThatIsStillThere) {
 }
 
 TEST_F(MoveTest, TheCarClearsARowTheWeightAColumnAndTheFanMovesEveryBlock) {
-    const auto use = [this](eGoodsType item) {
-        Lay({"RRGB", "YGBO", "OYPG"});
+    int firstKey = 0;
+    const auto use = [&](eGoodsType item) {
+        Lay({"RRRB", "RGRR", "RRRG"});
         Play();
         Game().nSelectItemId = item;
-        const int key = Block({1, 1}).nCreateUniqueKey;
+        firstKey = Block({1, 1}).nCreateUniqueKey;
         Move({2, 3});
         EXPECT_EQ(Game().snTurn, 20);
-        return key;
     };
     const auto isFilled = [](Handle<FrizoCell> cell) { return flow::BlockIn(cell) != nullptr; };
     use(eGoodsType_GAME_PUNCH);
@@ -142,11 +154,10 @@ TEST_F(MoveTest, TheCarClearsARowTheWeightAColumnAndTheFanMovesEveryBlock) {
     EXPECT_EQ(std::ranges::count_if(flow::Row(1), isFilled), 0);
     use(eGoodsType_GAME_IRON);
     EXPECT_EQ(std::ranges::count_if(flow::Column(2), isFilled), 0);
-    const int key = use(eGoodsType_GAME_SHUFFLE);
+    use(eGoodsType_GAME_SHUFFLE);
     EXPECT_EQ(flow::CountCells(isFilled), 12);
     EXPECT_EQ(Game().usedItems.at(eGoodsType_GAME_SHUFFLE), 1);
-    EXPECT_TRUE(flow::AnyCell(
-        [&](Handle<FrizoCell> cell) { return isFilled(cell) && cell->linkBlock->blockInfo.nCreateUniqueKey == key; }));
+    EXPECT_NE(Block({1, 1}).nCreateUniqueKey, firstKey);
 }
 
 TEST_F(MoveTest, ABoardWithoutAMoveIsShuffledAroundWhatIsFixed) {
@@ -184,6 +195,40 @@ TEST_F(MoveTest, GumSpreadsOnlyAfterAMoveThatDidNotHitIt) {
     Move({1, 2});
     EXPECT_EQ(Block({5, 1}).type, eBlockType_BUBBLE_GUM);
     EXPECT_EQ(Game().bMissionBoard->lMissionBoardInfo[0].snRemainCount, 2);
+}
+
+TEST_F(MoveTest, EachMoveTogglesSafesAndLetsSlimeCoverANeighbour) {
+    Lay({"GG YY BB", "", "# #R"});
+    PlannedBlock({1, 3}).type = eBlockType_SAFE;
+    PlannedBlock({3, 3}).type = eBlockType_TOXIC_SLIME;
+    // Keeps the pairs from falling past the gap.
+    for (int x = 1; x <= 8; ++x) {
+        PlannedCell({x, 1}).bIsEndCell = true;
+    }
+    PlanGoal(eBlockType_TOXIC_SLIME, 1);
+    Play();
+    Move({1, 1});
+    EXPECT_EQ(Block({1, 3}).nHP, 2);
+    EXPECT_EQ(Block({4, 3}).type, eBlockType_TOXIC_SLIME);
+    EXPECT_EQ(Game().bMissionBoard->lMissionBoardInfo[0].snRemainCount, 2);
+    Move({4, 1});
+    EXPECT_EQ(Block({1, 3}).nHP, 1);
+}
+
+TEST_F(MoveTest, DollsOnTheirWayCountAndACrabKeepsTheBubbleGoalOpen) {
+    Lay({"RR#"});
+    PlannedBlock({3, 1}).type = eBlockType_CRAB;
+    PlanGoal(eBlockType_DOLL, 1);
+    plan.stageInfo.missionInfo.lCellData.emplace_back(FrizoCellInfo{.subType = eSubCellType_BUBBLE}, 1);
+    Play();
+    Board().lFrizoCell.assign(2, eSubCellType_BUBBLE);
+    Game().dPreDollGet.emplace(0, Cell({1, 1}));
+    EXPECT_FALSE(Game().IsMissionClear());
+    Cell({3, 1}).linkBlock->Destroy();
+    EXPECT_TRUE(Game().IsMissionClear());
+    EXPECT_EQ(Game().CheckMission(eBlockType_DOLL), 1);
+    Game().dPreDollGet.clear();
+    EXPECT_FALSE(Game().IsMissionClear());
 }
 
 TEST_F(MoveTest, SpawnersStopAtTheGoalAndDollsNeedAWayOut) {

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "game/events/event_manager.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/gameflow/board_queries.h"
 #include "game/gameflow/item_advice.h"
@@ -84,6 +85,19 @@ TEST_F(StageCourseTest, AMissingStagePlaysStageOneAndLeavesTheLevelAlone) {
     FrizoUserStageInfo saved;
     saved.LoadLocalStageInfo();
     EXPECT_EQ(saved.nLastStageID, 37);
+}
+
+TEST_F(StageCourseTest, ALeagueWinAddsATrophyAlsoAfterAPassOfThePool) {
+    FrizoEventManager::Instance()->cachedData.emplace().mstChampsLeague.emplace().eventSeq = 1;
+    Player().ChampionsLeagueInfo = {
+        .bIsChampionsLeague = true, .nChampionLeagueLevel = 5, .lChampionsLeagueID = {4, 9}};
+    LayEasyStage(1);
+    Install(9);
+    player.Open();
+    EXPECT_EQ(Game().nStageId, 9);
+    Move(kPair);
+    EXPECT_EQ(Player().ChampionsLeagueInfo.nChampionLeagueLevel, 6);
+    EXPECT_EQ(Player().StageInfo.nLastStageID, 1);
 }
 
 TEST_F(StageCourseTest, AContinueResumesTheStageWithItsBoosters) {
