@@ -22,8 +22,6 @@ namespace {
 using Reward = FrizoUILobbyItemGet::eRewardType;
 
 constexpr int kStarsThatFillTheChest = 20;
-constexpr int kBackToLobby = 1;
-constexpr int kBackToBossMap = 2;
 
 void Append(LogPairs& pairs, const LogPairs& more) {
     pairs.insert(pairs.end(), more.begin(), more.end());
@@ -207,7 +205,8 @@ void FrizoGameManager::OnStageSuccess() {
     if (isFromBossMap) {
         boss.SaveLocalStageInfo();
     }
-    FrizoLoadingManager::Instance()->OutGameLoad(isFromBossMap ? kBackToBossMap : kBackToLobby, false);
+    FrizoLoadingManager::Instance()->OutGameLoad(
+        isFromBossMap ? FrizoLoadingManager::kBackToBossMap : FrizoLoadingManager::kBackToLobby, false);
 }
 
 }  // namespace frizo

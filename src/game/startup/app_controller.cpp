@@ -1,13 +1,86 @@
 #include "game/startup/app_controller.h"
 
-#include "engine/scene/scenes.h"
+#include "engine/draw/screen.h"
+#include "game/foundation/save/save_local_util.h"
+#include "game/outgame/overlays/fade_in_out_texture.h"
+#include "game/outgame/ui_manager.h"
+#include "game/player/user_info_manager.h"
+#include "game/server/sync_time_manager.h"
+#include "game/startup/loading_manager.h"
+#include "game/startup/scene_names.h"
 
 namespace frizo {
+namespace {
+
+// Before the record is loaded its clock is blank, and would replace the saved one.
+void SaveHeartClock() {
+    const Handle<FrizoUserInfoManager> player = FrizoUserInfoManager::Instance();
+    if (player && player->UserInfo.isInitialized) {
+        const std::string now = ServerSyncTimeManager::GetSyncTime().ToString("yyyyMMddHHmmss");
+        FrizoSaveLocalUtil::SaveValue(FrizoSaveLocalUtil::strLastPlayedDate, now);
+        player->UserInfo.GoodsInfo.SaveLocalGoodsInfo();
+    }
+}
+
+}  // namespace
 
 COMPONENT(FrizoAppController) {}
 
+void FrizoAppController::Init() {
+    Time::SetScale(1);
+    nWidth = Screen::Width();
+    nHeight = Screen::Height();
+}
+
+void FrizoAppController::Start() {
+    if (Scenes::ActiveName() == kStartScene) {
+        FrizoLoadingManager::Instance()->ShowTitle();
+    }
+}
+
+void FrizoAppController::Update() {
+    if (!bIsReset && CheckDisplayChange()) {
+        bIsReset = true;
+        AppRestart();
+    }
+}
+
+bool FrizoAppController::CheckDisplayChange() const {
+    return Screen::Width() != nWidth || Screen::Height() != nHeight;
+}
+
+void FrizoAppController::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        SaveHeartClock();
+    }
+    MonoAppEvent::OnApplicationFocus(focused);
+}
+
+void FrizoAppController::OnApplicationQuit() {
+    SaveHeartClock();
+    MonoAppEvent::OnApplicationQuit();
+}
+
 void FrizoAppController::AppRestart() {
-    Scenes::Load("FrizoAppReStart");
+    Scenes::Load(kRestartScene);
+}
+
+RoutineId FrizoAppController::LoadAndOpenMainUI(eOutGameMainUIType type, UIOption option) {
+    return StartRoutine(Co_LoadAndOpenMainUI(type, std::move(option)));
+}
+
+Routine FrizoAppController::Co_LoadAndOpenMainUI(eOutGameMainUIType type, UIOption option) {
+    const auto screens = FrizoOutGameUIManager::Instance;
+    if (Scenes::ActiveName() != kOutGameScene) {
+        co_await Scenes::Load(kOutGameScene);
+        screens()->BlindTexture()->SetActive(true);
+    }
+    co_await Until([screens] { return screens() && screens()->IsLive(); });
+    screens()->OpenMainUI(type, option);
+}
+
+void FrizoAppController::SetLogLevel() {
+    SetLogThreshold(LogLevel::Error);
 }
 
 }  // namespace frizo

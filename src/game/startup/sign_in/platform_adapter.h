@@ -1,14 +1,26 @@
 #pragma once
 
-#include "engine/core/event.h"
-#include "engine/scene/component.h"
+#include "game/foundation/prelude.h"
 #include "game/startup/sign_in/login_platform.h"
+
+namespace platform {
+struct Credential;
+}
 
 namespace frizo {
 
-// Signs the player in, and knows whether the game is online.
-class FrizoPlatformAdapter : public engine::Component {
+class FrizoAppleAuthAdapter;
+struct LoginResponseData;
+
+// Signs the player in, and knows whether the game is online. Every sign-in first gets a user from the authentication
+// service, anonymously or with a platform's credential, and then logs that user in at the game's server.
+// The static flags outlive a restart of the app.
+class FrizoPlatformAdapter : public Component {
   public:
+    static constexpr const char* PLATFORM_PREF_KEY = "Signed Platform";
+
+    static void Describe(Schema<FrizoPlatformAdapter>& schema);
+
     // The game treats the network as absent: every server call but the ping fails at once.
     static bool IsAirplaneMode();
     static void SetAirplaneMode(bool on);
@@ -18,15 +30,44 @@ class FrizoPlatformAdapter : public engine::Component {
     // The player chose to play offline: reachability is no longer watched, and no ping goes out.
     static bool IsCheckNetworkOff();
     static void SetCheckNetworkOff(bool off);
-    // Raised with the airplane flag when the network goes or comes.
-    static engine::Event<bool>& OnReachabilityChanged();
+    static bool IsSignedIn();
+    static bool IsProcessEnded() { return IsSignedIn() || IsAirplaneMode(); }
     // The platform of the last sign-in.
     static eLoginPlatform CurrentPlatform();
+    static void SetCurrentPlatform(eLoginPlatform platform);
+    // Raised with the new airplane mode when a check changes it.
+    static Event<bool>& OnReachabilityChanged();
 
+    void CheckNetworkReachabilityOnce();
+    // Checks once a second from now on.
+    void StartCheckNetworkReachability();
+
+    // With the stored platform, or as a guest.
     void LogInAppStart(LoginCallback callback);
+    // A ban is reported as a success that leaves IsSignedIn clear; away from the title it restarts the app instead.
     void LogIn(eLoginPlatform platformType, LoginCallback callback, bool isAppStart);
     void LinkWithPlatform(eLoginPlatform platformType, LoginCallback callback, bool isAppStart);
     void LogOut(bool isAppStart, LoginCallback callback);
+
+  private:
+    static void SetSignedIn(bool signedIn);
+
+    Routine WatchReachability();
+
+    Routine SignIn(eLoginPlatform platformType, LoginCallback callback);
+    // Each of these leaves FrizoFirebaseManager::User set when it succeeds.
+    Routine Authenticate(eLoginPlatform platformType);
+    static Routine AuthenticateWithGoogle();
+    Routine AuthenticateWithApple();
+    static Routine AuthenticateWithFacebook();
+    static Routine FirebaseSignIn(std::optional<platform::Credential> credential);
+    static Routine LoginPlatform(std::string platformId, std::string token, eLoginPlatform platformType,
+                                 LoginCallback callback);
+    // True when it is another account than the stored one.
+    static bool AdoptAccount(const LoginResponseData& account, eLoginPlatform platformType);
+
+    Handle<FrizoAppleAuthAdapter> appleAuthAdapter;
+    bool DebugReachability = false;  // Has the checks report no network.
 };
 
 }  // namespace frizo
