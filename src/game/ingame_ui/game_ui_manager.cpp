@@ -8,6 +8,7 @@
 #include "engine/motion/skeleton.h"
 #include "game/board/stage_manager.h"
 #include "game/effects/presentation/root_shake_effect.h"
+#include "game/events/daily_mission/item_count.h"
 #include "game/foundation/basics/singleton.h"
 #include "game/foundation/pools/game_object_manager.h"
 #include "game/foundation/sound/game_sound_manager.h"
@@ -55,6 +56,7 @@ Handle<FrizoGameUIManager> FrizoGameUIManager::GetInstance() {
 
 void FrizoGameUIManager::Awake() {
     rootShake = Scenes::FindComponent<FrizoRootShakeEffect>();
+    objDailyMission = GetNode().GetComponentInChildren<DailyMission_Item_Count>(Inactive::Include);
     FindDialogs();
 }
 
