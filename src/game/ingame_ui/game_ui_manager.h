@@ -164,6 +164,8 @@ class FrizoGameUIManager : public FrizoEscapeKeyProcess {
     void OnQuitChampionsLeagueBtnDown();
     void OepnBuyItem(eGoodsType goodsType, std::function<void()> callback);
     void CloseBuyItem();
+    // OepnBuyItem with CloseBuyItem as the callback.
+    void OfferItem(eGoodsType item);
     // The callback is for ShopOpener::BoosterPurchase.
     void OpenIngameShop(ShopOpener nPre, std::function<void()> callback = {});
     void CloseIngameShop();

@@ -100,7 +100,7 @@ void FrizoUIItemButton::Choose() {
     const Handle<FrizoGameUIManager> ui = FrizoGameUIManager::I();
     if (GetItemCount() <= 0) {
         if (!game.bIsTutorial) {
-            ui->OepnBuyItem(nItemId, ui->Bind([ui] { ui->CloseBuyItem(); }));
+            ui->OfferItem(nItemId);
         }
         return;
     }
