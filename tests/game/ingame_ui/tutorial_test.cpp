@@ -34,8 +34,7 @@ TEST_F(TutorialTest, OnlyTheShownMoveCountsAndTheNextStepPointsAtItsRocket) {
     PlanStep(0, eTutorialMsgType_POPUP);  // Repeats its group, so it is dropped.
     PlanStep(1, eTutorialMsgType_MSGBOX, {{3, 3}});
     PlanStep(2, eTutorialMsgType_MSGBOX);
-    Player().StageInfo.nLastStageID = 30;
-    Play();
+    Play(30);
 
     TapAndWait({3, 3});
     EXPECT_EQ(Game().snTurn, 20) << "the pop-up blocks the board";
@@ -51,16 +50,15 @@ TEST_F(TutorialTest, OnlyTheShownMoveCountsAndTheNextStepPointsAtItsRocket) {
     TapAndWait({3, 3});
     EXPECT_EQ(Game().snTurn, 18);
     EXPECT_FALSE(Game().bIsTutorial);
-    EXPECT_TRUE(Press("ItemHammer"));
+    EXPECT_THAT(ReachableControls(), testing::SizeIs(5)) << "the items and pause";
 }
 
 TEST_F(TutorialTest, AChosenBoosterIsSpentOnce) {
     LayFullBoard();
     PlanStep(0, eTutorialMsgType_MSGBOX, {{1, 9}, {2, 9}});
-    Player().StageInfo.nLastStageID = 30;
     Own(eGoodsType_BOOSTER_BOMB, 3);
     Player().StageInfo.SetStageBooster(eGoodsType_BOOSTER_BOMB, true);
-    Play();
+    Play(30);
     TapAndWait({1, 9});
 
     ASSERT_FALSE(Game().bIsTutorial);
@@ -72,10 +70,9 @@ TEST_F(TutorialTest, AnItemLessonTakesOnlyItsItem) {
     LayFullBoard();
     PlanStep(0, eTutorialMsgType_MSGBOX).eItemType = eGoodsType_GAME_PUNCH;
     PlanStep(1, eTutorialMsgType_MSGBOX, {{5, 5}}).eItemType = eGoodsType_GAME_PUNCH;
-    Player().StageInfo.nLastStageID = 30;
     Own(eGoodsType_GAME_HAMMER, 1);
     Own(eGoodsType_GAME_PUNCH, 2);
-    Play();
+    Play(30);
     runtime.StepFor(0.5f);
 
     Press("ItemHammer");
@@ -85,10 +82,13 @@ TEST_F(TutorialTest, AnItemLessonTakesOnlyItsItem) {
 
     ASSERT_TRUE(Press("ItemPunch"));
     TapAndWait({2, 2});
-    EXPECT_EQ(Owned(eGoodsType_GAME_PUNCH), 2);
+    ASSERT_EQ(Lesson().nNowGroupIndex, 1);
+    ASSERT_EQ(Lesson().lHilightCell.size(), 1);
+    EXPECT_EQ(Game().nSelectItemId, eGoodsType_GAME_PUNCH);
     TapAndWait({5, 5});
     player.Settle();
-    EXPECT_EQ(Owned(eGoodsType_GAME_PUNCH), 1);
+    EXPECT_EQ(Game().nSelectItemId, eGoodsType_NONE);
+    EXPECT_EQ(Owned(eGoodsType_GAME_PUNCH), 2) << "the lesson is free";
     EXPECT_FALSE(Game().bIsTutorial);
 }
 
