@@ -226,7 +226,7 @@ TEST_F(Obstacles, ABottleFiresWhenItIsFull) {
 
 TEST_F(Obstacles, DollsLeaveThroughExitsOnceTheyAreUnwrapped) {
     Start("D = giant_doll; Q = dollbox; : _ D + _ _; : d + + _ Q3; : R R R R R; : _ R R _ G");
-    Move({1, 3});
+    Move({4, 3});
     EXPECT_EQ(Collected(eBlockType_DOLL), 1);
     EXPECT_EQ(Collected(eBlockType_GIANT_DOLL), 1);
     EXPECT_EQ(OnBoard(eBlockType_GIANT_DOLL), 0);
