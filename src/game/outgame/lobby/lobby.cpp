@@ -174,8 +174,7 @@ void FrizoLobby::Update() {
         return;
     }
     const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
-    const auto loading = SceneInstance<FrizoLoadingManager>();
-    isExitAsked = !ui->CurPopUpUI && !ui->CurSubUI && !(loading && loading->IsShowingPopup());
+    isExitAsked = !ui->CurPopUpUI && !ui->CurSubUI && !FrizoLoadingManager::Instance()->IsShowingPopup();
 }
 
 // Late, or the warning would take the same press as its answer.

@@ -228,9 +228,7 @@ void FrizoStageReady::ShowFacebookInfo(ErrorType type, bool changeUser) {
     } else {
         ShowFriends();
     }
-    if (loading) {
-        loading->HideLoginProcess();
-    }
+    loading->HideLoginProcess();
 }
 
 void FrizoStageReady::ShowLinkError(ErrorType type) {
