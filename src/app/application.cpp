@@ -10,6 +10,7 @@
 #include "engine/storage/settings.h"
 #include "game/player/quick_start.h"
 #include "game/server/network_define.h"
+#include "game/startup/scene_names.h"
 #include "platform/device/desktop_device.h"
 
 namespace frizo {
@@ -17,8 +18,6 @@ namespace frizo {
 using namespace engine;
 
 namespace {
-
-constexpr const char* kSplashScene = "FrizoSplash";
 
 int64_t SystemClockMs() {
     using namespace std::chrono;

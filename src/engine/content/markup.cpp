@@ -220,6 +220,9 @@ class MarkupReader::Library {
     Elements ExpandInclude(const Element& source, const Scope& outer) {
         Element include = Head(source, outer);
         const Element& definition = TemplateOf(include, outer);
+        if (definition.tag == "node") {
+            return {ExpandPlain(definition, Scope{.outer = &shared, .includeDepth = outer.includeDepth + 1})};
+        }
         if (!definition.Find("style")) {
             ApplyStyles(include);
         }
@@ -261,7 +264,7 @@ class MarkupReader::Library {
             include.Fail(fmt::format("\"{}\" includes itself without end", path));
         }
         const Element& definition = Source(path);
-        if (definition.tag != "template") {
+        if (definition.tag != "template" && definition.tag != "node") {
             include.Fail(fmt::format("the root of \"{}\" is not a <template>", path));
         }
         return definition;

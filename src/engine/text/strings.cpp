@@ -1,5 +1,6 @@
 #include "engine/text/strings.h"
 
+#include <fmt/core.h>
 #include <fmt/format.h>
 #include <utf8proc.h>
 
@@ -45,6 +46,15 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     return Join(Split(text, from), to);
+}
+
+std::string UrlEscape(std::string_view text) {
+    std::string escaped;
+    for (const unsigned char byte : text) {
+        const bool isPlain = std::isalnum(byte) || byte == '-' || byte == '.' || byte == '_';
+        escaped += isPlain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+    }
+    return escaped;
 }
 
 std::string Trim(std::string_view text) {

@@ -13,6 +13,8 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// Fit to stand as one step of an address's path, or as one value of a form.
+std::string UrlEscape(std::string_view text);
 
 // Without the white space, of any script, at both ends.
 std::string Trim(std::string_view text);

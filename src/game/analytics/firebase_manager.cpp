@@ -44,6 +44,7 @@ void FrizoFirebaseManager::SetCustomerID(std::string_view customerId) {
 }
 
 void FrizoFirebaseManager::OnDestroy() {
+    User.reset();
     AccessToken.clear();
     IsAvailable = false;
 }

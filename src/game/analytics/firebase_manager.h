@@ -2,6 +2,7 @@
 
 #include "game/analytics/log_pairs.h"
 #include "game/foundation/basics/singleton.h"
+#include "platform/identity/authentication.h"
 
 namespace frizo {
 
@@ -15,6 +16,7 @@ class FrizoFirebaseManager : public SingletonMono<FrizoFirebaseManager> {
     static void Describe(Schema<FrizoFirebaseManager>& schema);
 
     static inline bool IsAvailable = false;
+    static inline std::optional<platform::AuthUser> User;
     static inline std::string AccessToken;  // The signed-in user's ID token.
 
     // LogCustomEvent("RechargeLife", WithUserInfo({{"Touch", 1}}));

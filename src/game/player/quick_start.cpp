@@ -25,17 +25,12 @@ void StartWithoutTitle() {
     }
     SetOffline(true);
     Use<QuickStart>().managers = Instantiate(Templates::Get("managers/app"));
-    Scenes::KeepAcrossLoads(*Use<QuickStart>().managers);
     FrizoFirebaseManager::Instance()->CheckFirebaseVersion();
 
     FrizoUserInfoManager& manager = *FrizoUserInfoManager::Instance();
     manager.InitLocalPlay();
     manager.StartRoutine(manager.TempAssetLoad());
-    if (!manager.UserInfo.IsIntroShown()) {
-        manager.UserInfo.ShowIntro();
-        manager.UserInfo.GoodsInfo.SetDefaultGoods();
-        manager.SyncData();
-    }
+    manager.WelcomeNewPlayer();
 }
 
 void EndStartWithoutTitle() {

@@ -37,6 +37,8 @@ class FrizoUserInfoManager : public Component {
 
     // The start without the server.
     void InitLocalPlay();
+    // Gives the first wallet to a player who has never had it, together with the mark that says so. False otherwise.
+    bool WelcomeNewPlayer();
     // The start with it. Each fetch raises its record's `isInitialized`, or calls back, also when it fails: the game
     // then goes on with what the device holds.
     void FetchData();

@@ -68,6 +68,16 @@ void FrizoUserInfoManager::InitLocalPlay() {
     }
 }
 
+bool FrizoUserInfoManager::WelcomeNewPlayer() {
+    if (UserInfo.IsIntroShown()) {
+        return false;
+    }
+    UserInfo.ShowIntro();
+    UserInfo.GoodsInfo.SetDefaultGoods();
+    SyncData();
+    return true;
+}
+
 void FrizoUserInfoManager::StartFromDevice() {
     syncVer = SavedVersion();
     version.Resume(syncVer);
@@ -106,11 +116,10 @@ void FrizoUserInfoManager::Merge(const UserGameFetchResponse& answer) {
     version.AgreeOn(syncVer);
     if (answer.userGame->userLv < 1) {
         LoadAndCatchUp();
-        if (!UserInfo.IsIntroShown()) {
-            // The title grants this too, but only later: a start that breaks off must not leave an empty wallet.
-            UserInfo.GoodsInfo.SetDefaultGoods();
+        // The very first upload has to hold the wallet: the next start takes the server's copy for a played one.
+        if (!WelcomeNewPlayer()) {
+            SyncData();
         }
-        SyncData();
         UserInfo.isInitialized = true;
     } else if (localSyncVer > syncVer && syncVer != 0) {
         LogInfo("localSyncVer > syncVer");

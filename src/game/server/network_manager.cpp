@@ -39,6 +39,11 @@ COMPONENT(FrizoNetworkManager) {
 
 Routine FrizoNetworkManager::CallInSession(Handle<FrizoNetworkManager> self, FrizoAPI api, std::optional<RawJson> param,
                                            ReplyHandler handler) {
+    // The network has come back to a player who has never signed in. The server's refusal would restart the app.
+    if (self->userSeq <= 0) {
+        handler({}, "Not signed in");
+        co_return;
+    }
     const Session session{self->userSeq, self->accessToken};
     std::string body = param ? ToJson(SessionRequest<RawJson>{session, *param}) : ToJson(session);
     co_await Send(self, api, std::move(body), std::move(handler));

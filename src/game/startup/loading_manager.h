@@ -80,6 +80,7 @@ class FrizoLoadingManager : public SingletonMono<FrizoLoadingManager> {
     Routine StartOnline();
     // False when the answer stops the app.
     bool AcceptGateway(const GatewayResponse& answer);
+    void ShowUpdateNotice(const std::string& marketUrl);
     Routine ShowNotices();
     void ShowQueuedNotice();
     Routine DoFirstLogin(bool isPlatformNone);
@@ -96,7 +97,7 @@ class FrizoLoadingManager : public SingletonMono<FrizoLoadingManager> {
     static bool HasReachedLobby();
     static Routine LoadLobby();
 
-    Routine SignInAgain();
+    static Routine SignInAgain();
 
     Routine LoadInGame();
     Routine InGameLoadAfterIntro();

@@ -10,15 +10,6 @@ namespace {
 
 constexpr char kNoBundleAddress[] = "AssetBundleUrl is Empty";
 
-std::string Escape(std::string_view text) {
-    std::string escaped;
-    for (const unsigned char byte : text) {
-        const bool isPlain = std::isalnum(byte) || byte == '-' || byte == '.' || byte == '_';
-        escaped += isPlain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
-    }
-    return escaped;
-}
-
 }  // namespace
 
 engine::WebRequest FrizoPacket::Repeat(int attempt) const {
@@ -39,7 +30,7 @@ engine::WebRequest FrizoPacket::MakeRequest(const WWWForm& fields) const {
     }
     std::vector<std::string> pairs;
     for (const auto& [name, value] : fields) {
-        pairs.push_back(Escape(name) + "=" + Escape(value));
+        pairs.push_back(engine::UrlEscape(name) + "=" + engine::UrlEscape(value));
     }
     return {.url = Address(),
             .body = engine::Join(pairs, "&"),

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/service.h"
+
+namespace platform {
+
+enum class IdentityProvider { Anonymous, Google, Apple, Facebook };
+
+// How a step ended that the player may have called off.
+enum class SignInOutcome { Success, Cancelled, Failed };
+
+// A provider's proof of who the player is.
+struct Credential {
+    IdentityProvider provider = IdentityProvider::Anonymous;
+    std::string token;
+    std::string rawNonce;  // Apple's only.
+};
+
+struct AuthUser {
+    std::string userId;
+};
+
+// The service that turns any provider's credential into a user whom the game's server knows. Reach it with
+// engine::Use<platform::Authentication>(). Like the providers, it calls back in a later frame; with nothing on failure.
+class Authentication : public engine::Service {
+  public:
+    using UserCallback = std::function<void(std::optional<AuthUser>)>;
+
+    static std::unique_ptr<Authentication> MakeDefault();
+
+    // Who signed in last, also in an earlier run.
+    virtual std::optional<AuthUser> CurrentUser() const = 0;
+    // The same user each time, also when the settings were wiped.
+    virtual void SignInAnonymously(UserCallback callback) = 0;
+    virtual void SignInWithCredential(const Credential& credential, UserCallback callback) = 0;
+    // Always a fresh one.
+    virtual void RequestIdToken(const AuthUser& user, std::function<void(std::optional<std::string>)> callback) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/data/json.h"
+#include "engine/data/ordered_map.h"
+#include "platform/identity/authentication.h"
+
+namespace platform {
+
+// The state behind the desktop's stand-ins for the identity providers: one account at each, made on first use and kept
+// in a file of the data folder, where a wipe of the settings does not reach it. No provider shows a screen; what the
+// player would do there is set here.
+class DesktopIdentity : public engine::Service {
+  public:
+    struct Friend {
+        std::string id;
+        std::string name;
+        JSON_FIELDS(id, name)
+    };
+
+    // How each provider's sign-ins end; a success unless set.
+    std::map<IdentityProvider, SignInOutcome> outcomes;
+    bool authenticationFails = false;
+    bool facebookStarts = true;
+    std::vector<Friend> facebookFriends;
+
+    // What was asked of the providers.
+    int promptsShown = 0;
+    std::vector<std::string> graphPaths;
+
+    DesktopIdentity();
+
+    // Plays a provider's screen through, and remembers a success.
+    SignInOutcome Prompt(IdentityProvider provider);
+    // Whether the player has signed in there and not taken that back.
+    bool IsAuthorized(IdentityProvider provider) const;
+    void Revoke(IdentityProvider provider);
+    std::string Account(IdentityProvider provider);
+
+    const std::string& CurrentUserId() const { return saved.currentUser; }
+    void SetCurrentUserId(std::string id);
+
+    // Runs it in the next frame.
+    void Answer(std::function<void()> answer) { answers.push_back(std::move(answer)); }
+    void Run(engine::Phase phase) override;
+
+  private:
+    struct Saved {
+        engine::OrderedMap<std::string, std::string> accounts;
+        std::vector<std::string> authorized;
+        std::string currentUser;
+        JSON_FIELDS(accounts, authorized, currentUser)
+    };
+
+    void Save() const;
+
+    Saved saved;
+    std::vector<std::function<void()>> answers;
+};
+
+}  // namespace platform
