@@ -23,6 +23,7 @@ void OpenStage(Driver& driver, Arguments& arguments, Json&) {
     boss.bIsMidBossOn = what == "midboss";
     boss.bIsBossOn = boss.bIsMidBossOn || what == "boss";
     const std::optional<int> number = ParseInt(what);
+    UseShippedStages();
     if (boss.bIsBossOn) {
         boss.nPlayStageID = arguments.Int();
     } else if (what == "checkmate") {

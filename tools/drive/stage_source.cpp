@@ -26,6 +26,11 @@ StageFile ReadStage(const std::filesystem::path& file) {
 
 }  // namespace
 
+void UseShippedStages() {
+    FrizoUserInfoManager& manager = *FrizoUserInfoManager::Instance();
+    manager.StartRoutine(manager.TempAssetLoad());
+}
+
 void UseStage(const StageFile& stage, int number) {
     const std::filesystem::path folder = Use<LooseStages>().folder.Path();
     std::filesystem::remove_all(folder);

@@ -6,7 +6,8 @@
 
 namespace frizo::drive {
 
-// Makes that the only stage of every kind, under that number, until the app ends.
+void UseShippedStages();
+// Makes that the only stage of every kind, under that number.
 void UseStage(const StageFile& stage, int number);
 // The same for the player's next stage, from an enciphered stage file or from the first stage of a source.
 // Throws CommandError for a file that is refused.

@@ -119,7 +119,13 @@ bool FrizoGameManager::IsAllEffectStop() const {
                         FrizoBlockEffectBase::nTotalCount() + FrizoMissionGetEffect::nTotalCount() +
                         FrizoSodaEffect::nTotalCount();
     return effects == 0 && !bIsSpecial && !bIsSodaFireCheck && nToyRocketActionCount == 0 && qSelectCell.empty() &&
-           Stage().IsAllObjectStop();
+           !IsWallGivingWay() && Stage().IsAllObjectStop();
+}
+
+// What it is about to uncover may be the board's only move.
+bool FrizoGameManager::IsWallGivingWay() const {
+    return std::ranges::any_of(std::array{&lIceWall, &lConcreteWall, &lBlind},
+                               [](const auto* walls) { return std::ranges::any_of(*walls, &FrizoWall::IsBusy); });
 }
 
 bool FrizoGameManager::IsInPlay() const {

@@ -270,6 +270,7 @@ class FrizoGameManager : public Component {
     Handle<FrizoCell> GetCellWithPos(Vec2 vBlockPos) const;
 
   private:
+    bool IsWallGivingWay() const;
     // Opening the stage.
     void OpenStage();
     static int PlayersStage();

@@ -78,6 +78,14 @@ TEST_F(Walls, IceAndConcreteHoldTheirBlocksUntilTheirColourBreaksThem) {
     }
 }
 
+TEST_F(Walls, TheBoardIsNotDeadWhileAWallIsAboutToUncoverAMove) {
+    LaySource("spawn none; ice 3,1-4,2 red 2; : R R B B; : _ _ G Y");
+    Play();
+    Move({1, 1});
+    EXPECT_EQ(Game().eGameState, eState_USER);
+    EXPECT_FALSE(Cell({3, 1}).linkBlock->bIsFrontWall);
+}
+
 TEST_F(Walls, ABlindLosesOneCellForEachRemovalBesideIt) {
     Start("blind 2,1-2,3; spawn 1,1 R; : R G; : R B; : R Y");
     for (int covered = 2; covered >= 0; --covered) {
