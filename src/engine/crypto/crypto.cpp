@@ -39,6 +39,15 @@ std::string Digest(const EVP_MD* kind, std::string_view data) {
     return digest;
 }
 
+using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+
+Key SigningKey(std::string_view bytes) {
+    Key key(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, In(bytes), bytes.size()), EVP_PKEY_free);
+    Require(key != nullptr, "The signing key");
+    return key;
+}
+
 std::optional<std::string> Run(Cipher cipher, bool encrypt, std::string_view data, std::string_view key,
                                std::string_view iv) {
     const EVP_CIPHER* const kind = cipher == Cipher::Aes256Cbc ? EVP_aes_256_cbc() : EVP_des_ede_ecb();
@@ -92,6 +101,35 @@ std::string Pbkdf2Sha1(std::string_view passPhrase, std::string_view salt, int i
                                    Length(derived), Out(derived)),
             "PBKDF2");
     return derived;
+}
+
+std::string PublicKeyOf(std::string_view privateKey) {
+    std::string publicKey(kSigningKeySize, '\0');
+    size_t length = publicKey.size();
+    Require(EVP_PKEY_get_raw_public_key(SigningKey(privateKey).get(), Out(publicKey), &length), "The public key");
+    return publicKey;
+}
+
+std::string Sign(std::string_view privateKey, std::string_view data) {
+    const Key key = SigningKey(privateKey);
+    const DigestContext context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    std::string signature(EVP_PKEY_get_size(key.get()), '\0');
+    size_t length = signature.size();
+    Require(context && EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+                EVP_DigestSign(context.get(), Out(signature), &length, In(data), data.size()) == 1,
+            "Signing");
+    return signature;
+}
+
+bool Verify(std::string_view publicKey, std::string_view data, std::string_view signature) {
+    const Key key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, In(publicKey), publicKey.size()),
+                  EVP_PKEY_free);
+    const DigestContext context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    const bool isGenuine = key && context &&
+                           EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+                           EVP_DigestVerify(context.get(), In(signature), signature.size(), In(data), data.size()) == 1;
+    ERR_clear_error();
+    return isGenuine;
 }
 
 bool SecretsEqual(std::string_view a, std::string_view b) {

@@ -22,6 +22,12 @@ std::string Md5(std::string_view data);
 std::string Sha256(std::string_view data);
 std::string HmacSha256(std::string_view key, std::string_view data);
 std::string Pbkdf2Sha1(std::string_view passPhrase, std::string_view salt, int iterations, size_t length);
+// Ed25519. A private key is any kSigningKeySize random bytes.
+inline constexpr size_t kSigningKeySize = 32;
+std::string PublicKeyOf(std::string_view privateKey);
+std::string Sign(std::string_view privateKey, std::string_view data);
+bool Verify(std::string_view publicKey, std::string_view data, std::string_view signature);
+
 // Compares in a time that does not depend on where the two differ.
 bool SecretsEqual(std::string_view a, std::string_view b);
 

@@ -35,6 +35,10 @@ bool Input::BackDown() {
     return Use<Input>().frame.back;
 }
 
+bool Input::TakeBack() {
+    return std::exchange(Use<Input>().frame.back, false);
+}
+
 bool Input::KeyDown(char key) {
     return Use<Input>().frame.keys.find(key) != std::string::npos;
 }

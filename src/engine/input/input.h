@@ -24,6 +24,8 @@ class Input : public Service {
     // Whether a control or a backdrop lies under the pointer.
     static bool IsPointerOverUi();
     static bool BackDown();
+    // The same, and nobody who asks later in the frame sees the press.
+    static bool TakeBack();
     // For a letter or digit, in lower case, while nothing is being typed.
     static bool KeyDown(char key);
 

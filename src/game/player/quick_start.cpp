@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/analytics/firebase_manager.h"
+#include "game/player/shop/iap_manager.h"
 #include "game/player/user_info_manager.h"
 #include "game/startup/sign_in/platform_adapter.h"
 
@@ -15,6 +16,12 @@ struct QuickStart : Service {
 void SetOffline(bool offline) {
     FrizoPlatformAdapter::SetAirplaneMode(offline);
     FrizoPlatformAdapter::SetCheckNetworkOff(offline);
+}
+
+Routine OpenStore(Handle<FrizoIAPManager> purchases) {
+    purchases->Initialize({});
+    co_await Until([purchases] { return purchases->Initialized; });
+    co_await purchases->ConsumeWaitingListForRestoreProducts();
 }
 
 }  // namespace
@@ -31,6 +38,7 @@ void StartWithoutTitle() {
     manager.InitLocalPlay();
     manager.StartRoutine(manager.TempAssetLoad());
     manager.WelcomeNewPlayer();
+    manager.StartRoutine(OpenStore(FrizoIAPManager::Instance()));
 }
 
 void EndStartWithoutTitle() {

@@ -21,8 +21,8 @@ struct AnalyticsParameter {
 // The services that collect analytics events. Reach them with engine::Use<platform::AnalyticsServices>().
 class AnalyticsServices : public engine::Service {
   public:
-    // The game's own service, and the one that the publisher reads.
-    enum class Channel { Game, Publisher };
+    // The game's own service, the one that the publisher reads, and the one that credits revenue to advertising.
+    enum class Channel { Game, Publisher, Attribution };
     enum class DependencyStatus { Available, Unavailable };
 
     static std::unique_ptr<AnalyticsServices> MakeDefault();

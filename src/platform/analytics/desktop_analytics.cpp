@@ -13,6 +13,8 @@ namespace {
 // A file beyond this size takes the place of the one before it, so that two at most are kept.
 constexpr uintmax_t kLargestFileBytes = 4 << 20;
 
+constexpr const char* kChannelNames[] = {"game", "publisher", "attribution"};
+
 void Append(const std::filesystem::path& file, const std::string& line) {
     std::error_code error;
     if (std::filesystem::file_size(file, error) > kLargestFileBytes && !error) {
@@ -50,7 +52,7 @@ void DesktopAnalytics::LogEvent(Channel channel, std::string_view name,
     if (channel == Channel::Game && !isCollecting) {
         return;
     }
-    Line line{engine::Time::WallClockMs(), channel == Channel::Game ? "game" : "publisher", userId, std::string(name)};
+    Line line{engine::Time::WallClockMs(), kChannelNames[static_cast<int>(channel)], userId, std::string(name)};
     for (const AnalyticsParameter& parameter : parameters) {
         line.parameters.emplace(parameter.name, parameter.value);
     }

@@ -28,7 +28,7 @@ class FrizoIAPManager : public SingletonMono<FrizoIAPManager> {
 
     // A purchase that is cancelled or stays pending does not call back. The button callback runs when the player
     // dismisses the lobby's notice of the purchase; without one, that of the purchase before stays.
-    void BuyProduct(const std::string& productId, bool isShopLayout, ResultCallback callback,
+    void BuyProduct(const std::string& productId, bool fromShopLayout, ResultCallback callback,
                     std::function<void()> btnCallback = {});
     // These two give "unknown" for a product that the store does not list.
     std::string GetlocalizedPriceString(std::string_view purchaseID) const;
@@ -37,25 +37,19 @@ class FrizoIAPManager : public SingletonMono<FrizoIAPManager> {
   private:
     using Product = platform::StoreProduct;
 
-    // What the server makes of a transaction.
-    enum class Verdict { Pending, Settled, Resumed, New };
-
     void OnInitialized();
     void OnInitializeFailed(platform::InitializationFailureReason reason);
     void OnPurchaseDelivered(const Product& product);
     void OnPurchaseFailed(const Product& product, platform::PurchaseFailureReason reason);
     void ListenDeferredPurchase(const Product& product);
 
-    void ProcessPurchase(const Product& product);
-    Routine Settle(Product product);
-    Routine AskServer(const Product& product, const platform::Receipt& receipt, Verdict& verdict);
-    void Grant(const Product& product, const std::string& transactionId);
+    Routine ProcessPurchase(Product product);
+    void Grant(const Product& product, const std::string& owedKey);
     void Present(const Product& product);
     void ConfirmPurchase(const Product& product);
     void FailPurchase(const Product& product, platform::PurchaseFailureReason reason);
 
     const Product* FindProduct(std::string_view id) const;
-    void Finish(bool success, const std::string& error = {});
     void ShowIndicator(bool show) const;
     void LogEvent(const Product& product, bool isSuccess);
 

@@ -26,7 +26,7 @@ class FrizoUIShopBundle : public Component {
     Handle<Panel> panel;
     Handle<Panel> panel2;
 
-    void Init(ShopProductType productType, const IAPProduct& product, PurchaseAction purchaseEvent);
+    void Init(ShopProductType productType, const IAPProduct& row, PurchaseAction purchaseEvent);
     void OnClickPurchase();
     void setTuto();
     void EndTuto();
@@ -44,6 +44,7 @@ class FrizoUIShopBundle : public Component {
     Handle<Label> infiniteHeart;
     Handle<Label> priceLabel;
     Handle<Sprite> bundleSprite;
+    std::vector<std::string> coinSprites;  // For the gold packs, by their number.
     Handle<Node> bundleBadge;
     Handle<Label> bundleBadgeLabel;
     Handle<Animator> challangePassAnim;

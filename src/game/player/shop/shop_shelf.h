@@ -15,6 +15,9 @@ std::vector<IAPProduct> ProductsOnSale();
 Handle<FrizoUIShopBundle> MakeShopCell(ShopProductType type, const IAPProduct& product, Handle<Node> container,
                                        FrizoUIShopBundle::PurchaseAction purchase);
 
+// Counts the lobby's gold label up to the wallet, when there is a lobby and the gold has changed.
+void CountGoldFrom(int64_t before);
+
 // The product list of the shop popup and of the in-game shop (the include "shop/shelf"): two bundles and two gold
 // packs, which appear one by one, and a button for the other gold packs.
 class ShopShelf : public Component {
@@ -26,21 +29,23 @@ class ShopShelf : public Component {
     void Clear();
     void OnClickMore();
 
+    void Update() override;
+
   private:
     void Build(bool withAllCoinPacks);
+    void ShowList(bool isLong);
     void StartItemAnimation();
 
-    Handle<Node> container;
     Handle<Layout> table;
     Handle<Anchor> panelShowArea;
     Handle<Node> showMoreBtn;
     Handle<Node> objDrag;
+    Handle<Label> goldLabel;
     int defaultBundleCount = 2;
     int defaultCoinCount = 2;
     FrizoUIShopBundle::PurchaseAction onPurchase;
     std::vector<Handle<Node>> cellList;
     size_t animationCounter = 0;
-    int generation = 0;  // Of the list, so that the reveal of one that is gone stops.
 };
 
 }  // namespace frizo

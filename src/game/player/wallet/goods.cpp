@@ -81,11 +81,15 @@ OrderedMap<eGoodsType, int> FrizoGoods::GetInstantItems() const {
     return items;
 }
 
-bool FrizoGoods::AddUserGoods(eGoodsType type, int nAddCount, std::string_view whereFrom) {
-    if (!dUserGoods.contains(type) || Count(type) >= GetMaxUserGoods(type)) {
+bool FrizoGoods::HasRoomFor(eGoodsType type) const {
+    if (type == eGoodsType_HEART_NOW && Player().userExpireInfo.isInfiniteHeart) {
         return false;
     }
-    if (type == eGoodsType_HEART_NOW && Player().userExpireInfo.isInfiniteHeart) {
+    return dUserGoods.contains(type) && Count(type) < GetMaxUserGoods(type);
+}
+
+bool FrizoGoods::AddUserGoods(eGoodsType type, int nAddCount, std::string_view whereFrom) {
+    if (!HasRoomFor(type)) {
         return false;
     }
     AddUpToLimit(CountOf(type), nAddCount);

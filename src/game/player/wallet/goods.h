@@ -44,7 +44,9 @@ class FrizoGoods {
     // The boosters and the in-game items.
     engine::OrderedMap<eGoodsType, int> GetInstantItems() const;
 
-    // Refused at the maximum, which is tested only before adding, and for hearts while they are infinite.
+    // False at the maximum, and for hearts while they are infinite. Ask before taking a price.
+    bool HasRoomFor(eGoodsType type) const;
+    // Refused without room, which is tested only before adding.
     bool AddUserGoods(eGoodsType type, int nAddCount, std::string_view whereFrom = {});
     // eGoodsType_GOLD takes free gold first and paid gold for the rest. Refused when there is too little.
     bool ConsumeGoods(eGoodsType type, int nAddCount, std::string_view whereToUse = {});

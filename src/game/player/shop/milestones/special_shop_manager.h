@@ -10,6 +10,8 @@ class FrizoSpecialShopManager : public SingletonMono<FrizoSpecialShopManager> {
   public:
     using Goods = OrderedMap<eGoodsType, int>;
 
+    static constexpr int kStagesBetweenPacks = 10;
+
     Goods dollarshopResult;  // The goods of the last pack, in the order granted.
 
     static bool CheckDollarShopShowable();
@@ -26,6 +28,7 @@ class FrizoSpecialShopManager : public SingletonMono<FrizoSpecialShopManager> {
     // settled stages later, so the pack is the last one that the player has reached.
     const Goods& DrawPack();
 
+    static void CheckSpecialShopTime() {}
     static bool IsAvailableSpecialShop(SpecialShopType /*shopType*/) { return false; }
     static bool CheckContainsHour(const std::vector<Range>& /*today*/, int /*hour*/) { return false; }
 };

@@ -1,0 +1,105 @@
+#include "game/player/shop/hearts/outgame_no_heart_dialog.h"
+
+#include "engine/draw/label.h"
+#include "game/analytics/firebase_manager.h"
+#include "game/events/countdown_timer.h"
+#include "game/foundation/localization/localization.h"
+#include "game/foundation/localization/text_util.h"
+#include "game/foundation/user_permission.h"
+#include "game/outgame/overlays/toast_message.h"
+#include "game/outgame/ui_manager.h"
+#include "game/player/shop/hearts/heart_storage.h"
+#include "game/player/shop/shop_shelf.h"
+#include "game/player/user_info_manager.h"
+#include "game/server/sync_time_manager.h"
+
+namespace frizo {
+namespace {
+
+constexpr int kRefillPrice = 100;
+// The wallet regains the heart within this time of its being due.
+constexpr int64_t kShortestCountdownMs = 100;
+
+}  // namespace
+
+COMPONENT(FrizoUIOutGameNoHeartDialog) {
+    schema.Inherit<FrizoOutGameUIBase>();
+    FIELDS(HeartTimeLabel, timer, HeartCountLabel, HeartBoxCountLabel, UseBoxButton_dimmed, UseBoxButton);
+    HANDLERS(OnRefillButtonDown, OnUseBoxButtonDown, ShowToast);
+}
+
+void FrizoUIOutGameNoHeartDialog::Refresh() {
+    const FrizoGoods& wallet = Player().GoodsInfo;
+    HeartCountLabel->SetText(std::to_string(wallet.Count(eGoodsType_HEART_NOW)));
+    HeartBoxCountLabel->SetText(std::to_string(wallet.heartBoxes.size()));
+    UseBoxButton_dimmed->SetActive(wallet.heartBoxes.empty());
+    UseBoxButton->SetActive(!wallet.heartBoxes.empty());
+    if (wallet.IsHeartMax()) {
+        timer->StopTimer();
+        HeartTimeLabel->SetText(Localized(OutGame, "Lobby_Lives_Full"));
+        return;
+    }
+    const int64_t due = std::max(wallet.NextHeartDueMs(), ServerSyncTimeManager::NowMs() + kShortestCountdownMs);
+    timer->Setup(false, due, [this](float remain) { UpdateTimer(remain); }, [this] { CompleteTimer(); });
+    timer->StartTimer();
+}
+
+void FrizoUIOutGameNoHeartDialog::UpdateTimer(float remain) {
+    if (remain > 0) {
+        HeartTimeLabel->SetText(TextUtil::GetTimeNumber(std::chrono::seconds(static_cast<int>(remain)), 2));
+    }
+}
+
+void FrizoUIOutGameNoHeartDialog::OnRefillButtonDown() {
+    if (!UserPermission::Allows(UserPermission::Permission::HeartRefill)) {
+        frizo::ShowToast(FrizoUIToastMessage::kMiddle, "Toast_HeartRefillBlocked");
+        return;
+    }
+    FrizoGoods& wallet = Player().GoodsInfo;
+    if (!wallet.HasRoomFor(eGoodsType_HEART_NOW)) {
+        frizo::ShowToast(FrizoUIToastMessage::kTop, "Toast_LivesFull");
+        OnClickClose();
+        return;
+    }
+    const int64_t gold = wallet.GetGold();
+    if (!wallet.ConsumeGoods(eGoodsType_GOLD, kRefillPrice, "Heart Refill")) {
+        FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_OutGameShop);
+        return;
+    }
+    CountGoldFrom(gold);
+    const int missing = wallet.GetMaxUserGoods(eGoodsType_HEART_NOW) - wallet.Count(eGoodsType_HEART_NOW);
+    wallet.AddUserGoods(eGoodsType_HEART_NOW, missing);
+    FrizoUserInfoManager::Instance()->SyncData();
+    FrizoFirebaseManager::LogCustomEvent("RechargeLife", WithUserInfo({{"Refill", missing}}));
+    OnClickClose();
+}
+
+void FrizoUIOutGameNoHeartDialog::OnUseBoxButtonDown() {
+    FrizoGoods& wallet = Player().GoodsInfo;
+    if (wallet.heartBoxes.empty()) {
+        return;
+    }
+    if (wallet.AddUserGoods(eGoodsType_HEART_NOW, 1)) {
+        wallet.heartBoxes.erase(wallet.heartBoxes.begin());
+        wallet.SaveLocalHeartInfo();
+        FrizoUserInfoManager::Instance()->SyncData();
+        if (const auto storage = FrizoUIHeartStorage::Instance()) {
+            storage->LoadHeartStorage();
+        }
+    }
+    FrizoFirebaseManager::LogCustomEvent("RechargeLife", WithUserInfo({{"FreeLife", 1}}));
+    OnClickClose();
+}
+
+void FrizoUIOutGameNoHeartDialog::OnClickClose() {
+    if (const auto option = OptionAs<FrizoUIOutGameNoHeartOption>(OpenOption()); option && option->callback) {
+        option->callback();
+    }
+    FrizoOutGameUIManager::Instance()->ClosePopUpUI(this, true);
+}
+
+void FrizoUIOutGameNoHeartDialog::ShowToast() {
+    frizo::ShowToast(FrizoUIToastMessage::kBottom, "Toast_NoLives");
+}
+
+}  // namespace frizo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/outgame/screens/screen_base.h"
+#include "game/player/shop/milestones/special_shop_manager.h"
+
+namespace engine {
+class Label;
+class ScrollView;
+class Sprite;
+}  // namespace engine
+
+namespace frizo {
+
+// One kind of goods out of a pack.
+class FrizoUIDollarShopUnit : public Component {
+  public:
+    static void Describe(Schema<FrizoUIDollarShopUnit>& schema);
+
+    int itemCount = 0;
+
+    void Initialize(eGoodsType itemType, int count);
+
+  private:
+    Handle<Sprite> itemSprite;
+    Handle<Label> itemCountLabel;
+};
+
+// Reveals what a milestone pack held, one kind after the other.
+class FrizoUIDollarShopResult : public FrizoOutGamePopUpUIBase {
+  public:
+    static void Describe(Schema<FrizoUIDollarShopResult>& schema);
+
+    void Initialize(const FrizoSpecialShopManager::Goods& goods);
+    void Confirm();
+    void OnClickClose() override { Confirm(); }
+
+  private:
+    Routine Reveal();
+
+    Handle<ScrollView> scroll;
+    std::vector<Handle<FrizoUIDollarShopUnit>> units;
+};
+
+}  // namespace frizo

@@ -1,0 +1,137 @@
+#include "game/player/shop/shop_shelf.h"
+
+#include "engine/draw/label.h"
+#include "engine/motion/animator.h"
+#include "engine/ui/anchor.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "game/foundation/user_permission.h"
+#include "game/outgame/lobby/lobby.h"
+#include "game/player/user_info.h"
+
+namespace frizo {
+namespace {
+
+constexpr std::string_view kBeginnersStoreId = "frizo.bundle.001";
+constexpr float kRevealInterval = 0.05f;
+constexpr size_t kCellsKeptInView = 2;
+// The list's margin leaves room for the button, or takes that room over.
+constexpr float kShortListBottom = 170;
+constexpr float kLongListBottom = 40;
+
+const char* TemplateOf(ShopProductType type, const IAPProduct& product) {
+    if (type == ShopProductType::Bundle) {
+        return product.googlePlayID == kBeginnersStoreId ? "shop/beginners_cell" : "shop/bundle_cell";
+    }
+    return type == ShopProductType::CoinPack ? "shop/coin_cell" : "shop/pass_cell";
+}
+
+bool IsCoinPack(const IAPProduct& product) {
+    return product.coinPaymentCount > 0 && !Contains(ToLower(product.globalID), "challange");
+}
+
+}  // namespace
+
+std::vector<IAPProduct> ProductsOnSale() {
+    std::vector<IAPProduct> products = Table<FrizoPurchaseTable>().products;
+    if (const auto switches = SceneInstance<UserPermission>()) {
+        std::erase_if(products, [&](const IAPProduct& product) { return !switches->EnableBundles(product.globalID); });
+    }
+    return products;
+}
+
+Handle<FrizoUIShopBundle> MakeShopCell(ShopProductType type, const IAPProduct& product, Handle<Node> container,
+                                       FrizoUIShopBundle::PurchaseAction purchase) {
+    std::string name = product.globalID;
+    std::erase(name, ' ');
+    const Handle<Node> node = Instantiate(Templates::Get(TemplateOf(type, product)), container);
+    node->SetName(name);
+    node->Find("Buy")->SetName("Buy" + name);
+    const Handle<FrizoUIShopBundle> cell = node->GetComponent<FrizoUIShopBundle>();
+    cell->Init(type, product, std::move(purchase));
+    return cell;
+}
+
+void CountGoldFrom(int64_t before) {
+    const Handle<FrizoLobby> lobby = FrizoLobby::Instance();
+    const int64_t gold = Player().GoodsInfo.GetGold();
+    if (lobby && gold != before) {
+        lobby->UpdateCost(before, gold);
+    }
+}
+
+COMPONENT(ShopShelf) {
+    FIELDS(table, panelShowArea, showMoreBtn, objDrag, goldLabel, defaultBundleCount, defaultCoinCount);
+    HANDLERS(OnClickMore);
+}
+
+void ShopShelf::Update() {
+    goldLabel->SetText(FormatNumber(Player().GoodsInfo.GetGold(), "N0"));
+}
+
+void ShopShelf::Fill(FrizoUIShopBundle::PurchaseAction purchase) {
+    onPurchase = std::move(purchase);
+    ShowList(false);
+}
+
+void ShopShelf::OnClickMore() {
+    ShowList(true);
+}
+
+void ShopShelf::Clear() {
+    CancelInvoke();
+    for (const Handle<Node>& cell : std::exchange(cellList, {})) {
+        cell->SetActive(false);
+        cell->Destroy();
+    }
+    showMoreBtn->SetActive(false);
+    objDrag->SetActive(false);
+}
+
+void ShopShelf::ShowList(bool isLong) {
+    Clear();
+    Build(isLong);
+    table->Reposition();
+    showMoreBtn->SetActive(!isLong);
+    objDrag->SetActive(isLong);
+    panelShowArea->bottom = isLong ? kLongListBottom : kShortListBottom;
+    panelShowArea->Apply();
+    panelShowArea->GetNode().GetComponent<ScrollView>()->ResetPosition();
+
+    animationCounter = isLong ? kCellsKeptInView : 0;
+    for (size_t i = animationCounter; i < cellList.size(); ++i) {
+        cellList[i]->SetActive(false);
+    }
+    StartItemAnimation();
+}
+
+// The last product is the pass, which only the lobby's tab sells.
+void ShopShelf::Build(bool withAllCoinPacks) {
+    const std::vector<IAPProduct> products = ProductsOnSale();
+    const auto add = [this](ShopProductType type, const IAPProduct& product) {
+        cellList.emplace_back(&MakeShopCell(type, product, &table->GetNode(), onPurchase)->GetNode());
+    };
+    int bundles = 0;
+    int coins = 0;
+    for (size_t i = 0; i + 1 < products.size(); ++i) {
+        if (products[i].itemPaymentCount > 0) {
+            if (++bundles <= defaultBundleCount) {
+                add(ShopProductType::Bundle, products[i]);
+            }
+        } else if (IsCoinPack(products[i]) && (++coins <= defaultCoinCount || withAllCoinPacks)) {
+            add(ShopProductType::CoinPack, products[i]);
+        }
+    }
+}
+
+void ShopShelf::StartItemAnimation() {
+    if (animationCounter >= cellList.size()) {
+        return;
+    }
+    const Handle<Node> cell = cellList[animationCounter++];
+    cell->SetActive(true);
+    cell->GetComponent<Animator>()->Play("Shop_Bundle_ani");
+    Invoke(kRevealInterval, [this] { StartItemAnimation(); });
+}
+
+}  // namespace frizo
