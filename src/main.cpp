@@ -6,7 +6,6 @@
 #include "engine/audio/audio_device.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/window.h"
-#include "platform/device/desktop_device.h"
 
 namespace {
 
@@ -23,9 +22,6 @@ std::filesystem::path UserDataFolder() {
 void Play(frizo::Options options) {
     if (options.dataDir.empty()) {
         options.dataDir = UserDataFolder();
-    }
-    if (options.language.empty()) {
-        options.language = platform::DesktopDevice::SystemLocale();
     }
     frizo::Application application(frizo::Program::Game, options);
     application.Boot();

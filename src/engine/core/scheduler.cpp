@@ -64,13 +64,16 @@ bool Scheduler::IsDue(Running& running, Phase phase) {
     if (phase == Phase::Routines && running.suspendedInFrame == Time::Frame()) {
         return false;
     }
-    try {
-        return running.suspension.wait->IsOver() && !running.stopped;
-    } catch (const std::exception& error) {
-        ReportEscaped(error, running.owner.Get(), "a routine's wait");
+    // The wait lives in the routine, which must last through this call even if the wait's condition stops it.
+    running.executing = true;
+    std::optional<bool> over;
+    Guarded(running.owner.Get(), "a routine's wait", [&] { over = running.suspension.wait->IsOver(); });
+    running.executing = false;
+    if (running.stopped || !over.has_value()) {
         End(running);
         return false;
     }
+    return *over;
 }
 
 void Scheduler::ResumeRoutines(Phase phase) {
@@ -114,7 +117,12 @@ void Scheduler::MakeDueCalls() {
             Guarded(owner.Get(), "a delayed call", callback);
         }
     }
-    std::erase_if(calls, [](const DelayedCall& call) { return !call.owner; });
+    // Taken out first: what a cancelled call releases may ask for another.
+    for (DelayedCall& call : std::exchange(calls, {})) {
+        if (call.owner) {
+            calls.push_back(std::move(call));
+        }
+    }
 }
 
 void Scheduler::Run(Phase phase) {

@@ -42,6 +42,9 @@ class ClipPlayer : public Component {
     // Replaces or adds the clip's track for that property of that node, from the clip's next start on.
     void SetCurve(std::string_view clip, std::string_view node, Property::Kind property, Curve curve);
 
+    // For finding misspelt handlers without playing anything.
+    void SurveyHandlers(HandlerSurvey& survey) const { GetRig().SurveyHandlers(GetNode(), survey); }
+
     void Validate() const override;
 
   protected:

@@ -3,8 +3,17 @@
 #include <fmt/core.h>
 
 #include "engine/content/markup.h"
+#include "engine/scene/action.h"
 
 namespace engine {
+namespace {
+
+bool HasHandler(const Node& node, std::string_view name) {
+    return std::ranges::any_of(node.OwnedComponents(),
+                               [name](const auto& component) { return bool(Action::Of(*component, name)); });
+}
+
+}  // namespace
 
 // Gives each animated property one slot, by whichever path the tracks reach its node.
 class Rig::Fitter {
@@ -74,6 +83,18 @@ void Rig::Add(const ClipList& added, Node& root) {
     for (const auto& clip : added) {
         if (!clip->next.empty() && !clips.contains(clip->next)) {
             throw ContentError(fmt::format("{}: there is no clip called {}", clip->where, clip->next));
+        }
+    }
+}
+
+void Rig::SurveyHandlers(Node& root, HandlerSurvey& survey) const {
+    for (const auto& [name, fitted] : clips) {
+        for (const ClipEvent& event : fitted->clip->events) {
+            // A node above the template is known only once a copy has been placed.
+            const Handle<Node> target = root.Find(event.node);
+            if (event.kind == ClipEvent::Kind::Call && target) {
+                survey[fmt::format("{}: {}", event.where, event.name)] |= HasHandler(*target, event.name);
+            }
         }
     }
 }

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// For each call that a clip makes, as "file:line: Handler", whether any tree surveyed so far has its handler.
+// One is enough, because templates share sets of which each plays only some clips.
+using HandlerSurvey = std::map<std::string, bool>;
+
 // Clips fitted to one template: which properties they animate, and what the template has in each.
 // All copies of the template share it.
 class Rig {
@@ -28,6 +32,8 @@ class Rig {
 
     // Fits the clips to the tree below `root`. Each replaces any of the same name. Throws ContentError.
     void Add(const ClipList& added, Node& root);
+
+    void SurveyHandlers(Node& root, HandlerSurvey& survey) const;
 
     // Null when there is none.
     std::shared_ptr<const Fitted> FindClip(std::string_view name) const { return Find(clips, name); }

@@ -9,7 +9,7 @@ Tween Tween::Start(const Object& target, float seconds, std::function<Apply()> b
     Tween tween;
     tween.state = std::make_shared<TweenState>();
     tween.state->target = target.GetLifetime();
-    tween.state->owner = target.GetLifetime();
+    tween.state->owner = target;
     tween.state->seconds = std::max(seconds, 0.0f);
     tween.state->begin = std::move(begin);
     Use<TweenRunner>().tweens.push_back(tween.state);
@@ -173,7 +173,7 @@ Tween Tween::SetUnscaled(bool unscaled) const {
 }
 
 Tween Tween::SetOwner(const Object& owner) const {
-    return With(&TweenState::owner, owner.GetLifetime());
+    return With(&TweenState::owner, Handle<const Object>(owner));
 }
 
 Tween Tween::OnStart(std::function<void()> callback) const {
@@ -199,10 +199,15 @@ void Tween::Kill() const {
 }
 
 void Tween::Complete() const {
-    if (IsRunning() && state->loops != kForever) {
-        state->AdvanceTo(state->TotalSeconds());
-    } else {
+    if (!IsRunning() || state->loops == kForever) {
         Kill();
+        return;
+    }
+    // A callback may drop this object, or ask for the completion that is under way.
+    const std::shared_ptr<TweenState> held = state;
+    if (!std::exchange(held->completing, true)) {
+        held->AdvanceTo(held->TotalSeconds());
+        held->completing = false;
     }
 }
 

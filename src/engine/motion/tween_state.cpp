@@ -9,7 +9,7 @@ namespace engine {
 
 bool TweenState::Concerns(Lifetime object) const {
     const auto partConcerns = [object](const Part& part) { return part.state->Concerns(object); };
-    return target == object || owner == object || std::ranges::any_of(parts, partConcerns);
+    return target == object || owner.GetLifetime() == object || std::ranges::any_of(parts, partConcerns);
 }
 
 float TweenState::TotalSeconds() const {
@@ -83,7 +83,7 @@ void TweenState::RewindParts() {
 // A copy is called, because the callback may replace itself.
 void TweenState::Call(const std::function<void()>& callback) const {
     if (callback) {
-        Guarded(nullptr, "a tween's callback", std::function(callback));
+        Guarded(owner.Get(), "a tween's callback", std::function(callback));
     }
 }
 
@@ -117,15 +117,24 @@ void TweenRunner::Run(Phase phase) {
             tween.AdvanceTo(tween.elapsed);
         } catch (const std::exception& error) {
             tween.ended = true;
-            ReportEscaped(error, nullptr, "a tween");
+            ReportEscaped(error, tween.owner.Get(), "a tween");
         }
     }
-    std::erase_if(tweens, [](const std::shared_ptr<TweenState>& tween) {
+    DropEnded();
+}
+
+// Released only once the list is in order again: what their callbacks let go of may make a tween.
+void TweenRunner::DropEnded() {
+    std::vector<std::shared_ptr<TweenState>> ended;
+    std::erase_if(tweens, [&ended](const std::shared_ptr<TweenState>& tween) {
         if (!tween->isPart && !tween->IsRunning()) {
-            tween->Release();
+            ended.push_back(tween);
         }
-        return tween->isPart || tween->ended;
+        return tween->isPart || !tween->IsRunning();
     });
+    for (const auto& tween : ended) {
+        tween->Release();
+    }
 }
 
 }  // namespace engine

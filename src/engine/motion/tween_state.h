@@ -16,7 +16,7 @@ struct TweenState {
         std::shared_ptr<TweenState> state;
     };
 
-    bool IsRunning() const { return !ended && target.IsAlive() && owner.IsAlive(); }
+    bool IsRunning() const { return !ended && target.IsAlive() && owner; }
     bool Concerns(Lifetime object) const;
     // With the delay and all loops; infinite for an endless one.
     float TotalSeconds() const;
@@ -26,7 +26,7 @@ struct TweenState {
     void Release();
 
     Lifetime target;
-    Lifetime owner;
+    Handle<const Object> owner;
     double elapsed = 0;
     float seconds = 0;
     float delay = 0;
@@ -36,6 +36,7 @@ struct TweenState {
     bool started = false;
     bool ended = false;
     bool isPart = false;
+    bool completing = false;
     Curve curve = Ease::OutQuad;
     std::function<void(float)> apply;
     std::function<void()> onUpdate;
@@ -61,6 +62,9 @@ class TweenRunner : public Service {
     void Run(Phase phase) override;
 
     std::vector<std::shared_ptr<TweenState>> tweens;
+
+  private:
+    void DropEnded();
 };
 
 }  // namespace engine

@@ -5,6 +5,12 @@
 
 namespace engine {
 
+WebCall WebCall::Answered(WebResponse response) {
+    WebCall call;
+    call.state->response = std::move(response);
+    return call;
+}
+
 Web::Web() = default;
 Web::~Web() = default;
 

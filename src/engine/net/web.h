@@ -19,6 +19,9 @@ class HttpClient;
 //     const WebResponse response = co_await Web::Send({.url = url, .body = json});
 class WebCall : public Wait {
   public:
+    // One that is done from the start, for an answer that a cache had.
+    static WebCall Answered(WebResponse response);
+
     bool IsDone() const { return state->response.has_value(); }
     // Throws before it is done.
     const WebResponse& Response() const { return state->response.value(); }

@@ -60,11 +60,14 @@ void Component::WakeOnce() {
 }
 
 void Component::Refresh() {
-    const bool due = enabled && awake && node->IsActiveInTree();
-    if (due == live) {
+    SetLive(enabled && awake && node->IsActiveInTree());
+}
+
+void Component::SetLive(bool nowLive) {
+    if (nowLive == live) {
         return;
     }
-    live = due;
+    live = nowLive;
     if (live) {
         Use<Updater>().Add(*this);
         Guarded(this, "OnEnable", [this] { OnEnable(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,10 +10,23 @@
 
 namespace engine {
 
+class Component;
 class Node;
 struct ComponentType;
 template <class T>
 class Schema;
+
+namespace detail {
+
+// Concepts, so that an override that is private or overloaded counts as one and is no error.
+template <class T>
+concept InheritsStart = std::same_as<decltype(&T::Start), void (Component::*)()>;
+template <class T>
+concept InheritsUpdate = std::same_as<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept InheritsLateUpdate = std::same_as<decltype(&T::LateUpdate), void (Component::*)()>;
+
+}  // namespace detail
 
 // What a component is to drawing, whose walk over the tree has no time to ask for classes.
 enum class DrawRole : uint8_t { None, Panel, Drawable, Mask };
@@ -85,30 +99,25 @@ class Component : public Object {
 
     template <class T>
     static constexpr Hooks HooksOf() {
-        using Inherited = void (Component::*)();
-        return {!requires {requires std::is_same_v<decltype(&T::Start), Inherited>;
+        return {!detail::InheritsStart<T>, !detail::InheritsUpdate<T>, !detail::InheritsLateUpdate<T>};
     }
-    , !requires { requires std::is_same_v<decltype(&T::Update), Inherited>; },
-        !requires { requires std::is_same_v<decltype(&T::LateUpdate), Inherited>; }
+
+    void WakeOnce();
+    // Enables or disables it when that is due.
+    void Refresh();
+    void SetLive(bool nowLive);
+    void Retire();
+
+    Node* node = nullptr;
+    const ComponentType* type = nullptr;
+    mutable Component* twin = nullptr;  // Its copy, while a tree is being copied.
+    Hooks hooks{};
+    bool enabled = true;
+    bool awake = false;
+    bool started = false;
+    bool live = false;
+    bool hasRoutines = false;
 };
-}  // namespace engine
-
-void WakeOnce();
-// Enables or disables it when that is due.
-void Refresh();
-void Retire();
-
-Node* node = nullptr;
-const ComponentType* type = nullptr;
-mutable Component* twin = nullptr;  // Its copy, while a tree is being copied.
-Hooks hooks{};
-bool enabled = true;
-bool awake = false;
-bool started = false;
-bool live = false;
-bool hasRoutines = false;
-}
-;
 
 // Set by the registration of T.
 template <class T>

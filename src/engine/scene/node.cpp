@@ -19,6 +19,9 @@ void Node::SetActive(bool activate) {
 }
 
 void Node::Destroy() {
+    if (!parent) {
+        throw std::logic_error("Cannot destroy " + Path() + ", which is in no scene");
+    }
     Use<Scenes>().DestroyLater(*this);
 }
 
@@ -181,6 +184,11 @@ void Node::RefreshActivity() {
     }
     std::vector<Handle<Component>> affected;
     SpreadActivity(nowActive, affected);
+    // When an OnDisable activates the node again, as by taking it from its pool, the components after that one are
+    // still live but have lost their routines. They are disabled now, so that they too start over.
+    for (size_t i = 0; nowActive && i < affected.size(); ++i) {
+        affected[i]->SetLive(false);
+    }
     for (const Handle<Component>& component : affected) {
         if (nowActive) {
             component->WakeOnce();

@@ -197,5 +197,12 @@ TEST_F(AnimatorTest, MistakesAreReportedWithTheirLine) {
     EXPECT_EQ(TakeFailureCount(), 1);
 }
 
+TEST_F(AnimatorTest, AMissingHandlerIsFoundWithoutPlayingItsClip) {
+    Make(R"(<clip name="A"><event call="Note"/><event call="Deactivate" node="Part"/><event call="Nope"/></clip>)");
+    HandlerSurvey survey;
+    animator->SurveyHandlers(survey);
+    EXPECT_EQ(survey, HandlerSurvey({{"text:1: Note", true}, {"text:1: Deactivate", false}, {"text:1: Nope", false}}));
+}
+
 }  // namespace
 }  // namespace engine

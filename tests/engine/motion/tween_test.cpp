@@ -120,5 +120,16 @@ TEST_F(TweenTest, OnlyUnscaledTweensRunInAPauseAndARoutineCanAwaitOne) {
     EXPECT_EQ(node.rotation, 0);
 }
 
+TEST_F(TweenTest, ATweenMayCompleteItselfAndWhatItReleasesMayMakeAnother) {
+    int completions = 0;
+    const auto moveUp = [&](void*) { Tween::MoveY(node, 20, 0.1f); };
+    const Tween tween = Tween::MoveX(node, 50, 10);
+    tween.OnUpdate([&] { tween.Complete(); });
+    tween.OnComplete([&, held = std::shared_ptr<void>(nullptr, moveUp)] { ++completions; });
+    runtime.StepFor(0.2f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(node.position, Vec2(50, 20));
+}
+
 }  // namespace
 }  // namespace engine

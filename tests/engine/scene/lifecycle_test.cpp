@@ -68,6 +68,14 @@ TEST_F(Lifecycle, ACallbackMayUndoTheChangeThatCausedIt) {
     EXPECT_EQ(Heard(), "a.awake a.enable a.disable ");
 }
 
+TEST_F(Lifecycle, ANodeThatIsActivatedAgainWhileItIsDisabledStartsOverAsAWhole) {
+    a.SetActive(true);
+    Heard();
+    inA.hooks["disable"] = [&] { a.SetActive(true); };
+    a.SetActive(false);
+    EXPECT_EQ(Heard(), "a.disable b.disable a.enable b.enable ");
+}
+
 TEST_F(Lifecycle, AFaultIsCountedAndTheFrameGoesOn) {
     inA.hooks["update"] = [] { Handle<Node>()->Destroy(); };
     a.SetActive(true);
@@ -177,6 +185,32 @@ TEST_F(Routines, AFaultEndsTheWholeChainAndIsCounted) {
     runtime.StepFor(1);
     EXPECT_EQ(Heard(), "a.one a.two released ");
     EXPECT_EQ(TakeFailureCount(), 1);
+}
+
+Routine HoldUntil([[maybe_unused]] std::shared_ptr<int> held, std::function<bool()> condition) {
+    co_await Until(condition);
+    ADD_FAILURE() << "A stopped routine went on";
+}
+
+TEST_F(Lifecycle, ARoutineOutlastsTheConditionThatStopsIt) {
+    a.SetActive(true);
+    const auto held = std::make_shared<int>();
+    const int64_t firstFrame = Time::Frame();
+    inA.StartRoutine(HoldUntil(held, [&] {
+        a.SetActive(Time::Frame() == firstFrame);
+        EXPECT_EQ(held.use_count(), 2);
+        return !a.IsActive();
+    }));
+    runtime.StepFor(0.1f);
+    EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST_F(Lifecycle, WhatACancelledCallReleasesMayAskForAnother) {
+    const auto askAgain = [&](void*) { inA.Invoke(0, [&] { inA.Note("again"); }); };
+    inA.Invoke(1, [held = std::shared_ptr<void>(nullptr, askAgain)] {});
+    inA.CancelInvoke();
+    runtime.StepFor(0.1f);
+    EXPECT_EQ(Heard(), "a.again ");
 }
 
 }  // namespace

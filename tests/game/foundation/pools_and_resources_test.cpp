@@ -17,6 +17,7 @@ class SmallContent : public testing::Test {
             WriteFileAtomically(content.Path() / fmt::format("templates/{}.xml", path), "<node/>");
         }
         WriteFileAtomically(content.Path() / "bundles/stage/Levels/One.txt", "first");
+        WriteFileAtomically(content.Path() / "bundles/stage/Frame.xml", "<node><Panel/></node>");
         std::filesystem::create_directory_symlink(Runtime::ContentBesideProgram() / "tables",
                                                   content.Path() / "tables");
     }
@@ -122,6 +123,9 @@ TEST_F(SmallContent, BundleAssetsLoadByShortKeyWhileTheirBundleIsLoaded) {
     Bundles::loadedAssetBundles.try_emplace("stage", "stage", Bundle::Open("stage").value());
     EXPECT_EQ(Bundles::LoadStageTextAsset("ONE"), "first");
     EXPECT_FALSE(Bundles::LoadStageTextAsset("two"));
+    EXPECT_TRUE(Bundles::LoadGameObject<Panel>(AssetBundleType::Stage, "frame"));
+    EXPECT_FALSE(Bundles::LoadGameObject(AssetBundleType::Stage, "one"));
+    EXPECT_FALSE(Bundles::LoadStageTextAsset("frame"));
 
     Bundles::AssetBundleUnloadTrue();
     std::vector<std::string> errors;
@@ -129,6 +133,20 @@ TEST_F(SmallContent, BundleAssetsLoadByShortKeyWhileTheirBundleIsLoaded) {
                                            [&errors](const auto* load) { errors.push_back(load->m_DownloadingError); });
     runtime.StepFor(0.1f);
     EXPECT_THAT(errors, testing::ElementsAre("Not Find AssetBundle"));
+}
+
+TEST_F(SmallContent, ADownloadIsAnsweredFromTheCacheOnlyForItsOwnVersion) {
+    Web::SetOffline(true);
+    const std::string url = "https://localhost/stage";
+    WriteFileAtomically(AssetBundleDownPath{url, "old"}.CacheFile(), "kept");
+    AssetBundleLoadFromCacheOrDownload cached("stage", url, "old");
+    AssetBundleLoadFromCacheOrDownload newer("stage", url, "new");
+    cached.Repeat();
+    newer.Repeat();
+    runtime.StepFor(0.1f);
+    EXPECT_EQ(cached.www.value().Response().body, "kept");
+    EXPECT_TRUE(newer.www.value().Response().IsNetworkError());
+    EXPECT_FALSE(std::filesystem::exists(AssetBundleDownPath{url, "new"}.CacheFile()));
 }
 
 }  // namespace

@@ -16,6 +16,21 @@ constexpr std::string_view kContentVersion = "A";
 constexpr const char* kServedBundles[] = {"Android",   "Android.manifest",  "frizostage", "frizostage.manifest",
                                           "checkmate", "checkmate.manifest"};
 
+constexpr std::pair<std::string_view, Manager::AssetKind> kKindsByExtension[] = {
+    {".xml", Manager::AssetKind::GameObject},
+    {".png", Manager::AssetKind::Texture},
+    {".wav", Manager::AssetKind::AudioClip},
+};
+
+Manager::AssetKind KindOf(const fs::path& asset) {
+    for (const auto& [extension, kind] : kKindsByExtension) {
+        if (EqualsIgnoringCase(asset.extension().string(), extension)) {
+            return kind;
+        }
+    }
+    return Manager::AssetKind::TextAsset;
+}
+
 std::string BundleName(AssetBundleType type) {
     return ToLower(EnumName(type));
 }
@@ -148,38 +163,78 @@ const Bundle* FrizoAssetBundleManager::GetAssetBundle(const std::string& assetBu
     return &*entry->second.assetBundle;
 }
 
-BundleAsset FrizoAssetBundleManager::LoadObjectFromAssetBundle(const std::string& bundlename,
-                                                               const std::optional<std::string>& path) {
+BundleAsset FrizoAssetBundleManager::LoadAssetBundle(AssetKind kind, const std::string& bundlename, const Path& path) {
+    return path && KindOf(*path) == kind ? LoadObjectFromAssetBundle(bundlename, path) : std::nullopt;
+}
+
+BundleAsset FrizoAssetBundleManager::LoadObjectFromAssetBundle(const std::string& bundlename, const Path& path) {
     const Bundle* const bundle = path ? GetAssetBundle(bundlename) : nullptr;
     return bundle ? bundle->Read(*path) : std::nullopt;
+}
+
+Handle<Node> FrizoAssetBundleManager::LoadGameObjectFromAssetBundle(const std::string& bundlename, const Path& path) {
+    const BundleAsset markup = LoadAssetBundle(AssetKind::GameObject, bundlename, path);
+    return markup ? Templates::FromText(*markup) : nullptr;
+}
+
+BundleAsset FrizoAssetBundleManager::LoadTextureFromAssetBundle(const std::string& bundlename, const Path& path) {
+    return LoadAssetBundle(AssetKind::Texture, bundlename, path);
+}
+
+BundleAsset FrizoAssetBundleManager::LoadTextAssetFromAssetBundle(const std::string& bundlename, const Path& path) {
+    return LoadAssetBundle(AssetKind::TextAsset, bundlename, path);
+}
+
+BundleAsset FrizoAssetBundleManager::LoadAudioClipFromAssetBundle(const std::string& bundlename, const Path& path) {
+    return LoadAssetBundle(AssetKind::AudioClip, bundlename, path);
+}
+
+BundleAsset FrizoAssetBundleManager::LoadTableTextAsset(const std::string& fullpath) {
+    return LoadTextAssetFromAssetBundle(BundleName(AssetBundleType::Table), fullpath);
+}
+
+BundleAsset FrizoAssetBundleManager::LoadAudioClip(AssetBundleType type, const std::string& name) {
+    return LoadAudioClipFromAssetBundle(BundleName(type), name);
 }
 
 BundleAsset FrizoAssetBundleManager::LoadObject(AssetBundleType type, std::string_view name) {
     return LoadObjectFromAssetBundle(BundleName(type), AssetBundlePath(name).GetAssetBundlePath());
 }
 
+Handle<Node> FrizoAssetBundleManager::LoadGameObject(AssetBundleType type, std::string_view name) {
+    return LoadGameObjectFromAssetBundle(BundleName(type), AssetBundlePath(name).GetAssetBundlePath());
+}
+
+BundleAsset FrizoAssetBundleManager::LoadTexture(AssetBundleType type, std::string_view name) {
+    return LoadTextureFromAssetBundle(BundleName(type), AssetBundlePath(name).GetAssetBundlePath());
+}
+
+BundleAsset FrizoAssetBundleManager::LoadTextAsset(AssetBundleType type, std::string_view name) {
+    return LoadTextAssetFromAssetBundle(BundleName(type), AssetBundlePath(name).GetAssetBundlePath());
+}
+
 BundleAsset FrizoAssetBundleManager::LoadObjectFromCharacter(int midx, std::string_view name) {
-    return LoadObjectFromAssetBundle("character", CharacterAssetBundlePath(midx, name).GetAssetBundlePath());
+    return LoadObjectFromAssetBundle(kCharacterBundle, CharacterAssetBundlePath(midx, name).GetAssetBundlePath());
+}
+
+Handle<Node> FrizoAssetBundleManager::LoadGameObjectFromCharacter(int midx, std::string_view name) {
+    return LoadGameObjectFromAssetBundle(kCharacterBundle, CharacterAssetBundlePath(midx, name).GetAssetBundlePath());
+}
+
+BundleAsset FrizoAssetBundleManager::LoadTextureFromCharacter(int midx, std::string_view name) {
+    return LoadTextureFromAssetBundle(kCharacterBundle, CharacterAssetBundlePath(midx, name).GetAssetBundlePath());
 }
 
 BundleAsset FrizoAssetBundleManager::LoadTableTextAsset(std::string_view foldername, std::string_view filename) {
-    return LoadObject(AssetBundleType::Table, std::string(foldername).append(filename));
+    return LoadTextAsset(AssetBundleType::Table, std::string(foldername).append(filename));
 }
 
 BundleAsset FrizoAssetBundleManager::LoadStageTextAsset(std::string_view filename) {
-    return LoadObject(AssetBundleType::Stage, filename);
+    return LoadTextAsset(AssetBundleType::Stage, filename);
 }
 
 BundleAsset FrizoAssetBundleManager::LoadStringTableData(std::string_view filename) {
-    return LoadObject(AssetBundleType::String, filename);
-}
-
-BundleAsset FrizoAssetBundleManager::LoadTableTextAsset(const std::string& fullpath) {
-    return LoadObjectFromAssetBundle(BundleName(AssetBundleType::Table), fullpath);
-}
-
-BundleAsset FrizoAssetBundleManager::LoadAudioClip(AssetBundleType type, const std::string& name) {
-    return LoadObjectFromAssetBundle(BundleName(type), name);
+    return LoadTextAsset(AssetBundleType::String, filename);
 }
 
 std::unique_ptr<Manager::Operation> FrizoAssetBundleManager::LoadAsyncAssetFromAssetBundle(AssetBundleType type,

@@ -12,10 +12,14 @@ namespace frizo {
 
 // The register of bundles that a content server offers: their addresses and versions, the downloads that were asked
 // for, and loads from those in loadedAssetBundles. It starts no download itself, and the stages do not come this way.
-// Assets are bytes whatever their kind, so one load serves templates, pictures, sounds and texts.
+// An asset's kind is told by its file's extension. Templates come built, and all other kinds as their bytes.
 class FrizoAssetBundleManager : public Component {
   public:
     using Operation = AssetBundleLoadAssetOperationFull;
+    // Nothing stands for a key that led to no path.
+    using Path = std::optional<std::string>;
+
+    enum class AssetKind { GameObject, Texture, AudioClip, TextAsset };
 
     static constexpr const char* kCacheFolder = "bundle_cache";
 
@@ -52,16 +56,40 @@ class FrizoAssetBundleManager : public Component {
     static std::string ReatText(const std::filesystem::path& strfilePath);
     // Null when it is not loaded.
     static const Bundle* GetAssetBundle(const std::string& assetBundleName);
-    static BundleAsset LoadObjectFromAssetBundle(const std::string& bundlename, const std::optional<std::string>& path);
-    // These take the asset's short key.
+
+    // Each load yields nothing for an asset that is missing or of another kind. These take the asset's path.
+    static BundleAsset LoadAssetBundle(AssetKind kind, const std::string& bundlename, const Path& path);
+    static BundleAsset LoadObjectFromAssetBundle(const std::string& bundlename, const Path& path);
+    static Handle<Node> LoadGameObjectFromAssetBundle(const std::string& bundlename, const Path& path);
+    static BundleAsset LoadTextureFromAssetBundle(const std::string& bundlename, const Path& path);
+    static BundleAsset LoadTextAssetFromAssetBundle(const std::string& bundlename, const Path& path);
+    static BundleAsset LoadAudioClipFromAssetBundle(const std::string& bundlename, const Path& path);
+    static BundleAsset LoadTableTextAsset(const std::string& fullpath);
+    static BundleAsset LoadAudioClip(AssetBundleType type, const std::string& name);
+
+    // These take its short key.
     static BundleAsset LoadObject(AssetBundleType type, std::string_view name);
+    static Handle<Node> LoadGameObject(AssetBundleType type, std::string_view name);
+    static BundleAsset LoadTexture(AssetBundleType type, std::string_view name);
+    static BundleAsset LoadTextAsset(AssetBundleType type, std::string_view name);
     static BundleAsset LoadObjectFromCharacter(int midx, std::string_view name);
+    static Handle<Node> LoadGameObjectFromCharacter(int midx, std::string_view name);
+    static BundleAsset LoadTextureFromCharacter(int midx, std::string_view name);
     static BundleAsset LoadTableTextAsset(std::string_view foldername, std::string_view filename);
     static BundleAsset LoadStageTextAsset(std::string_view filename);
     static BundleAsset LoadStringTableData(std::string_view filename);
-    // These take its path.
-    static BundleAsset LoadTableTextAsset(const std::string& fullpath);
-    static BundleAsset LoadAudioClip(AssetBundleType type, const std::string& name);
+
+    // The component T of such a template.
+    template <class T>
+    static Handle<T> LoadGameObject(AssetBundleType type, std::string_view name) {
+        const Handle<Node> loaded = LoadGameObject(type, name);
+        return loaded ? loaded->GetComponent<T>() : nullptr;
+    }
+    template <class T>
+    static Handle<T> LoadGameObjectFromCharacter(int midx, std::string_view name) {
+        const Handle<Node> loaded = LoadGameObjectFromCharacter(midx, name);
+        return loaded ? loaded->GetComponent<T>() : nullptr;
+    }
 
     // Null for a key that is not indexed; the other form then calls back with null.
     static std::unique_ptr<Operation> LoadAsyncAssetFromAssetBundle(AssetBundleType type, std::string_view name);

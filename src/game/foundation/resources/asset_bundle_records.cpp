@@ -2,10 +2,13 @@
 
 #include "engine/crypto/crypto.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
 #include "game/foundation/resources/asset_bundle_manager.h"
 
 namespace frizo {
 namespace {
+
+constexpr int kStatusOk = 200;
 
 void IndexTableAsset(const std::string& folder, const std::string& path) {
     std::vector<std::string>& paths = AssetBundlePath::assetbundleDataTablePath[folder];
@@ -44,10 +47,16 @@ AssetBundleLoadFromCacheOrDownload::AssetBundleLoadFromCacheOrDownload(std::stri
 
 void AssetBundleLoadFromCacheOrDownload::Repeat() {
     LogInfo("AssetBundleLoadFromCacheOrDownload : {} _ {}", downloadUrl, cachedHash);
-    Clear();
-    if (!std::filesystem::exists(AssetBundleDownPath{downloadUrl, cachedHash}.CacheFile())) {
-        AssetBundleDownLoadData::Repeat();
+    const std::filesystem::path file = AssetBundleDownPath{downloadUrl, cachedHash}.CacheFile();
+    if (std::optional<std::string> cached = ReadFile(file)) {
+        www = WebCall::Answered({.status = kStatusOk, .body = std::move(*cached)});
+        return;
     }
+    www = Web::Send({.url = downloadUrl}, [file](const WebResponse& response) {
+        if (response.status == kStatusOk) {
+            WriteFileAtomically(file, response.body);
+        }
+    });
 }
 
 std::optional<std::string> AssetBundlePath::GetBundlePath(std::string_view key) {
@@ -69,7 +78,7 @@ LoadedAssetBundle::LoadedAssetBundle(std::string_view key, Bundle bundle) : asse
         const std::filesystem::path lowered = ToLower(path);
         const std::string folder = lowered.parent_path().filename();
         const std::string name = lowered.stem();
-        if (key == "character") {
+        if (key == kCharacterBundle) {
             AssetBundlePath::assetBundlePathTable[folder + '/' + name] = path;
         } else if (key == "table") {
             IndexTableAsset(folder, path);

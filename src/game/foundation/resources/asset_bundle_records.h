@@ -15,6 +15,8 @@ namespace frizo {
 
 // A bundle is named like its type, in lower case.
 NAMED_ENUM_CLASS(AssetBundleType, Prefabs, Textures, Table, Stage, DB, String, Max);
+// The one bundle that has no type: the art of the characters, in a folder for each.
+inline constexpr const char* kCharacterBundle = "character";
 
 // The content hash of each bundle, by its name.
 using AssetBundleManifest = std::map<std::string, std::string>;
@@ -46,7 +48,7 @@ class AssetBundleDownLoadData {
     std::optional<WebCall> www;
 };
 
-// A download that is not made when the cache holds its version. It starts only with Repeat.
+// A download that fills the cache, or is answered from it when it holds that version. It starts only with Repeat.
 class AssetBundleLoadFromCacheOrDownload : public AssetBundleDownLoadData {
   public:
     AssetBundleLoadFromCacheOrDownload(std::string key, std::string url, std::string hash);

@@ -95,7 +95,11 @@ void GameSoundManager::Update() {
 
 SoundData* GameSoundManager::Find(std::string_view groupName, std::string_view clipName) const {
     const auto group = soundGroupDic.find(groupName);
-    return group == soundGroupDic.end() ? nullptr : group->second->Find(clipName);
+    SoundData* const data = group == soundGroupDic.end() ? nullptr : group->second->Find(clipName);
+    if (!data) {
+        LogFailure("There is no sound \"{}/{}\"", groupName, clipName);
+    }
+    return data;
 }
 
 void GameSoundManager::DuckMusic(float seconds) {

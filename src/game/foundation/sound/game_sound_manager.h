@@ -12,8 +12,8 @@ namespace frizo {
 class GameSoundGroup;
 struct SoundData;
 
-// Plays the music, effects and jingles of a stage, by group ("BGM", "FX", "Jingle") and name. Names that it does not
-// know are ignored.
+// Plays the music, effects and jingles of a stage, by group ("BGM", "FX", "Jingle") and name. A name that it does not
+// know is a counted failure, and changes nothing.
 class GameSoundManager : public Component {
   public:
     static void Describe(Schema<GameSoundManager>& schema);

@@ -23,6 +23,7 @@ void FrizoSoundManager::PlayBgm(std::string_view name) {
         PlayBgm(*found->second);
     } else if (name != strCurBgmName) {
         BGM->Stop();
+        LogFailure("There is no sound \"{}/{}\"", BGMClip, name);
     }
 }
 
@@ -68,6 +69,8 @@ void FrizoSoundManager::PlayFx(std::string_view name, bool isLoop) {
     LogWarning("PlayFx - {}", name);
     if (const AudioClip* const clip = GetAudioClip(name)) {
         PlayFx(*clip, isLoop);
+    } else {
+        LogFailure("There is no sound \"{}/{}\"", FXClip, name);
     }
 }
 

@@ -10,7 +10,7 @@
 namespace frizo {
 
 // Plays the music and effects of the lobby, the loading screens and the popups, and keeps their mutes in step with the
-// player's settings. Names that it does not know are ignored.
+// player's settings. Playing a name that it does not know is a counted failure.
 class FrizoSoundManager : public Component {
   public:
     static void Describe(Schema<FrizoSoundManager>& schema);

@@ -31,6 +31,7 @@ TEST_F(GameSoundTest, LimitsOverlappingPlaysOfEachClip) {
         Sound().PlaySound(address);
     }
     EXPECT_THAT(device.started, ElementsAre("68", "68", "11"));
+    EXPECT_EQ(TakeFailureCount(), 3);
     runtime.StepFor(bomb.length + 0.05f);
     Sound().PlaySound("FX", "68");
     EXPECT_EQ(device.started.size(), 4u);
@@ -39,6 +40,7 @@ TEST_F(GameSoundTest, LimitsOverlappingPlaysOfEachClip) {
 TEST_F(GameSoundTest, AJingleSilencesTheMusicForItsLength) {
     Sound().PlayBGM("BGM/Happy");
     Sound().PlayBGM("BGM", "unknown", 0);
+    EXPECT_EQ(TakeFailureCount(), 1);
     Sound().PlaySound("Jingle/IngameFail");
     runtime.StepFor(AudioClips::Find("Jingle/IngameFail")->length - 0.05f);
     EXPECT_EQ(device.volumes.at("Happy"), 0);
@@ -75,6 +77,7 @@ TEST_F(OutGameSoundTest, MusicRestartsOnlyAfterAStop) {
     sound.PlayBgm("OutGameBGM");
     EXPECT_EQ(device.started.size(), 2u);
     sound.PlayBgm("unknown");
+    EXPECT_EQ(TakeFailureCount(), 1);
     EXPECT_FALSE(sound.BGM->IsPlaying());
     EXPECT_EQ(sound.strCurBgmName, "OutGameBGM");
 }
