@@ -47,7 +47,7 @@ TEST_F(HudTest, AGoalCountsDownOneAFrameToItsCheckMarkAndCanGrowAgain) {
 }
 
 TEST_F(HudTest, TheTopStaysBelowANotch) {
-    const Vec2 pixels{1080, 2400};
+    const Vec2 pixels = Screen::PixelSize();  // Another size would restart the app.
     engine::Install<Screen>(std::make_unique<Screen>(pixels, Rect{{}, {pixels.x, pixels.y - 150}}));
     LayFullBoard();
     Play();
