@@ -218,6 +218,13 @@ bool FrizoEventManager::CanProceedCheckMate(int level) const {
     return cachedData && level >= Player().constValue.UnlockedCheckMateLevel && IsEventOn(cachedData->mstCheckmate);
 }
 
+int FrizoEventManager::CheckMateGold() {
+    constexpr int kUsualGold = 100;
+    const auto& events = Instance()->cachedData;
+    const bool isKnown = events && events->mstCheckmate && !events->mstCheckmate->rewardInfo.empty();
+    return isKnown ? events->mstCheckmate->rewardInfo.front().itemQty : kUsualGold;
+}
+
 void FrizoEventManager::GetRewarded(const EventRewardInfo& info, ContentType contentType) {
     GrantRankReward({static_cast<eGoodsType>(info.itemId), info.itemQty}, contentType);
 }

@@ -44,6 +44,8 @@ class FrizoEventManager : public SingletonMono<FrizoEventManager> {
     bool CanProceedTeamRace(int level) const;
     bool CanProceedStarRace(int level) const;
     bool CanProceedCheckMate(int level) const;
+    // The reward for the checkmate stage; the usual one while the event's data is not known.
+    static int CheckMateGold();
 
     // The cached record of that star race; null when there is none.
     UserStarTournament* FindStarRaceRecord(int64_t eventSeq);

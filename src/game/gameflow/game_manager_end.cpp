@@ -216,11 +216,6 @@ void FrizoGameManager::UpdateFail() {
                 OpenFailDialog();
             }
             break;
-        case eStepFail_MSGSHOWING:
-            if (Ui().IsContinueViewShown() && TakeTap()) {
-                Ui().ToggleContinueView();
-            }
-            break;
         default:
             break;
     }

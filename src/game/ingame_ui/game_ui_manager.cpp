@@ -42,7 +42,7 @@ std::vector<Handle<FrizoMissionIcon>> ShowGoalGroup(const std::vector<Handle<Nod
 
 COMPONENT(FrizoGameUIManager) {
     FIELDS(uiUIRoot, trUiRoot, turnInfo, starInfo, pauseButton, pState, pStateMission, uiChar, btnItem);
-    FIELDS(selectItemMessage, objMissionGroup, objEffectMission, objMissionIcon, objEffectMissionIcon);
+    FIELDS(dialogs, selectItemMessage, objMissionGroup, objEffectMission, objMissionIcon, objEffectMissionIcon);
     FIELDS(obj5MoveLeft, objShuffleMsg, objBossAttackText, objIngameRecomandItem, aniRecomaandItem);
     FIELDS(gameStartMessage, strStartAniName, gameEndMessageStar1, gameEndMessageStar23, aniMissionClear, Zubly);
     FIELDS(objBoss, EvilSpider, EvilCounter, EvilCounterPanel, objMidBoss, Slinder, SlinderCounter,

@@ -98,6 +98,7 @@ class FrizoGameUIManager : public FrizoEscapeKeyProcess {
     Handle<FrizoRootShakeEffect> rootShake;
     Handle<Node> itemEffectObject;  // Set by the item at work.
 
+    Handle<Node> dialogs;  // Their parent.
     Handle<FrizoUIStageClearDialog> StageClearDialog;
     Handle<FrizoUIGamePauseDialog> gamePauseDialog;
     Handle<FrizoUIGameQuitDialog> gameQuitDialog;
@@ -172,9 +173,6 @@ class FrizoGameUIManager : public FrizoEscapeKeyProcess {
     bool bIsIngamePopup() const;
     // Whether a dialog is up under which the item buttons do nothing.
     bool IsItemBarCovered() const;
-    // Swaps the continue offer for a view of the board, or back.
-    void ToggleContinueView();
-    bool IsContinueViewShown() const;
 
     // These only show the selection, which is the game manager's nSelectItemId. CancelItem also clears it.
     Handle<FrizoUIItemButton> GetItemButton(eGoodsType itemId) const;

@@ -54,6 +54,8 @@ struct FrizoUserInfo {
     std::string nickname;
     bool isInitialized = false;  // The record has been loaded, and merged with the server's copy where there is one.
 
+    bool HasHeartToSpend() const { return userExpireInfo.isInfiniteHeart || GoodsInfo.Count(eGoodsType_HEART_NOW) > 0; }
+
     bool IsIntroShown() const;
     void ShowIntro();
 

@@ -1,11 +1,60 @@
 #include "game/teams/facebook_friends.h"
 
+#include "engine/draw/label.h"
+#include "engine/draw/sprite.h"
+#include "engine/ui/layout.h"
+#include "game/server/network_manager.h"
+#include "game/startup/sign_in/facebook_manager.h"
+
 namespace frizo {
+namespace {
 
-REGISTER_COMPONENT(FrizoUIFacebookFriends);
+using RankInfo = UserLevelRankingResponse::RankInfo;
 
-void FrizoUIFacebookFriends::Initialize(UserLevelRankingResponse /*answer*/) {
-    NotBuiltYet("FrizoUIFacebookFriends::Initialize");
+void Fill(FrizoUIFacebookFriendsUnit& slot, const RankInfo& entry) {
+    const bool isMe = entry.userSeq == FrizoNetworkManager::Instance()->userSeq;
+    const auto show = [&slot, entry, isMe](std::shared_ptr<const Texture> picture) {
+        slot.Initialize(entry.nickname, entry.score, isMe, std::move(picture));
+    };
+    FrizoFacebookManager::GetProfilePicture(entry.appScopedUserId, slot.Bind(show));
+}
+
+}  // namespace
+
+COMPONENT(FrizoUIFacebookFriendsUnit) {
+    FIELDS(rankMe, rankOther, profile, noProfile, labelName, labelScore);
+}
+
+void FrizoUIFacebookFriendsUnit::Initialize(std::string name, int score, bool isMe,
+                                            std::shared_ptr<const Texture> picture) {
+    rankMe->SetActive(isMe);
+    rankOther->SetActive(!isMe);
+    texture = std::move(picture);
+    frame.texture = texture.get();
+    frame.uv = {{0, 1}, {1, 0}};
+    frame.size = profile->Size();
+    profile->SetSprite(SpriteRef{&frame});
+    profile->GetNode().SetActive(texture != nullptr);
+    noProfile->SetActive(texture == nullptr);
+    labelName->SetText(std::move(name));
+    labelScore->SetText(std::to_string(score));
+}
+
+COMPONENT(FrizoUIFacebookFriends) {
+    FIELDS(first, second, third, grid);
+}
+
+void FrizoUIFacebookFriends::Initialize(UserLevelRankingResponse answer) {
+    std::ranges::sort(answer.rankInfo, std::greater(), &RankInfo::score);
+    const std::array slots = {first, second, third};
+    for (size_t place = 0; place < slots.size(); ++place) {
+        const bool isTaken = place < answer.rankInfo.size();
+        slots[place]->GetNode().SetActive(isTaken);
+        if (isTaken) {
+            Fill(*slots[place], answer.rankInfo[place]);
+        }
+    }
+    grid->Reposition();
 }
 
 }  // namespace frizo

@@ -73,9 +73,6 @@ void FrizoUIItemButton::UpdateButton() {
 void FrizoUIItemButton::OnButtonDown() {
     FrizoGameManager& game = *FrizoGameManager::I();
     FrizoGameUIManager& ui = *FrizoGameUIManager::I();
-    if (game.eGameState == eState_FAIL && game.eFailStep == eStepFail_MSGSHOWING) {
-        ui.ToggleContinueView();
-    }
     if (!TakesTap()) {
         return;
     }

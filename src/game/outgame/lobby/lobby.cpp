@@ -26,7 +26,6 @@ namespace frizo {
 namespace {
 
 constexpr int kBackgroundOrder = 99;  // Just behind the main layer.
-constexpr int kUsualCheckMateGold = 100;
 
 }  // namespace
 
@@ -152,9 +151,7 @@ void FrizoLobby::ShowGoldBeforeCheckMateReward() {
     if (!FrizoUILobbyItemGet::ContainQueue(FrizoUILobbyItemGet::eRewardType::CheckMate)) {
         return;
     }
-    const auto& events = FrizoEventManager::Instance()->cachedData;
-    const bool isKnown = events && events->mstCheckmate && !events->mstCheckmate->rewardInfo.empty();
-    const int reward = isKnown ? events->mstCheckmate->rewardInfo.front().itemQty : kUsualCheckMateGold;
+    const int reward = FrizoEventManager::CheckMateGold();
     uiGoldCountLabel->SetText(FormatNumber(Player().GoodsInfo.GetGold() - reward, "N0"));
 }
 

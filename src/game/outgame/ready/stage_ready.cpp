@@ -24,11 +24,7 @@ constexpr std::string_view kFreeItemState = "Ready_tutorial_freeItem1";
 constexpr float kAlmostOver = 0.99f;
 
 bool IsBossMode() {
-    return Player().BossStageInfo.bIsBossOn || Player().BossStageInfo.bIsMidBossOn;
-}
-
-bool HasHeartToSpend() {
-    return Player().userExpireInfo.isInfiniteHeart || Player().GoodsInfo.Count(eGoodsType_HEART_NOW) > 0;
+    return Player().BossStageInfo.IsBossMode();
 }
 
 // The input stays blocked until the stage has taken the place of this scene.
@@ -143,7 +139,7 @@ void FrizoStageReady::OnClickStartBtn() {
     if (IsBossMode()) {
         Player().BossStageInfo.nLastStartStageID = Player().BossStageInfo.nLastStageID;
         StartStage(HandOff);
-    } else if (HasHeartToSpend()) {
+    } else if (Player().HasHeartToSpend()) {
         StartStage(uidata && uidata->StartEndCallback ? uidata->StartEndCallback : HandOff);
         LogStart();
     } else {

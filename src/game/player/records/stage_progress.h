@@ -32,6 +32,7 @@ struct FrizoUserBossStageInfo {
     bool bIsMidBossOn = false;
     bool bIsPreUIBoss = false;
 
+    bool IsBossMode() const { return bIsBossOn || bIsMidBossOn; }
     void SaveLocalStageInfo() const;
     void LoadLocalStageInfo();
 };

@@ -1,0 +1,67 @@
+#include "game/ingame_ui/dialogs/dialog_base.h"
+
+#include "engine/motion/animator.h"
+#include "engine/ui/button.h"
+#include "game/gameflow/game_manager.h"
+#include "game/ingame_ui/game_ui_manager.h"
+
+namespace frizo {
+
+COMPONENT(FrizoUIDialogBase) {
+    FIELDS(bPopDialog);
+    HANDLERS(EnableStart, EnableEnd, DisableStart, DisableEnd);
+}
+
+void FrizoUIDialogBase::Enable(bool enable) {
+    bIsEnable = enable;
+    FrizoGameUIManager::I()->SetButtonsTouchable(!enable);
+    FrizoGameManager::I()->bIsTouchDown = false;
+    EnableSelectable(false);
+    if (!enable) {
+        Hide();
+        return;
+    }
+    GetNode().SetActive(true);
+    Play(bPopDialog ? "Dialog-Enable-Pop" : "Dialog-Enable");
+    OnOpened();
+}
+
+void FrizoUIDialogBase::EnableSelectable(bool enable) {
+    bIsEnableSelectable = enable;
+    for (const Handle<Pressable>& control : GetNode().GetComponentsInChildren<Pressable>(Inactive::Include)) {
+        control->SetEnabled(enable);
+    }
+}
+
+void FrizoUIDialogBase::OnEscapeClick() {
+    if (bIsEnableSelectable) {
+        Enable(false);
+    }
+}
+
+void FrizoUIDialogBase::Hide() {
+    Play(bPopDialog ? "Dialog-Disable-Pop" : "Dialog-Disable");
+}
+
+void FrizoUIDialogBase::Play(std::string_view state) const {
+    GetNode().GetComponent<Animator>()->Play(state);
+}
+
+COMPONENT(StageDialog) {
+    schema.Inherit<FrizoUIDialogBase>();
+    HANDLERS(OnCloseButtonDown);
+}
+
+void StageDialog::OnCloseButtonDown() {
+    if (bIsEnable) {
+        Enable(false);
+        OnDismissed();
+    }
+}
+
+void StageDialog::Freeze() {
+    bIsEnable = false;
+    EnableSelectable(false);
+}
+
+}  // namespace frizo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/foundation/escape_key_process.h"
+
+namespace frizo {
+
+// A dialog over the stage. It opens and closes with a clip of the animator on its node, whose events lock the buttons
+// meanwhile: the second half of a double tap must not press whatever has just appeared under the finger.
+class FrizoUIDialogBase : public FrizoEscapeKeyProcess {
+  public:
+    static void Describe(Schema<FrizoUIDialogBase>& schema);
+
+    bool bIsEnable = false;  // The guard of every button.
+    bool bIsEnableSelectable = false;
+
+    void Enable(bool enable);
+    void EnableSelectable(bool enable);
+    void OnEscapeClick() override;
+
+    // The events of the clips.
+    void EnableStart() { EnableSelectable(false); }
+    void EnableEnd() { EnableSelectable(bIsEnable); }
+    void DisableStart() { EnableSelectable(false); }
+    void DisableEnd() { GetNode().SetActive(false); }
+
+  protected:
+    virtual void OnOpened() {}
+    virtual void Hide();
+    void Play(std::string_view state) const;
+
+  private:
+    bool bPopDialog = false;  // It comes up over the bare board, and so fades its backdrop in and out.
+};
+
+// A dialog that hands over to another one or to a new scene, and so goes away at once.
+class StageDialog : public FrizoUIDialogBase {
+  public:
+    static void Describe(Schema<StageDialog>& schema);
+
+    // The cross.
+    void OnCloseButtonDown();
+    void OnEscapeClick() override { OnCloseButtonDown(); }
+
+  protected:
+    // What follows once the cross has closed the dialog.
+    virtual void OnDismissed() {}
+    void Hide() override { GetNode().SetActive(false); }
+    // Stays on the screen, taking no more input, until the scene is replaced.
+    void Freeze();
+};
+
+}  // namespace frizo

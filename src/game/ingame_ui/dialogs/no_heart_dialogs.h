@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/ingame_ui/dialogs/dialog_base.h"
+
+namespace engine {
+class Label;
+}
+
+namespace frizo {
+
+class CountdownTimer;
+enum class ShopOpener;
+
+// Sells what a retry lacks. Whether anything is bought or not, the fail dialog follows.
+class RefillDialog : public StageDialog {
+  public:
+    static void Describe(Schema<RefillDialog>& schema);
+
+    void OnEscapeClick() override;
+
+  protected:
+    void OnDismissed() override;
+    // Takes the price. With too little gold it makes way for the shop, and answers false.
+    bool Pay(std::string_view reason, ShopOpener opener);
+};
+
+// Offers a full set of hearts for gold, or one from the gift storage.
+class FrizoUIStageNoHeartDialog : public RefillDialog {
+  public:
+    static void Describe(Schema<FrizoUIStageNoHeartDialog>& schema);
+
+    void OnRefillButtonDown();
+    void OnUseBoxButtonDown();
+    void ShowToast();
+    void Update() override;
+
+  private:
+    void OnOpened() override;
+    void ShowHearts() const;
+
+    Handle<Label> HeartCountLabel;
+    Handle<Label> HeartTimeLabel;
+    Handle<Node> objUseBox;
+    Handle<Node> objUseBoxDimmed;
+};
+
+// Offers one boss heart for gold, and counts down to their daily refill.
+class FrizoUINoEvilHeartPopUp : public RefillDialog {
+  public:
+    static void Describe(Schema<FrizoUINoEvilHeartPopUp>& schema);
+
+    void OnRefillButtonDown();
+
+  private:
+    void OnOpened() override;
+    void ShowCount() const;
+    void StartCountdown();
+    void UpdateTimer(float remain) const;
+    void CompleteTimer();
+
+    Handle<Label> EvilHeartCountLabel;
+    Handle<Label> EvilHeartTimeLabel;
+    Handle<CountdownTimer> timer;
+};
+
+}  // namespace frizo

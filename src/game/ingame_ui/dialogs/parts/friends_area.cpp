@@ -1,0 +1,78 @@
+#include "game/ingame_ui/dialogs/parts/friends_area.h"
+
+#include "game/foundation/user_permission.h"
+#include "game/player/user_info.h"
+#include "game/server/network_manager.h"
+#include "game/startup/loading_manager.h"
+#include "game/startup/sign_in/platform_adapter.h"
+#include "game/teams/facebook_friends.h"
+
+namespace frizo {
+
+COMPONENT(FriendsArea) {
+    FIELDS(facebookConnected, facebookNotConnected, friendsScores);
+    HANDLERS(OnClickConnectFacebook, OnClickConnectApple);
+}
+
+void FriendsArea::Show(int rankedLevel) {
+    level = rankedLevel;
+    if (Player().BossStageInfo.bIsBossOn) {
+        HidePanels();
+    } else {
+        ShowPanel();
+    }
+}
+
+void FriendsArea::ShowFacebookInfo(ErrorType type, bool changeUser) {
+    if (type == ErrorType::SUCCESS && changeUser) {
+        FrizoLoadingManager::Instance()->LobbyRefresh();
+        return;
+    }
+    if (type == ErrorType::SUCCESS) {
+        ShowPanel();
+    }
+    FrizoLoadingManager::Instance()->HideLoginProcess();
+}
+
+void FriendsArea::HidePanels() const {
+    facebookConnected->SetActive(false);
+    facebookNotConnected->SetActive(false);
+}
+
+void FriendsArea::ShowPanel() {
+    HidePanels();
+    if (FrizoPlatformAdapter::CurrentPlatform() != eLoginPlatform::facebook) {
+        facebookNotConnected->SetActive(!FrizoPlatformAdapter::IsAirplaneMode());
+        return;
+    }
+    const auto show = [this](const UserLevelRankingResponse& answer) {
+        if (!answer.rankInfo.empty()) {
+            facebookConnected->SetActive(true);
+            friendsScores->Initialize(answer);
+        }
+    };
+    const Handle<FrizoNetworkManager> network = FrizoNetworkManager::Instance();
+    network->StartRoutine(network->UserLevelRanking(level, Bind(show)));
+}
+
+void FriendsArea::OnClickConnectFacebook() {
+    Link(eLoginPlatform::facebook, UserPermission::Allows(UserPermission::Permission::FaceBookLogin));
+}
+
+void FriendsArea::OnClickConnectApple() {
+    Link(eLoginPlatform::apple, UserPermission::Allows(UserPermission::Permission::AppleLogin));
+}
+
+void FriendsArea::Link(eLoginPlatform platform, bool isAllowed) {
+    const Handle<FrizoLoadingManager> loading = FrizoLoadingManager::Instance();
+    if (!isAllowed) {
+        loading->ShowMsgPopup("Lobby_Settings_FaceBookSign_Blocked_Title", "Lobby_Settings_FaceBookSign_Blocked_Desc",
+                              "Lobby_Settings_FaceBookSign_Blocked_Try");
+        return;
+    }
+    loading->ShowLoginProcess();
+    FrizoNetworkManager::Instance()->LinkWithPlatform(
+        platform, Bind([this](ErrorType type, bool changeUser) { ShowFacebookInfo(type, changeUser); }));
+}
+
+}  // namespace frizo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+#include "game/startup/sign_in/login_platform.h"
+
+namespace frizo {
+
+class FrizoUIFacebookFriends;
+
+// The strip below the clear and fail dialogs: the friends' best scores, or an invitation to link an account.
+class FriendsArea : public Component {
+  public:
+    static void Describe(Schema<FriendsArea>& schema);
+
+    // Boss stages have no ranking, and show nothing.
+    void Show(int rankedLevel);
+    // Also the end of an attempt to link.
+    void ShowFacebookInfo(ErrorType type, bool changeUser);
+    void OnClickConnectFacebook();
+    void OnClickConnectApple();
+
+  private:
+    void HidePanels() const;
+    void ShowPanel();
+    void Link(eLoginPlatform platform, bool isAllowed);
+
+    Handle<Node> facebookConnected;
+    Handle<Node> facebookNotConnected;
+    Handle<FrizoUIFacebookFriends> friendsScores;
+    int level = 0;
+};
+
+}  // namespace frizo

@@ -1,0 +1,52 @@
+#include "game/ingame_ui/dialogs/parts/loss_list.h"
+
+#include "engine/draw/label.h"
+#include "engine/draw/sprite.h"
+#include "engine/motion/animator.h"
+#include "engine/ui/layout.h"
+#include "game/analytics/firebase_manager.h"
+#include "game/foundation/localization/localization.h"
+#include "game/player/user_info.h"
+
+namespace frizo {
+namespace {
+
+std::string_view TextKeyOf(const Stakes& stakes) {
+    if (stakes.crownLevel > 0) {
+        return stakes.bIsDaily ? "Level_Ingame_Out_CrownAchievement" : "Level_Ingame_Out_Crown";
+    }
+    return stakes.bIsDaily ? "Level_Ingame_Out_Achievement" : "Level_Ingame_Out_Desc";
+}
+
+}  // namespace
+
+int Stakes::CrownAtStake() {
+    const FrizoUserGameInfo& crownRush = Player().CrownRushInfo;
+    return crownRush.GetIsCrown() ? crownRush.nCrownRushLevel : 0;
+}
+
+void Stakes::LogQuit() const {
+    FrizoFirebaseManager::LogCustomEvent(
+        "AreYouSure_Quit", WithUserInfo({{"Touch", 1}, {"CrownRush", crownLevel}, {"DailyMission", bIsDaily ? 1 : 0}}));
+}
+
+COMPONENT(LossList) {
+    FIELDS(objHeart, objEvilHeart, objCrown, crownLevelLabel, objDaily, dailyIcon, dailySprites, uiMsg);
+}
+
+void LossList::Show(const Stakes& stakes) const {
+    objHeart->SetActive(stakes.heart == Stakes::Heart::Normal);
+    objEvilHeart->SetActive(stakes.heart == Stakes::Heart::Boss);
+    objCrown->SetActive(stakes.crownLevel > 0);
+    crownLevelLabel->SetText(std::to_string(stakes.crownLevel));
+    const int mission = stakes.bIsDaily ? static_cast<int>(FrizoDailyMissionInfo::GetCurrentMissionType()) : 0;
+    objDaily->SetActive(mission > 0);
+    if (mission > 0) {
+        dailyIcon->SetSprite(dailySprites.at(mission - 1));
+    }
+    objHeart->GetComponentInParent<Layout>()->Reposition();
+    uiMsg->SetText(Localized(InGame, TextKeyOf(stakes)));
+    GetNode().GetComponent<Animator>()->Play(Format("GameQuit_lose_{0}", stakes.Count()));
+}
+
+}  // namespace frizo

@@ -1,0 +1,64 @@
+#include "game/ingame_ui/dialogs/quit_dialogs.h"
+
+#include "engine/draw/label.h"
+#include "game/analytics/firebase_manager.h"
+#include "game/ingame_ui/dialogs/dialog_tools.h"
+#include "game/player/user_info.h"
+
+namespace frizo {
+
+COMPONENT(QuitDialog) {
+    schema.Inherit<StageDialog>();
+    HANDLERS(OnResumeButtonDown, OnQuit);
+}
+
+void QuitDialog::OnDismissed() {
+    FrizoFirebaseManager::LogCustomEvent("AreYouSure_Cancel", {{"Touch", 1}});
+}
+
+void QuitDialog::OnQuit() {
+    LogQuit();
+    if (bIsEnable) {
+        Enable(false);
+        OpenFailDialogOfMode();
+    }
+}
+
+void QuitDialog::LogQuit() const {
+    FrizoFirebaseManager::LogCustomEvent("AreYouSure_Quit", WithUserInfo({{"Touch", 1}}));
+}
+
+COMPONENT(FrizoUIGameQuitDialog) {
+    schema.Inherit<QuitDialog>();
+    FIELDS(losses);
+}
+
+void FrizoUIGameQuitDialog::OnOpened() {
+    stakes.crownLevel = Stakes::CrownAtStake();
+    stakes.bIsDaily = Player().dailyMissionInfo.AbleMission(Player().StageInfo.nLastStageID);
+    losses->Show(stakes);
+}
+
+COMPONENT(FrizoUIChampionsLeagueQuitDialog) {
+    schema.Inherit<FrizoUIGameQuitDialog>();
+}
+
+COMPONENT(FrizoUIBossGameQuitDialog) {
+    schema.Inherit<QuitDialog>();
+    FIELDS(losses);
+}
+
+void FrizoUIBossGameQuitDialog::OnOpened() {
+    losses->Show({.heart = Stakes::Heart::Boss});
+}
+
+COMPONENT(FrizoUICheckMateQuitDialog) {
+    schema.Inherit<QuitDialog>();
+    FIELDS(rewardLabel);
+}
+
+void FrizoUICheckMateQuitDialog::OnOpened() {
+    rewardLabel->SetText(CheckMateRewardText());
+}
+
+}  // namespace frizo
