@@ -154,9 +154,6 @@ Routine FrizoLoadingManager::ShowNotices() {
 // The store grants what it restores by itself.
 Routine FrizoLoadingManager::StartStore() {
     const Handle<FrizoIAPManager> store = FrizoIAPManager::Instance();
-    if (!store) {
-        co_return;
-    }
     store->Initialize(Bind([this](bool busy) { ShowLoadingIndicator(busy); }));
     co_await Until([store] { return store->Initialized; });
     co_await store->ConsumeWaitingListForRestoreProducts();
