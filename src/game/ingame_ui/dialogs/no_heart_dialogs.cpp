@@ -16,16 +16,6 @@ namespace {
 
 constexpr int kRefillPrice = 100;
 
-int RoomFor(eGoodsType hearts) {
-    const FrizoGoods& wallet = Player().GoodsInfo;
-    return wallet.GetMaxUserGoods(hearts) - wallet.Count(hearts);
-}
-
-// Hearts may have come back, or become infinite, while the dialog was open.
-bool WalletTakesHearts() {
-    return RoomFor(eGoodsType_HEART_NOW) > 0 && !Player().userExpireInfo.isInfiniteHeart;
-}
-
 void AddHearts(int count) {
     Player().GoodsInfo.AddUserGoods(eGoodsType_HEART_NOW, count);
     FrizoUserInfoManager::Instance()->SyncData();
@@ -92,8 +82,10 @@ void FrizoUIStageNoHeartDialog::OnRefillButtonDown() {
         frizo::ShowToast(FrizoUIToastMessage::kMiddle, "Toast_HeartRefillBlocked");
         return;
     }
-    if (WalletTakesHearts() && Pay("Heart Refill", ShopOpener::NoHeart)) {
-        AddHearts(RoomFor(eGoodsType_HEART_NOW));
+    // Hearts may have come back, or become infinite, while the dialog was open.
+    const FrizoGoods& wallet = Player().GoodsInfo;
+    if (wallet.HasRoomFor(eGoodsType_HEART_NOW) && Pay("Heart Refill", ShopOpener::NoHeart)) {
+        AddHearts(wallet.GetMaxUserGoods(eGoodsType_HEART_NOW) - wallet.Count(eGoodsType_HEART_NOW));
     }
     OnCloseButtonDown();
 }
@@ -103,7 +95,7 @@ void FrizoUIStageNoHeartDialog::OnUseBoxButtonDown() {
     if (!bIsEnable || wallet.heartBoxes.empty()) {
         return;
     }
-    if (WalletTakesHearts()) {
+    if (wallet.HasRoomFor(eGoodsType_HEART_NOW)) {
         wallet.heartBoxes.erase(wallet.heartBoxes.begin());
         wallet.SaveLocalHeartInfo();
         AddHearts(1);
@@ -153,8 +145,9 @@ void FrizoUINoEvilHeartPopUp::OnRefillButtonDown() {
     if (!bIsEnable) {
         return;
     }
-    if (RoomFor(eGoodsType_EVIL_HEART) > 0 && Pay("EvilHeart Refill", ShopOpener::NoEvilHeart)) {
-        Player().GoodsInfo.EvilHeartCharge(1);
+    FrizoGoods& wallet = Player().GoodsInfo;
+    if (wallet.HasRoomFor(eGoodsType_EVIL_HEART) && Pay("EvilHeart Refill", ShopOpener::NoEvilHeart)) {
+        wallet.EvilHeartCharge(1);
         FrizoUserInfoManager::Instance()->SyncData();
         FrizoFirebaseManager::LogCustomEvent("RechargeEvilHeart", WithUserInfo({{"Evil Refill", 1}}));
     }
