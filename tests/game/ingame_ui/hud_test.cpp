@@ -1,6 +1,7 @@
 #include "engine/draw/label.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/sprite.h"
+#include "game/ingame_ui/dialogs/clear_dialogs.h"
 #include "game/ingame_ui/hud/gauge_controller.h"
 #include "game/ingame_ui/hud/mission_icon.h"
 #include "game/ingame_ui/hud/star_info.h"
@@ -82,6 +83,25 @@ TEST_F(HudTest, AFingerHeldDownHalvesTheIntro) {
     const int64_t plain = introFrames();
     Input::QueuePress({});
     EXPECT_LT(introFrames(), plain * 0.65);
+}
+
+TEST_F(HudTest, TapsDuringTheEndAnimationOpenTheClearDialogOnce) {
+    for (const int taps : {0, 1, 2}) {
+        SCOPED_TRACE(taps);
+        Lay({"RRBB"});
+        PlanGoal(eBlockType_RED, 2);
+        Play(7);
+        Move({1, 1});
+        ASSERT_TRUE(runtime.StepUntil([] { return static_cast<bool>(Ui().gameEndMSg); }, 30));
+        for (int tap = 0; tap < taps; ++tap) {
+            Input::QueueTap({0, 0.9f});
+        }
+        Node& dialog = Ui().StageClearDialog->GetNode();
+        ASSERT_TRUE(runtime.StepUntil([&] { return dialog.IsActive(); }, std::array{5.0f, 1.0f, 0.1f}[taps]));
+        dialog.SetActive(false);
+        runtime.StepFor(6);
+        EXPECT_FALSE(dialog.IsActive());
+    }
 }
 
 }  // namespace
