@@ -1,5 +1,6 @@
 #include "engine/draw/label.h"
 #include "game/foundation/save/save_local_util.h"
+#include "game/gameflow/mission_board.h"
 #include "game/ingame_ui/dialogs/clear_dialogs.h"
 #include "game/ingame_ui/dialogs/continue_dialog.h"
 #include "game/ingame_ui/dialogs/fail_dialogs.h"
@@ -67,6 +68,7 @@ TEST_F(DialogsTest, TheOfferShowsOnlyOpenGoalsAndIsSoCloseFromFiveItemsDown) {
 TEST_F(DialogsTest, GivingUpWarnsOfTheCrownAndRetryingLosesIt) {
     Open();
     GiveCrown(2);
+    Player().dailyMissionInfo.isRewarded = false;
     Ui().OnOutofMove();
     runtime.StepFor(0.5f);
     EXPECT_THAT(Texts(), IsSupersetOf({"You will lose your Crown and Achievement!", "2"}));
