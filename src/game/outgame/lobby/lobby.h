@@ -88,6 +88,8 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     void ShowContents();
     void ShowLevel();
     Routine StartDirecting();
+    Routine AnnounceRestoredPurchases();
+    void OfferMilestonePack();
     void AnnounceEpisode();
     void AskForNickname();
     void OpenLeagueStage();

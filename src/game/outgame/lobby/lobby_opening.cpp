@@ -4,6 +4,7 @@
 #include "game/foundation/localization/localization.h"
 #include "game/outgame/lobby/lobby.h"
 #include "game/outgame/ui_manager.h"
+#include "game/player/shop/milestones/dollar_shop.h"
 #include "game/player/user_info.h"
 
 namespace frizo {
@@ -11,8 +12,27 @@ namespace frizo {
 Routine FrizoLobby::StartDirecting() {
     ShowLevel();
     NotBuiltYet("FrizoLobby::StartDirecting");
+    co_await AnnounceRestoredPurchases();
+    OfferMilestonePack();
     isDirectingEnded = true;
-    co_return;
+}
+
+// They have been granted already.
+Routine FrizoLobby::AnnounceRestoredPurchases() {
+    const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
+    for (const std::string& product : std::exchange(FrizoIAPManager::Instance()->CompletedRestoreProducts, {})) {
+        ui->ShowRestoreProductPopup(product);
+        co_await While([ui] { return static_cast<bool>(ui->CurPopUpUI); });
+    }
+}
+
+void FrizoLobby::OfferMilestonePack() {
+    Player().specialShopInfo.isDollarShopPurchased = false;
+    if (FrizoSpecialShopManager::CheckDollarShopShowable()) {
+        const auto option = std::make_shared<FrizoUIDollarShopOption>();
+        option->isShowSoldOutAnim = false;
+        FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_DollarShop, option);
+    }
 }
 
 void FrizoLobby::ShowLevel() {

@@ -22,6 +22,7 @@ void FrizoIAPManager::Initialize(std::function<void(bool)> loadingIndicator) {
     LogDebug("[IAP]Initialize() Called");
     LoadingIndicator = std::move(loadingIndicator);
     if (Initialized) {
+        RequeueInterruptedPurchase();
         return;
     }
     CompletedRestoreProducts.clear();

@@ -46,6 +46,7 @@ class FrizoIAPManager : public SingletonMono<FrizoIAPManager> {
     Routine ProcessPurchase(Product product);
     void Grant(const Product& product, const std::string& owedKey);
     void Present(const Product& product);
+    void RequeueInterruptedPurchase();
     void ConfirmPurchase(const Product& product);
     void FailPurchase(const Product& product, platform::PurchaseFailureReason reason);
 
@@ -55,7 +56,8 @@ class FrizoIAPManager : public SingletonMono<FrizoIAPManager> {
 
     ResultCallback callbackFinish;
     std::function<void(bool)> LoadingIndicator;
-    bool Buying = false;  // One transaction is being settled.
+    bool Buying = false;  // One transaction is being settled: that of the next field.
+    Product productUnderWay;
     bool isShopLayout = false;
     bool RestoreTransactions = false;  // From Initialize until the restore queue has run.
     std::vector<Product> WaitingListForRestoreProducts;

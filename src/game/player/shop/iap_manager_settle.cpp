@@ -152,6 +152,18 @@ void FrizoIAPManager::ListenDeferredPurchase(const Product& product) {
     StartRoutine(ProcessPurchase(product));
 }
 
+// An answer that restarts the app, as for an expired session, calls nobody back. The title then comes by here again.
+void FrizoIAPManager::RequeueInterruptedPurchase() {
+    if (!std::exchange(Buying, false)) {
+        return;
+    }
+    StopAllRoutines();
+    ShowIndicator(false);
+    if (!std::exchange(RestoreTransactions, true)) {
+        WaitingListForRestoreProducts.push_back(productUnderWay);
+    }
+}
+
 // By index, so that a purchase which arrives meanwhile is settled too.
 Routine FrizoIAPManager::ConsumeWaitingListForRestoreProducts() {
     for (size_t i = 0; i < WaitingListForRestoreProducts.size(); ++i) {
@@ -173,6 +185,7 @@ Routine FrizoIAPManager::ProcessPurchase(Product product) {
     }
     LogInfo("[IAP]ProcessPurchase = {}", product.id);
     Buying = true;
+    productUnderWay = product;
     Verdict verdict = Verdict::Pending;
     std::string owedKey;
     for (const Receipt& receipt : ValidReceipts(product)) {
