@@ -122,7 +122,7 @@ void FrizoUIGameContinueDialog::PlayOn() {
     game.CheckContinue();
     ui.SetZublyAni(eInGameZublyState_Idle);
 
-    Enable(false);
+    ReturnToBoard();
     PlayJingle("IngameContinueStart");
 }
 

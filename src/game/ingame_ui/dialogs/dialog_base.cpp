@@ -12,11 +12,15 @@ COMPONENT(FrizoUIDialogBase) {
     HANDLERS(EnableStart, EnableEnd, DisableStart, DisableEnd);
 }
 
-void FrizoUIDialogBase::Enable(bool enable) {
-    bIsEnable = enable;
-    FrizoGameUIManager::I()->SetButtonsTouchable(!enable);
+void FrizoUIDialogBase::SetOpen(bool open) {
+    bIsEnable = open;
+    FrizoGameUIManager::I()->SetButtonsTouchable(!open);
     FrizoGameManager::I()->bIsTouchDown = false;
     EnableSelectable(false);
+}
+
+void FrizoUIDialogBase::Enable(bool enable) {
+    SetOpen(enable);
     if (!enable) {
         Hide();
         return;
@@ -41,6 +45,11 @@ void FrizoUIDialogBase::OnEscapeClick() {
 
 void FrizoUIDialogBase::Hide() {
     Play(bPopDialog ? "Dialog-Disable-Pop" : "Dialog-Disable");
+}
+
+void FrizoUIDialogBase::ReturnToBoard() {
+    SetOpen(false);
+    FrizoUIDialogBase::Hide();
 }
 
 void FrizoUIDialogBase::Play(std::string_view state) const {

@@ -26,9 +26,13 @@ class FrizoUIDialogBase : public FrizoEscapeKeyProcess {
   protected:
     virtual void OnOpened() {}
     virtual void Hide();
+    // Closes with the clip, during which the board stays covered.
+    void ReturnToBoard();
     void Play(std::string_view state) const;
 
   private:
+    void SetOpen(bool open);
+
     bool bPopDialog = false;  // It comes up over the bare board, and so fades its backdrop in and out.
 };
 

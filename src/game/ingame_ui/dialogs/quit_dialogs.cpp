@@ -12,8 +12,11 @@ COMPONENT(QuitDialog) {
     HANDLERS(OnResumeButtonDown, OnQuit);
 }
 
-void QuitDialog::OnDismissed() {
+void QuitDialog::OnResumeButtonDown() {
     FrizoFirebaseManager::LogCustomEvent("AreYouSure_Cancel", {{"Touch", 1}});
+    if (bIsEnable) {
+        ReturnToBoard();
+    }
 }
 
 void QuitDialog::OnQuit() {

@@ -10,11 +10,11 @@ class QuitDialog : public StageDialog {
   public:
     static void Describe(Schema<QuitDialog>& schema);
 
-    void OnResumeButtonDown() { OnCloseButtonDown(); }
+    void OnResumeButtonDown();
     void OnQuit();
+    void OnEscapeClick() override { OnResumeButtonDown(); }
 
   protected:
-    void OnDismissed() override;
     virtual void LogQuit() const;
 };
 
