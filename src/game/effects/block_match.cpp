@@ -4,7 +4,6 @@
 
 #include "game/effects/specials/special_effect_base.h"
 #include "game/effects/stage_tools.h"
-#include "game/effects/strike.h"
 #include "game/events/records/daily_mission_info.h"
 
 namespace frizo {
@@ -29,21 +28,6 @@ constexpr std::array<std::string_view, 11> kEffectTemplates{
     "FrizoBlockSpecialEffect-SuperCandy",
 };
 
-eSpecialMatchType TypeAlone(eSpecial special) {
-    switch (special) {
-        case eSpecial_VERTICAL:
-            return eSpecialMatchType_VERTICAL;
-        case eSpecial_HORIZONTAL:
-            return eSpecialMatchType_HORIZON;
-        case eSpecial_BOMB:
-            return eSpecialMatchType_BOMB;
-        case eSpecial_MIRRORBALL:
-            return eSpecialMatchType_MIRRORBALL;
-        default:
-            return eSpecialMatchType_NONE;
-    }
-}
-
 // Of the last mirror ball among the cells.
 eBlockType BallColour(const CellList& cells) {
     eBlockType colour = eBlockType_NONE;
@@ -64,15 +48,15 @@ void FrizoBlockMatch::Remove(bool bIsDirect, bool bIsSpecial) {
         return;
     }
     if (blockInfo.special == eSpecial_NONE) {
-        ScoreBlock(blockInfo);
+        AddScore();
         if (!bIsSpecial) {
             CreateDestroyEffect();
         }
         FrizoBlockBase::Remove();
     } else if (bIsDirect) {
         FireTapped();
-    } else if (const eSpecialMatchType type = TypeAlone(blockInfo.special); type != eSpecialMatchType_NONE) {
-        Fire(type, blockInfo.type);
+    } else if (blockInfo.special <= eSpecial_MIRRORBALL) {
+        Fire(FrizoGameStageManager::GetMatchTypeWithSpecial(blockInfo.special), blockInfo.type);
         FrizoBlockBase::Remove();
     }
 }

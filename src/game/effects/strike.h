@@ -2,17 +2,9 @@
 
 #include <set>
 
-#include "game/board/records/block_info.h"
-#include "game/board/records/point.h"
-#include "game/foundation/prelude.h"
+#include "game/board/wall/wall.h"
 
 namespace frizo {
-
-class FrizoCell;
-
-// Whether a blind that has shown the damage of one hit may take another from the same effect.
-inline constexpr int kWallHitsAgain = 0;
-inline constexpr int kWallHitOnce = 1;
 
 // What a special or an item does to one cell. In order: a cover wall takes the blow; else a front layer does; else the
 // obstacle reacts, or the colour block leaves, which sets a special off.
@@ -26,7 +18,7 @@ struct Strike {
     // True when it reached what is in the cell: false without a block, and behind a wall.
     bool On(Handle<FrizoCell> cell) const;
     // Takes `chocolateDamage` hit points from the box of which the cell holds a piece.
-    void OnChocolate(FrizoCell& cell) const;
+    void RemoveCanToss(FrizoCell& cell) const;
 };
 
 // A sweep's hit on a bowling alley: one pin falls. The alley's other cells join `handled`, and are passed over later.
@@ -36,17 +28,6 @@ void StrikeEmptyCell(FrizoCell& cell);
 // A toy rocket cannot be struck off the board; it only rattles.
 void RattleToyRocket(FrizoCell& cell);
 
-// The steps of which hits on large obstacles are made.
-void ScoreBlock(const FrizoBlockInfo& info);
-// Collects one goal item for the struck piece, flying from the anchor.
-void CollectPiece(FrizoCell& struck, FrizoCell& anchor);
-// `place` is the pin's position in its alley.
-void BurstPin(FrizoCell& anchor, eColorType colour, int place);
-void RemovePiece(FrizoCell& cell);
-
-inline constexpr int kSoundPinFalls = 34;
-inline constexpr int kSoundAlleyBreaks = 35;
 inline constexpr int kSoundBlockPops = 11;
-inline constexpr int kParticleBreak = 0;
 
 }  // namespace frizo

@@ -215,6 +215,21 @@ TEST_F(Obstacles, AToyRocketLaunchesAtTheExitAndThawsItsColumn) {
     EXPECT_FALSE(Cell({1, 2}).linkBlock->bIsToyRocketLaunch);
 }
 
+TEST_F(Obstacles, EachToyRocketHitsAKingPinata) {
+    Start("T = toyrocket; K = king_pinata; : _ K + _; : _ + + _; : _ T T _; : R R G G");
+    Move({1, 4});
+    Move({4, 4});
+    EXPECT_EQ(Block({2, 1}).nHP, 3);
+}
+
+TEST_F(Obstacles, SodaDoesNotCountAHedgesLightTwice) {
+    Start("S = soda_bottle red right 2; H = billboard; : _ _ G G _; : + S H _ _; : _ _ H _ _; : R R _ _ _");
+    Move({3, 1});
+    Move({1, 4});
+    EXPECT_EQ(Collected(eBlockType_SODA_BOTTLE), 1);
+    EXPECT_EQ(Collected(eBlockType_BILLBOARD), 1);
+}
+
 TEST_F(Obstacles, ABottleFiresWhenItIsFull) {
     Start("S = soda_bottle red right 4; spawn 1,1-2,1 R; : R R _ _ _; : _ _ _ _ _; : _ _ + S x4");
     Move({1, 1});

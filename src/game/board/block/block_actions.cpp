@@ -1,9 +1,8 @@
 #include "game/board/board.h"
-#include "game/board/obstacles/hit.h"
-#include "game/effects/block_match.h"
 #include "game/effects/goals/object_make_effect.h"
+#include "game/effects/specials/check_slots.h"
+#include "game/effects/stage_tools.h"
 #include "game/effects/strike.h"
-#include "game/gameflow/game_manager.h"
 
 namespace frizo {
 namespace {
@@ -11,18 +10,12 @@ namespace {
 constexpr int kSoundLaunch = 94;
 constexpr int kSweetsPerAction = 2;
 
-FrizoGameManager& Game() {
-    return *FrizoGameManager::I();
-}
-
 bool IsExit(const Handle<FrizoCell>& cell) {
     return cell && cell->cellInfo.type == eCellType_OUT;
 }
 
 Handle<FrizoObjecMakeEffect> StartFlightFrom(const Node& emitter) {
-    return FrizoGameStageManager::I()
-        ->Spawn("Effect", "FrizoObjecMakeEffect", emitter.position)
-        ->GetComponent<FrizoObjecMakeEffect>();
+    return SpawnEffect<FrizoObjecMakeEffect>("FrizoObjecMakeEffect", emitter.position);
 }
 
 }  // namespace
@@ -92,7 +85,7 @@ bool FrizoBlockBase::CheckToyRocket() {
         }
     }
     bIsToyRocketLaunch = true;
-    FrizoGameStageManager::I()->dCheckCell.clear();
+    Stage().dCheckCell.clear();
     FrizoCell::PlayFX(kFxPlain, eBlockType_TOYROCKET, kSoundLaunch, false);
     ++Game().nToyRocketActionCount;
     PlayAnimation("MissionObj_58_ToyRocket_launch", 0, true, true);
@@ -133,7 +126,7 @@ void FrizoBlockBase::CrazyCowRunStart(int nFlag) {
         }
     }
     cLink->CollectBlock();
-    FrizoGameStageManager::I()->dCheckCell.clear();
+    Stage().dCheckCell.clear();
     bIsCrazyCowRun = true;
     game.CheckWhenMissionClear();
 }
@@ -152,6 +145,8 @@ void FrizoBlockBase::EndCrazyCow() {
 void FrizoBlockBase::EndAction() {
     AddScore();
     lRemove.clear();
+    // Or the next action or item would pass over the king pinatas that this one has hit.
+    Stage().dCheckCellSpecialFrizo.at(kSlotShared).clear();
     cLink->SetProtection(false);
     Remove();
     Game().CheckEncourage();
@@ -183,32 +178,12 @@ void FrizoBlockBase::SweepCell(FrizoCell& cell) {
     }
 }
 
+// Unlike a special's, this strike does a blind no harm.
 bool FrizoBlockBase::RemoveObject(Handle<FrizoCell> cell) {
-    if (!cell || cell->IsLock()) {
+    if (cell && cell->linkBlock && cell->linkBlock->bIsFrontWall) {
         return false;
     }
-    cell->DisableDrop();
-    if (!cell->linkBlock || cell->linkBlock->bIsFrontWall) {
-        return false;
-    }
-    const bool hadFront = cell->cellInfo.subType != eSubCellType_None;
-    cell->CheckMissionBlock(cell, true, true, 0);
-    if (hadFront || !cell->linkBlock) {
-        return true;
-    }
-    if (cell->BlockType() == eBlockType_CHOCOLATE) {
-        RemoveCanToss(cell);
-    } else {
-        cell->linkBlock.As<FrizoBlockMatch>()->Remove(false, false);
-    }
-    return true;
-}
-
-void FrizoBlockBase::RemoveCanToss(Handle<FrizoCell> cell) {
-    if (dCantossIndex.insert(cell->linkBlock->blockInfo.nGroupIndex).second) {
-        FrizoGameStageManager::I()->dCheckOverlapSound.clear();
-        EatChocolate({*cell}, kSweetsPerAction);
-    }
+    return Strike{.chocolateDamage = kSweetsPerAction, .struckChocolate = &dCantossIndex}.On(cell);
 }
 
 void FrizoBlockBase::MakePigeonEffect() {

@@ -187,6 +187,12 @@ int FrizoBlockBase::GetUniqueKey() const {
     return cLink ? blockInfo.nCreateUniqueKey : 0;
 }
 
+bool FrizoBlockBase::IsReserved() const {
+    const FrizoGameManager& game = *FrizoGameManager::I();
+    const int key = blockInfo.nCreateUniqueKey;
+    return game.dMakeBallon.contains(key) || game.dMakePea.contains(key) || game.dMakeDoll.contains(key);
+}
+
 void FrizoBlockBase::AddScore() const {
     FrizoGameManager::I()->AddScore(FrizoGameManager::GetScoreWithBlock(blockInfo, eSpecialMatchType_NONE));
 }
@@ -204,8 +210,6 @@ void FrizoBlockBase::Remove() {
     if (type == eBlockType_BALL || type == eBlockType_COLOR_BALL) {
         const int colour = type == eBlockType_BALL ? 0 : blockInfo.colorType;
         stage.Spawn("Particle", fmt::format("Particle_rubberball_{}", colour), GetNode().position);
-    } else if (type == eBlockType_CRAZYCOW) {
-        stage.dCheckCellSpecialFrizo.front().clear();
     }
     if (IsCollectedOnRemoval(*this)) {
         cLink->CollectBlock();

@@ -87,6 +87,8 @@ class FrizoBlockBase : public FrizoObjectBase {
     bool IsRunningCow() const;
     // The name of a cow's clip for its side, such as "run" or "2_idle".
     std::string CowClip(std::string_view action) const;
+    // A spawner has picked it to be replaced by a doll, a pea or a ball.
+    bool IsReserved() const;
     // Adds what its record is worth to the score.
     void AddScore() const;
 
@@ -110,9 +112,8 @@ class FrizoBlockBase : public FrizoObjectBase {
     bool CheckVimp();
     bool CheckToyRocket();
 
-    // One hit of a toy rocket, a cow or a bottle. False when there is no block within reach.
+    // One hit of a toy rocket or a cow. False when there is no block within reach.
     bool RemoveObject(Handle<FrizoCell> cell);
-    void RemoveCanToss(Handle<FrizoCell> cell);
     // Fires the bottle if it is full.
     void CheckSoda();
 

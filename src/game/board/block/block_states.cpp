@@ -3,8 +3,8 @@
 #include "game/effects/goals/soda_effect.h"
 #include "game/effects/presentation/special_combine_move.h"
 #include "game/effects/specials/special_effect_base.h"
+#include "game/effects/stage_tools.h"
 #include "game/foundation/const_value.h"
-#include "game/gameflow/game_manager.h"
 
 namespace frizo {
 namespace {
@@ -26,10 +26,6 @@ constexpr float kSlack = 0.01f;
 
 constexpr int kSoundDollLeaves = 15;
 constexpr int kSoundToyRocketLands = 93;
-
-FrizoGameManager& Game() {
-    return *FrizoGameManager::I();
-}
 
 const FrizoBlockState& Timings() {
     return FrizoGameStageManager::I()->BlockState;

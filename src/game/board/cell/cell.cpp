@@ -212,11 +212,7 @@ bool FrizoCell::ChecMatchFrizo(Handle<FrizoCell> startCell) const {
         startCell->linkBlock->bIsFrontWall) {
         return false;
     }
-    const FrizoGameManager& game = *FrizoGameManager::I();
-    const int key = linkBlock->blockInfo.nCreateUniqueKey;
-    const bool isReserved =
-        game.dMakeBallon.contains(key) || game.dMakePea.contains(key) || game.dMakeDoll.contains(key);
-    return !isReserved && BlockType() == startCell->BlockType();
+    return !linkBlock->IsReserved() && BlockType() == startCell->BlockType();
 }
 
 bool FrizoCell::CheckLinkBlockType(Handle<FrizoCell> cell) const {

@@ -85,7 +85,7 @@ bool FrizoCell::CheckFrizoProcessBlock(Handle<FrizoCell> cell, const FrizoBlockI
     }
     if (cell->linkBlock && cell->linkBlock->bIsFrontWall) {
         if (const Handle<FrizoWall> blind = FrizoGameManager::I()->GetFrontBlindCell(cell)) {
-            blind->HitBlind();
+            blind->HitBlind(kWallHitOnce);
         }
         return true;
     }

@@ -53,7 +53,9 @@ bool HitButton(const Hit& hit);
 void HitKingPinata(const Hit& hit, int nSpecialType);
 // Takes that many sweets out of a chocolate box.
 void EatChocolate(const Hit& hit, int sweets);
-// Knocks one pin down, if the hit's colour finds one.
-void KnockPin(const Hit& hit);
+// Knocks one pin down. False when the hit's colour finds none.
+bool KnockPin(const Hit& hit);
+// Takes one hit point from a king pinata.
+void RemoveKingPinata(const Hit& hit);
 
 }  // namespace frizo

@@ -62,6 +62,9 @@ std::optional<FallenPin> TakePin(const Hit& alley) {
     }
     // A special takes the last pin only when no other is left.
     std::vector<cColorBottleInfo>& pins = alley.block.lColorBottleInfo;
+    if (pins.empty()) {
+        return std::nullopt;
+    }
     const auto pin = alley.BySpecial() ? pins.begin() + Random::Range(0, static_cast<int>(pins.size()) - 1)
                                        : std::ranges::find(pins, alley.matched, &cColorBottleInfo::eColor);
     if (pin == pins.end()) {
@@ -110,15 +113,15 @@ bool HitBowlingAlley(const Hit& hit) {
     return true;
 }
 
-void KnockPin(const Hit& hit) {
+bool KnockPin(const Hit& hit) {
     const Handle<FrizoCell> anchor = hit.Anchor();
     if (!anchor) {
-        return;
+        return false;
     }
     const Hit alley = hit.On(*anchor);
     const std::optional<FallenPin> pin = TakePin(alley);
     if (!pin) {
-        return;
+        return false;
     }
     alley.Particle(FourColourNumber(pin->colour), pin->place);
     alley.Animate("MissionObj_39_bowling_shake");
@@ -131,6 +134,7 @@ void KnockPin(const Hit& hit) {
         alley.Sound(kSoundAlleyGone);
         Burst(alley);
     }
+    return true;
 }
 
 bool HitClawCrane(const Hit& hit) {
@@ -219,10 +223,17 @@ bool HitButton(const Hit& hit) {
 // Each kind of special in a chain costs it one hit point.
 void HitKingPinata(const Hit& hit, int nSpecialType) {
     CellSet& alreadyHit = FrizoGameStageManager::I()->dCheckCellSpecialFrizo.at(nSpecialType);
+    if (alreadyHit.contains(hit.cell.pCoord)) {
+        return;
+    }
+    for (const Handle<FrizoCell>& piece : hit.Group()) {
+        alreadyHit.insert(piece->pCoord);
+    }
+    RemoveKingPinata(hit);
+}
+
+void RemoveKingPinata(const Hit& hit) {
     for (const Handle<FrizoCell>& cell : hit.Group()) {
-        if (!alreadyHit.insert(cell->pCoord).second) {
-            continue;
-        }
         const Hit piece = hit.On(*cell);
         const bool isBroken = --piece.info.nHP <= 0;
         if (piece.info.bIsLargeStart && isBroken) {

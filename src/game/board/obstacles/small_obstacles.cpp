@@ -1,7 +1,7 @@
 #include "game/board/obstacles/hit.h"
 #include "game/board/stage_manager.h"
 #include "game/effects/goals/object_make_effect.h"
-#include "game/gameflow/game_manager.h"
+#include "game/effects/stage_tools.h"
 
 namespace frizo {
 namespace {
@@ -32,10 +32,6 @@ constexpr int kSoundPeaPicked = 116;
 // Let the hurt and the broken obstacles of one kind each sound once in a move.
 constexpr int kHurtType = 100;
 constexpr int kBrokenType = 200;
-
-FrizoGameManager& Game() {
-    return *FrizoGameManager::I();
-}
 
 // Obstacles that one hit breaks, if it is of the right sort.
 enum class Needs { AnyHit, MatchOfItsColour, Special };

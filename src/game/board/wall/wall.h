@@ -16,6 +16,10 @@ class Label;
 
 namespace frizo {
 
+// Whether a blind that has shown the damage of one hit may take another from the same effect.
+inline constexpr int kWallHitsAgain = 0;
+inline constexpr int kWallHitOnce = 1;
+
 // A wall that hides and freezes the blocks under it. Ice and concrete are worn down by collected blocks of their
 // colour, whose flights lower the record's hit points. A blind has a piece for each cell, and loses the lowest with
 // each hit; only its top piece covers cells and takes damage.
@@ -30,8 +34,6 @@ class FrizoWall : public Component {
     std::vector<Handle<FrizoWall>> lBlindLinkWall;  // From the top down.
     bool bIsLiveWall = false;
     bool bIsBreak = false;
-    // Not 0: a blind stays in `dCheckWall` until all its damage has been shown.
-    int nDemageType = 0;
     Handle<Sprite> spGauge;  // Only ice has one.
     Handle<Collider> box;
     Handle<Animator> animator;
@@ -54,7 +56,7 @@ class FrizoWall : public Component {
     bool IsBusy() const;
 
     // One hit on a blind, unless it has had one whose damage is still being shown.
-    void HitBlind();
+    void HitBlind(int wallKind);
     void DemageBlind(Handle<FrizoWall> wall);
     void AllDemageBlind();
 
@@ -76,7 +78,7 @@ class FrizoWall : public Component {
     void Crash(std::vector<Handle<FrizoWall>>& walls);
 
     void ShowBlindPiece();
-    bool TakeBlindTurn();
+    bool TakeBlindTurn(int wallKind);
     void DemageBlindEffect();
     void ForgetPendingHits();
     void RollUpBlind();
@@ -99,6 +101,7 @@ class FrizoWall : public Component {
     Handle<Node> objTotalBlind;
     std::vector<Handle<Node>> objBlind;
     int nBlindDemage = 0;
+    int nDemageType = kWallHitsAgain;
     bool bIsEffectBlind = false;
     std::deque<Handle<FrizoWall>> qBlindWall;
 };

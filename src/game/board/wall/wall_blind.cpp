@@ -6,7 +6,6 @@ namespace {
 
 constexpr int kSoundRollUp = 119;
 constexpr int kSoundGone = 120;
-constexpr int kHoldUntilShown = 2;  // A value of nDemageType.
 
 enum BlindDrawing { kRoller, kBrackets, kSlats };
 
@@ -41,25 +40,25 @@ void FrizoWall::ShowBlindPiece() {
 }
 
 // False while an earlier hit is still being shown.
-bool FrizoWall::TakeBlindTurn() {
+bool FrizoWall::TakeBlindTurn(int wallKind) {
     CellSet& pending = FrizoGameStageManager::I()->dCheckWall;
     const auto isPending = [&](const Handle<FrizoWall>& piece) { return pending.contains(piece->wallInfo.pCoord); };
     if (std::ranges::any_of(lBlindLinkWall, isPending)) {
         return false;
     }
     pending.insert(wallInfo.pCoord);
-    nDemageType = kHoldUntilShown;
+    nDemageType = wallKind;
     return true;
 }
 
-void FrizoWall::HitBlind() {
-    if (TakeBlindTurn()) {
+void FrizoWall::HitBlind(int wallKind) {
+    if (TakeBlindTurn(wallKind)) {
         DemageBlind(this);
     }
 }
 
 void FrizoWall::AllDemageBlind() {
-    if (TakeBlindTurn()) {
+    if (TakeBlindTurn(kWallHitOnce)) {
         for (int point = 0; point < nNowHp; ++point) {
             DemageBlind(this);
         }
@@ -86,7 +85,7 @@ void FrizoWall::DemageBlindEffect() {
     --nBlindDemage;
     --wallInfo.nHP;
     bIsEffectBlind = true;
-    if (nDemageType == 0) {
+    if (nDemageType == kWallHitsAgain) {
         FrizoGameStageManager::I()->dCheckWall.erase(qBlindWall.front()->wallInfo.pCoord);
         qBlindWall.pop_front();
     }

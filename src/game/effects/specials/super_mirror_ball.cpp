@@ -89,7 +89,7 @@ void FrizoBlockSpecialEffect_SuperMirrorBall::StrikeCell(FrizoCell& cell) {
                         .chocolateDamage = kChocolateDamage,
                         .struckChocolate = &dCantossIndex};
     if (cell.BlockType() == eBlockType_CHOCOLATE && !cell.linkBlock->bIsFrontWall) {
-        strike.OnChocolate(cell);
+        strike.RemoveCanToss(cell);
     } else {
         strike.On(cell);
     }
