@@ -8,7 +8,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int kFullBoardStage = 3;
+constexpr int kFullBoardStage = 12;
 
 void FrameOfARestingStage(benchmark::State& state) {
     Runtime runtime;

@@ -17,6 +17,7 @@ constexpr float kWantedColour = 4;
 constexpr float kObstacle = 4;
 constexpr float kGoalObstacle = 10;
 constexpr float kInTheWayOut = 7;
+constexpr float kNextToAGoal = 2;
 constexpr float kMirrorCombination = 150;
 // By eMathingState.
 constexpr float kMakingASpecial[] = {0, 12, 18, 28};
@@ -42,12 +43,37 @@ bool FeedsWallOrBottle(eColorType colour) {
            std::ranges::any_of(Game().lSodaBottle, feedsBottle);
 }
 
-float WorthOfColour(const FrizoCell& cell) {
-    const auto [x, y] = cell.pCoord;
-    const bool isWanted = IsWanted(cell.BlockType()) || FeedsWallOrBottle(ColourOf(cell.BlockType()));
-    const bool isInTheWay = std::ranges::any_of(
-        CellsIn(x, 0, x, y), [](Handle<FrizoCell> above) { return LeavesAtTheBottom(above->BlockType()); });
-    return kAnyBlock + y * kPerRow + isWanted * kWantedColour + isInTheWay * kInTheWayOut;
+// What hits no longer change, for now or for good.
+bool IsSpent(const FrizoBlockBase& block) {
+    const FrizoBlockInfo& info = block.blockInfo;
+    switch (info.type) {
+        case eBlockType_BILLBOARD:
+        case eBlockType_CAKE:
+            return info.nHP < 1;
+        case eBlockType_DOLLBOX:
+            return info.nHP == 1;
+        case eBlockType_SAFE:
+            return info.nHP > 1;
+        case eBlockType_PIGEON:
+            return !IsWanted(info.type);
+        case eBlockType_BUBBLE_GUN:
+        case eBlockType_BALL_BASKET:
+        case eBlockType_CLAWCRANE:
+            return block.bIsEndAnimation;
+        default:
+            return info.type == eBlockType_SODA_BOTTLE || LeavesAtTheBottom(info.type);
+    }
+}
+
+float WorthOfObstacle(const FrizoBlockBase& block) {
+    const eBlockType type = block.blockInfo.type;
+    if (IsSpent(block)) {
+        return 0;
+    }
+    const bool isSpawner =
+        type == eBlockType_BUBBLE_GUN || type == eBlockType_BALL_BASKET || type == eBlockType_CLAWCRANE;
+    const bool isAboutToHide = (type == eBlockType_SNAILBRO || type == eBlockType_CHEESE) && block.blockInfo.nHP == 1;
+    return (IsWanted(type) || isSpawner ? kGoalObstacle : kObstacle) + isAboutToHide * kGoalObstacle;
 }
 
 float WorthOf(Handle<FrizoCell> cell) {
@@ -57,32 +83,65 @@ float WorthOf(Handle<FrizoCell> cell) {
     }
     const eBlockType type = cell->BlockType();
     const float front = IsWanted(cell->cellInfo.subType) ? kGoalObstacle : cell->IsCaged() * kObstacle;
-    if (IsColour(block)) {
-        return front + WorthOfColour(*cell);
+    if (!IsColour(block)) {
+        return front + WorthOfObstacle(*block);
     }
-    if (LeavesAtTheBottom(type) && type != eBlockType_DOLLBOX) {
-        return front;
-    }
-    const bool isSpawner =
-        type == eBlockType_BUBBLE_GUN || type == eBlockType_BALL_BASKET || type == eBlockType_CLAWCRANE;
-    return front + (IsWanted(type) || (isSpawner && !block->bIsEndAnimation) ? kGoalObstacle : kObstacle);
+    const bool isWanted = IsWanted(type) || FeedsWallOrBottle(ColourOf(type));
+    return front + kAnyBlock + cell->pCoord.y * kPerRow + isWanted * kWantedColour;
 }
 
-bool IsHitFromBeside(const FrizoCell& cell, eBlockType colour) {
+// The cells, through portals too, that have to be cleared for something to reach its exit.
+CellSet WaysOut() {
+    CellSet ways;
+    for (Handle<FrizoCell> cell : AllCells()) {
+        if (!LeavesAtTheBottom(cell->BlockType())) {
+            continue;
+        }
+        while (cell->cellInfo.type != eCellType_OUT && (cell = Game().CheckNextRealCell(cell))) {
+            if (OpenBlockIn(cell) && !LeavesAtTheBottom(cell->BlockType())) {
+                ways.insert(cell->pCoord);
+            }
+        }
+    }
+    return ways;
+}
+
+// When no move reaches a goal, one close to it may bring other colours there.
+float Nearness(Point at, const std::vector<Point>& goals) {
+    float nearness = 0;
+    for (const Point goal : goals) {
+        nearness = std::max(nearness, kNextToAGoal / std::max(std::abs(goal.x - at.x) + std::abs(goal.y - at.y), 1));
+    }
+    return nearness;
+}
+
+bool HasPin(const FrizoCell& cell, eColorType colour) {
+    return std::ranges::any_of(Board().GroupCells(cell.linkBlock->blockInfo.nGroupIndex), [colour](auto part) {
+        const FrizoBlockBase& block = *part->linkBlock;
+        return block.blockInfo.colorType == colour ||
+               std::ranges::count(block.lColorBottleInfo, colour, &cColorBottleInfo::eColor) > 0;
+    });
+}
+
+bool IsHitFromBeside(const FrizoCell& cell, eColorType colour) {
     const FrizoBlockInfo& info = cell.linkBlock->blockInfo;
     if (cell.IsCaged() || cell.linkBlock->bIsFrontWall) {
-        return true;
+        return cell.cellInfo.subType != eSubCellType_GOLDCAGE;
     }
     switch (info.type) {
         case eBlockType_COLOR_BALL:
         case eBlockType_COLOR_BOX:
-            return info.colorType == ColourOf(colour);
         case eBlockType_COLORBULB:
-            return info.colorTypeBulb == ColourOf(colour);
+        case eBlockType_PAINT:
+        case eBlockType_PIGEON:
+            return info.colorType == eColorType_NONE || info.colorType == colour;
+        case eBlockType_MONEY_JAR:
+            return info.nHP == 1 || info.colorType == colour;
+        case eBlockType_BOWLINGPIN:
+            return HasPin(cell, colour);
         case eBlockType_METALBOX:
         case eBlockType_PINATA:
         case eBlockType_KING_PINATA:
-        case eBlockType_SODA_BOTTLE:
             return false;
         default:
             return !info.IsMatchBlock();
@@ -92,8 +151,19 @@ bool IsHitFromBeside(const FrizoCell& cell, eBlockType colour) {
 }  // namespace
 
 StageBot::StageBot() {
+    std::vector<Point> goals;
     for (const Handle<FrizoCell> cell : AllCells()) {
         worth[cell->pCoord] = WorthOf(cell);
+        if (worth[cell->pCoord] >= kGoalObstacle) {
+            goals.push_back(cell->pCoord);
+        }
+    }
+    for (const Point at : WaysOut()) {
+        worth[at] += kInTheWayOut;
+        goals.push_back(at);
+    }
+    for (const Handle<FrizoCell> cell : AllCells()) {
+        worth[cell->pCoord] += IsColour(FreeBlockIn(cell)) * Nearness(cell->pCoord, goals);
     }
 }
 
@@ -130,7 +200,7 @@ float StageBot::RateGroup(Handle<FrizoCell> cell) const {
     for (const FrizoCell* const member : group.Members()) {
         touched.insert(member->pCoord);
         for (const Handle<FrizoCell> neighbour : member->Neighbours()) {
-            if (BlockIn(neighbour) && IsHitFromBeside(*neighbour, cell->BlockType())) {
+            if (BlockIn(neighbour) && IsHitFromBeside(*neighbour, ColourOf(cell->BlockType()))) {
                 touched.insert(neighbour->pCoord);
             }
         }
@@ -147,10 +217,11 @@ float StageBot::RateSpecial(Handle<FrizoCell> cell) const {
     if (kind == eSpecialMatchType_MIRRORCROSS || kind == eSpecialMatchType_MIRRORBOMB) {
         return kMirrorCombination;
     }
-    float rating = 0;
+    // Blocks that no goal wants are not worth a special.
+    float rating = kAnyBlock;
     for (const Handle<FrizoCell> target : AllCells()) {
         if (BlockIn(target) && Strikes(kind, *cell, *target)) {
-            rating += worth[target->pCoord];
+            rating += std::max(worth[target->pCoord] - kAnyBlock, 0.0f);
         }
     }
     return rating * kPatienceWithSpecials;

@@ -4,7 +4,6 @@
 #include "drive/driver.h"
 #include "drive/stage_player.h"
 #include "drive/stage_source.h"
-#include "game/foundation/save/save_local_util.h"
 #include "game/gameflow/board_queries.h"
 #include "game/gameflow/mission_board.h"
 #include "game/player/quick_start.h"
@@ -19,19 +18,20 @@ void OpenStage(Driver& driver, Arguments& arguments, Json&) {
     StartWithoutTitle();
     const std::string whole = Arguments(arguments).Rest();
     const std::string what = arguments.Word();
-    FrizoUserBossStageInfo& boss = Player().BossStageInfo;
-    boss.bIsMidBossOn = what == "midboss";
-    boss.bIsBossOn = boss.bIsMidBossOn || what == "boss";
     const std::optional<int> number = ParseInt(what);
     UseShippedStages();
-    if (boss.bIsBossOn) {
-        boss.nPlayStageID = arguments.Int();
+    StagePlayer player(driver.GetRuntime());
+    Player().BossStageInfo.bIsBossOn = Player().BossStageInfo.bIsMidBossOn = false;
+    if (what == "boss" || what == "midboss") {
+        player.OpenBoss(arguments.Int(), what == "midboss");
     } else if (what == "checkmate") {
-        FrizoSaveLocalUtil::SaveValue("CHECKMATE", true);
-    } else if (!number) {
+        player.OpenCheckMate();
+    } else if (number) {
+        player.Open(*number);
+    } else {
         UseStageFile(whole);
+        player.Open();
     }
-    StagePlayer(driver.GetRuntime()).Open(number.value_or(-1));
 }
 
 void Tap(Driver& driver, Arguments& arguments, Json&) {

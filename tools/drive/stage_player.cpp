@@ -11,6 +11,7 @@
 #include "game/ingame_ui/tutorial/tutorial_manager.h"
 #include "game/ingame_ui/tutorial/tutorial_msg.h"
 #include "game/player/quick_start.h"
+#include "game/player/user_info.h"
 
 namespace frizo::drive {
 namespace {
@@ -20,6 +21,7 @@ constexpr float kPatienceSeconds = 120;
 constexpr int kQuietFrames = 3;
 constexpr float kPopUpSeconds = 0.5f;
 constexpr int kMaxIdleTaps = 20;
+constexpr int kMidBossStages[] = {3, 6};
 
 bool IsTutorialWaiting() {
     return Game().bIsTutorial && FrizoTutorialManager::I()->eStep == FrizoTutorialManager::eTutorialStep_CHECK &&
@@ -79,6 +81,21 @@ void StagePlayer::Open(int stage) {
         throw std::runtime_error("the stage was refused");
     }
     Settle();
+}
+
+void StagePlayer::OpenBoss(int stage, bool isMidBoss) {
+    StartWithoutTitle();
+    FrizoUserBossStageInfo& boss = Player().BossStageInfo;
+    boss.bIsBossOn = true;
+    boss.bIsMidBossOn = isMidBoss || std::ranges::count(kMidBossStages, stage) > 0;
+    boss.nPlayStageID = stage;
+    Open();
+}
+
+void StagePlayer::OpenCheckMate() {
+    StartWithoutTitle();
+    FrizoSaveLocalUtil::SaveValue("CHECKMATE", true);
+    Open();
 }
 
 void StagePlayer::Tap(Point cell) {

@@ -14,6 +14,9 @@ class StagePlayer {
 
     // Opens the game scene, on that stage or else on the player's own, and runs until the board takes taps.
     void Open(int stage = -1);
+    // The same for a stage of the boss map, and for the checkmate stage.
+    void OpenBoss(int stage, bool isMidBoss = false);
+    void OpenCheckMate();
     // Waits until a touch would be looked at, unless the stage has ended.
     void Tap(Point cell);
     // Runs until the board is at rest and takes taps, or the stage has ended.
