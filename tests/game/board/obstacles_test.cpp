@@ -205,6 +205,19 @@ TEST_F(Obstacles, ACowRunsOnItsThirdHitEvenIfThatIsTheLastMove) {
     EXPECT_TRUE(Game().bIsSuccess);
 }
 
+TEST_F(Obstacles, NeitherATapNorAHitStopsARunningCow) {
+    Start("w = crazycow right; spawn 1,1-2,1 R; : R R w m m m m x");
+    Moves({1, 1}, 2);
+    player.Tap({1, 1});
+    ASSERT_TRUE(runtime.StepUntil([] { return Cell({3, 1}).linkBlock->bIsCrazyCowRun; }, 1));
+    Game().PlayOnTouchAnimation(Cell({3, 1}));
+    FrizoGameStageManager::I()->dCheckCell.clear();
+    Cell({3, 1}).CheckMissionBlock(Cell({3, 1}), true, false, 0);
+    player.Settle();
+    EXPECT_EQ(Collected(eBlockType_CRAZYCOW), 1);
+    EXPECT_EQ(OnBoard(eBlockType_CRAZYCOW) + OnBoard(eBlockType_LAYERBOX), 0);
+}
+
 TEST_F(Obstacles, AToyRocketLaunchesAtTheExitAndThawsItsColumn) {
     Start("T = toyrocket; C = chocolate; : b _; : x2 _; : C +; : + +; : Y _; : T _; : R R");
     Move({1, 7});

@@ -122,6 +122,18 @@ TEST_F(Flights, SodaDestroysWhateverItMeetsAndThawsWhatSurvives) {
     }
 }
 
+TEST_F(Flights, SodaThawsABlockThatHasLeftItsPath) {
+    PlanBottle();
+    PlannedBlock({8, 5}) = FrizoBlockInfo(eBlockType_DOLL);
+    Begin();
+    const Handle<FrizoBlockBase> doll = Cell({8, 5}).linkBlock;
+    player.Tap({8, 1});
+    ASSERT_TRUE(runtime.StepUntil([&] { return doll->bIsSodaBottle; }, 3));
+    Cell({8, 5}).SwitchLinkBlock(Cell({8, 6}));
+    player.Settle();
+    EXPECT_FALSE(doll->bIsSodaBottle);
+}
+
 TEST_F(Flights, ALateFlightSkipsABottleThatHasGone) {
     PlanBottle();
     Begin();
