@@ -1,12 +1,9 @@
 #pragma once
 
-#include "app/in_process_server.h"
-#include "engine/net/web.h"
 #include "game/player/quick_start.h"
 #include "game/player/user_info_manager.h"
-#include "game/server/network_manager.h"
 #include "game/startup/sign_in/platform_adapter.h"
-#include "support/engine_test.h"
+#include "support/server_calls.h"
 
 namespace frizo {
 
@@ -14,16 +11,9 @@ namespace frizo {
 class OnlineGameTest : public EngineTest {
   protected:
     OnlineGameTest() {
-        Web::SetWaitForAnswers(true);
         StartWithoutTitle();
         FrizoPlatformAdapter::SetAirplaneMode(false);
-        const Handle<FrizoNetworkManager> network = FrizoNetworkManager::Instance();
-        const auto keepSession = [network](const FrizoResponse<LoginResponseData>& answer, const auto&) {
-            network->userSeq = answer.data.value().userSeq;
-            network->accessToken = answer.data.value().accessToken;
-        };
-        network->StartRoutine(network->SendToServer<LoginResponseData>(
-            FrizoAPI::AuthLogin, LoginRequest{{"someone", "guest", "proof", ""}}, keepSession));
+        SignInAs(runtime, "someone");
         Settle();
         server.LogRequests();
     }
@@ -37,21 +27,19 @@ class OnlineGameTest : public EngineTest {
     template <class Record>
     void Answer(FrizoAPI api, const Record& record) {
         const FrizoResponse<Record> reply{.code = ErrorType::SUCCESS, .data = record};
-        server.Fail({.kind = ServerFault::Kind::Body, .path = PathOf(api), .body = ToJson(reply)});
+        Fail(ServerFault::Kind::Body, api, ToJson(reply));
     }
 
     void Refuse(FrizoAPI api, ErrorType code = ErrorType::INTERNAL_SERVER_ERROR) {
-        server.Fail({.kind = ServerFault::Kind::ResultCode, .path = PathOf(api), .number = static_cast<int>(code)});
+        Fail(ServerFault::Kind::ResultCode, api, {}, static_cast<int>(code));
     }
 
     // Settles, and gives the `param` of each such request so far, as JSON.
     std::vector<std::string> Sent(FrizoAPI api) {
         Settle();
         std::vector<std::string> parameters;
-        for (const LocalServer::LoggedRequest& request : server.Requests()) {
-            if (request.path == PathOf(api)) {
-                parameters.push_back(FromJson<SessionRequest<RawJson>>(request.body).value().param.text);
-            }
+        for (const std::string& body : BodiesSentTo(api)) {
+            parameters.push_back(FromJson<SessionRequest<RawJson>>(body).value().param.text);
         }
         return parameters;
     }
@@ -66,10 +54,7 @@ class OnlineGameTest : public EngineTest {
         return parameters;
     }
 
-    LocalServer& server = InProcessServer::Start();
-
-  private:
-    static std::string PathOf(FrizoAPI api) { return std::string(GetStringValue(api)); }
+    LocalServer& server = StartTestServer();
 };
 
 }  // namespace frizo

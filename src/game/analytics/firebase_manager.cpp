@@ -26,8 +26,11 @@ void FrizoFirebaseManager::CheckFirebaseVersion() {
             return LogError("Could not resolve all Firebase dependencies: Unavailable");
         }
         IsAvailable = true;
+        LogDebug("CheckFirebaseVersion 1");
         SetUpAnalytics();
+        LogDebug("CheckFirebaseVersion 2");
         SetUpCloudMessage();
+        LogDebug("CheckFirebaseVersion 3");
     }));
 }
 

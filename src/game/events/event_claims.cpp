@@ -48,8 +48,8 @@ void Send(RewardRequest request, int64_t eventSeq, OnClaim callback, std::functi
         apply(*events);
         CallIfSet(callback, ClaimOutcome::Claimed);
     };
-    events->StartRoutine(std::invoke(request, *FrizoNetworkManager::Instance(), EventParameter{eventSeq},
-                                     events->Bind(onAnswer), ReportFailure(callback)));
+    events->StartRoutine(
+        std::invoke(request, Network(), EventParameter{eventSeq}, events->Bind(onAnswer), ReportFailure(callback)));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ void FrizoEventManager::Initialize() {
             SetNotification(true);
         }
     };
-    StartRoutine(FrizoNetworkManager::Instance()->EventRequest(Bind(onAnswer), Bind(onFailure)));
+    StartRoutine(Network().EventRequest(Bind(onAnswer), Bind(onFailure)));
 }
 
 void FrizoEventManager::RefreshFetchAll(OnDone callback, OnFailure onFailure) {
@@ -76,7 +76,7 @@ void FrizoEventManager::RefreshFetchAll(OnDone callback, OnFailure onFailure) {
         SetNotification(false);
         CallIfSet(callback);
     };
-    StartRoutine(FrizoNetworkManager::Instance()->EventRequest(Bind(onAnswer), std::move(onFailure)));
+    StartRoutine(Network().EventRequest(Bind(onAnswer), std::move(onFailure)));
 }
 
 void FrizoEventManager::ApplyCachedData() {
@@ -116,7 +116,7 @@ void FrizoEventManager::SetNotification(bool offline, OnDone callback) {
         AddLocalNotification();
         return;
     }
-    StartRoutine(FrizoNetworkManager::Instance()->EventPushRequest(Bind([this](const EventPushResponse& answer) {
+    StartRoutine(Network().EventPushRequest(Bind([this](const EventPushResponse& answer) {
         cachedPushData = answer;
         SaveLocalEventPushInfo();
         AddLocalNotification();

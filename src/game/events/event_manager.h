@@ -88,6 +88,7 @@ class FrizoEventManager : public SingletonMono<FrizoEventManager> {
     bool TakesTeamChestStars() const;
     bool IsTreasurehuntOpen(int level) const;
     void SendTreasurehuntWin(int64_t eventSeq);
+    void SendCheckMateWin(int64_t eventSeq, OnDone callback);
 };
 
 }  // namespace frizo

@@ -104,8 +104,7 @@ void FrizoEventManager::SendLeagueUpdate(const ChampionsLeagueUpdateParameter& p
         cachedData->userChampsLeagueRank = answer.userRank;
         callback(answer);
     };
-    StartRoutine(
-        FrizoNetworkManager::Instance()->ChampionsLeagueUpdateRequest(parameter, Bind(onAnswer), std::move(onFailure)));
+    StartRoutine(Network().ChampionsLeagueUpdateRequest(parameter, Bind(onAnswer), std::move(onFailure)));
 }
 
 void FrizoEventManager::StarRaceUpdate(int level, int amount) {
@@ -119,7 +118,7 @@ void FrizoEventManager::StarRaceUpdate(int level, int amount) {
         QueueFlyIn(FlyIn::StarRace);
         return;
     }
-    StartRoutine(FrizoNetworkManager::Instance()->StarRaceUpdateRequest(
+    StartRoutine(Network().StarRaceUpdateRequest(
         {eventSeq, amount},
         Bind([this, eventSeq](const StarRaceUpdateResponse& answer) { OnStarRaceUpdated(eventSeq, answer); })));
 }
@@ -158,11 +157,10 @@ void FrizoEventManager::TeamRaceUpdate(int level, int amount) {
         QueueFlyIn(FlyIn::TeamRace);
         return;
     }
-    StartRoutine(FrizoNetworkManager::Instance()->TeamRaceUpdateRequest(
-        {eventSeq, amount}, [eventSeq](const TeamRaceUpdateResponse& answer) {
-            FrizoSaveLocalUtil::SaveValue(Format(kTeamRaceRankKey, eventSeq), answer.teamRank);
-            QueueFlyIn(FlyIn::TeamRace);
-        }));
+    StartRoutine(Network().TeamRaceUpdateRequest({eventSeq, amount}, [eventSeq](const TeamRaceUpdateResponse& answer) {
+        FrizoSaveLocalUtil::SaveValue(Format(kTeamRaceRankKey, eventSeq), answer.teamRank);
+        QueueFlyIn(FlyIn::TeamRace);
+    }));
 }
 
 bool FrizoEventManager::TakesTeamChestStars() const {
@@ -185,8 +183,8 @@ void FrizoEventManager::TeamChestUpdate(int level, int amount) {
         Player().userOfflineData.UserOfflineTeamChest.Set(eventSeq, amount);
         return;
     }
-    StartRoutine(FrizoNetworkManager::Instance()->TeamChestUpdateRequest(
-        {eventSeq, amount}, [eventSeq](const TeamChestUpdateResponse& answer) {
+    StartRoutine(
+        Network().TeamChestUpdateRequest({eventSeq, amount}, [eventSeq](const TeamChestUpdateResponse& answer) {
             FrizoSaveLocalUtil::SaveValue(Format(kTeamChestCompletedKey, eventSeq),
                                           answer.teamStar < answer.targetStar ? "N" : "Y");
             QueueFlyIn(FlyIn::TeamChest);
@@ -254,13 +252,25 @@ void FrizoEventManager::CheckMateSync(OnDone callback) {
         return;
     }
     const int64_t eventSeq = cachedData->mstCheckmate->eventSeq;
+    if (Player().fetchedCheckMateSeq == eventSeq) {
+        SendCheckMateWin(eventSeq, std::move(callback));
+    } else {
+        // The server takes any claim, so a device that has not heard of an earlier one would pay the reward again.
+        FrizoUserInfoManager::Instance()->FetchCheckMateData(
+            eventSeq, Bind([this, eventSeq, callback] { SendCheckMateWin(eventSeq, callback); }));
+    }
+}
+
+void FrizoEventManager::SendCheckMateWin(int64_t eventSeq, OnDone callback) {
+    if (Player().fetchedCheckMateSeq != eventSeq) {
+        return;
+    }
     UserFetchCheckMates& record = CheckMateRecord(eventSeq);
     if (record.rewardCompleted == "Y") {
         return;
     }
     // Marked at once, so that the reward is not claimed twice while the request is under way.
-    record = {
-        {kCheckMateLevel, "Y", ServerSyncTimeManager::NowMs()}, FrizoNetworkManager::Instance()->userSeq, eventSeq};
+    record = {{kCheckMateLevel, "Y", ServerSyncTimeManager::NowMs()}, Network().userSeq, eventSeq};
     const auto allowAnotherClaim = [eventSeq](ErrorType) {
         std::erase_if(Player().userCheckMates, [&](const auto& each) { return each.eventSeq == eventSeq; });
     };

@@ -44,6 +44,7 @@ struct FrizoUserInfo {
     FrizoChampionsLeagueInfo ChampionsLeagueInfo;
     UserTreasurehunt userTreasureHunt;
     std::vector<UserFetchCheckMates> userCheckMates;
+    int64_t fetchedCheckMateSeq = 0;  // The run for which the server has told what has been claimed.
     UserOfflineData userOfflineData;
     FrizoUserBossStageInfo BossStageInfo;
     ChangeConstValue constValue;

@@ -103,6 +103,7 @@ void FrizoUserInfoManager::ResetUserData() {
     UserInfo.ClearLocalOutTutorialInfo();
     UserInfo.StageInfo.userlevels.clear();
     UserInfo.userCheckMates.clear();
+    UserInfo.fetchedCheckMateSeq = 0;
     UserInfo.userTreasureHunt = {};
     UserInfo.starChestRewardDt = 0;
     UserInfo.isIntroShown = false;

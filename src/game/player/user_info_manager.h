@@ -52,6 +52,8 @@ class FrizoUserInfoManager : public Component {
     // Whether the gift heart has outlived its day.
     static bool checkExFire(const UserHeartBox& box);
 
+    // The device has yet to see the account's record, which will replace all that is gained meanwhile.
+    bool IsProvisional() const { return version.IsDetached(); }
     // Saves the whole record and, unless the game is offline, uploads it.
     void SyncData();
     // For a change that its owner has saved on the device: an older copy at the server must not undo it.

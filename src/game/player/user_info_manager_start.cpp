@@ -14,15 +14,6 @@ namespace {
 
 using Store = FrizoSaveLocalUtil;
 
-constexpr const char* kUserSeqKey = "userSeq";
-constexpr const char* kAccessTokenKey = "accessToken";
-// Tells the first sign-in that there is local play to keep.
-constexpr int64_t kPlayedOnlyLocally = -1;
-
-FrizoNetworkManager& Network() {
-    return *FrizoNetworkManager::Instance();
-}
-
 double SecondsSince(int64_t unixMs) {
     return TotalSeconds(ServerSyncTimeManager::GetSyncTime() - DateTime::FromUnixMs(unixMs));
 }
@@ -41,25 +32,13 @@ bool SettleCrownRush(FrizoUserInfo& player) {
     return std::exchange(rush.ForcedQuit, false);
 }
 
-// Takes the gifts that wait at the server into storage, and returns their numbers.
-std::vector<int64_t> CollectGifts(FrizoGoods& wallet, const std::vector<UserHeartBoxHistoryFetch>& history) {
-    std::vector<int64_t> collected;
-    for (const UserHeartBoxHistoryFetch& gift : history) {
-        if (const std::optional<int64_t> msgSeq = ParseInt64(gift.msgSeq)) {
-            wallet.AddHeartBox({Network().userSeq, *msgSeq, gift.fromUserSeq, gift.fromNickname, gift.createdDt});
-            collected.push_back(*msgSeq);
-        }
-    }
-    return collected;
-}
-
 }  // namespace
 
 void FrizoUserInfoManager::InitLocalPlay() {
-    Network().userSeq = Store::GetValue(kUserSeqKey, int64_t{0});
-    Network().accessToken = Store::GetValue(kAccessTokenKey, "");
+    Network().userSeq = Store::GetValue(FrizoNetworkManager::kUserSeqKey, int64_t{0});
+    Network().accessToken = Store::GetValue(FrizoNetworkManager::kAccessTokenKey, "");
     if (Network().userSeq == 0) {
-        Store::SaveValue(kUserSeqKey, kPlayedOnlyLocally);
+        Store::SaveValue(FrizoNetworkManager::kUserSeqKey, FrizoNetworkManager::kPlayedOnlyLocally);
     }
     StartFromDevice();
     if (const auto events = SceneInstance<FrizoEventManager>()) {
@@ -81,7 +60,7 @@ bool FrizoUserInfoManager::WelcomeNewPlayer() {
 void FrizoUserInfoManager::StartFromDevice() {
     syncVer = SavedVersion();
     version.Resume(syncVer);
-    if (syncVer == 0 && Network().userSeq > 0) {
+    if (syncVer == 0 && Network().HasAccount()) {
         version.Detach();
     }
     if (LoadAndCatchUp()) {
@@ -148,7 +127,7 @@ void FrizoUserInfoManager::TakeServerCopy(const UserGameFetchResponse& answer) {
     FrizoGoods& wallet = UserInfo.GoodsInfo;
     const int64_t heartDue = answer.userGame->heartNextChargeDt;
     changed |= wallet.HeartChargeTime(heartDue == 0 ? wallet.fHeartChargeTime : SecondsSince(heartDue));
-    const std::vector<int64_t> gifts = CollectGifts(wallet, answer.userHeartBoxHistory);
+    const std::vector<int64_t> gifts = wallet.CollectGifts(answer.userHeartBoxHistory);
     std::erase_if(wallet.heartBoxes, checkExFire);
 
     if (changed || !gifts.empty()) {
@@ -209,6 +188,7 @@ void FrizoUserInfoManager::FetchCheckMateData(int64_t eventSeq, OnDone recvCallb
     const auto take = Bind([=, this](const std::optional<CheckMateFetchResponse>& answer) {
         if (answer) {
             std::ranges::copy(answer->userCheckmates, std::back_inserter(UserInfo.userCheckMates));
+            UserInfo.fetchedCheckMateSeq = eventSeq;
         }
         CallIfSet(recvCallback);
     });

@@ -7,13 +7,6 @@
 #include "game/startup/sign_in/platform_adapter.h"
 
 namespace frizo {
-namespace {
-
-FrizoNetworkManager& Network() {
-    return *FrizoNetworkManager::Instance();
-}
-
-}  // namespace
 
 void FrizoUserInfoManager::SyncData() {
     if (!isLoaded) {
@@ -21,10 +14,13 @@ void FrizoUserInfoManager::SyncData() {
     }
     const int64_t change = version.NoteChange();
     SaveLocalData(version.ToSave());
-    if (FrizoPlatformAdapter::IsAirplaneMode() || version.IsDetached() || !SceneInstance<FrizoNetworkManager>()) {
+    const auto network = SceneInstance<FrizoNetworkManager>();
+    if (FrizoPlatformAdapter::IsAirplaneMode() || version.IsDetached() || !network || !network->HasAccount()) {
         return;
     }
-    const auto upload = [copy = MakeServerCopy(UserInfo, Network().userSeq)](auto onAnswer, const auto&) {
+    // The copy is made when its turn comes: a fetch ahead of it in the queue may bring a newer record.
+    const auto upload = [this](auto onAnswer, const auto&) {
+        const UserGameSyncParam copy = MakeServerCopy(UserInfo, Network().userSeq);
         return Network().SyncUserGame(copy, [onAnswer](const std::optional<SyncResponse>& answer) {
             if (answer) {
                 onAnswer(*answer);

@@ -40,7 +40,7 @@ COMPONENT(FrizoNetworkManager) {
 Routine FrizoNetworkManager::CallInSession(Handle<FrizoNetworkManager> self, FrizoAPI api, std::optional<RawJson> param,
                                            ReplyHandler handler) {
     // The network has come back to a player who has never signed in. The server's refusal would restart the app.
-    if (self->userSeq <= 0) {
+    if (!self->HasAccount()) {
         handler({}, "Not signed in");
         co_return;
     }

@@ -24,6 +24,12 @@ class FrizoPlatformAdapter;
 // retried. In airplane mode every call but the ping fails at once.
 class FrizoNetworkManager : public SingletonMono<FrizoNetworkManager> {
   public:
+    // Where the device keeps the session between runs.
+    static constexpr const char* kUserSeqKey = "userSeq";
+    static constexpr const char* kAccessTokenKey = "accessToken";
+    // Stored in place of a number: tells the first sign-in that there is local play to keep.
+    static constexpr int64_t kPlayedOnlyLocally = -1;
+
     static void Describe(Schema<FrizoNetworkManager>& schema);
 
     // One request; `request` is the whole body. A reply that does not fit T counts as none.
@@ -39,6 +45,8 @@ class FrizoNetworkManager : public SingletonMono<FrizoNetworkManager> {
     void Login(eLoginPlatform platform, LoginCallback callback);
     void LogOut(LoginCallback callback);
     static bool CheckIfGuestMode();
+    // False for a player who has only ever played without the server.
+    bool HasAccount() const { return userSeq > 0; }
 
     // Starts by itself.
     void CheckGateway(std::string whiteKey, OnData<GatewayResponse> callback);
@@ -158,6 +166,11 @@ class FrizoNetworkManager : public SingletonMono<FrizoNetworkManager> {
     static Routine Exchange(FrizoAPI api, std::string body, ReplyHandler handler);
     static void HandleReply(FrizoAPI api, std::string_view text, const ReplyHandler& handler);
 };
+
+// Throws when there is no manager.
+inline FrizoNetworkManager& Network() {
+    return *FrizoNetworkManager::Instance();
+}
 
 template <class T>
 FrizoNetworkManager::ReplyHandler FrizoNetworkManager::ReadingAs(OnResponse<T> callback) {

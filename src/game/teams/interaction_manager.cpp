@@ -9,10 +9,6 @@
 namespace frizo {
 namespace {
 
-FrizoNetworkManager& Network() {
-    return *FrizoNetworkManager::Instance();
-}
-
 bool HasTeam(const std::optional<TeamInfoDetailResponse>& detail) {
     return detail && detail->teamInfo;
 }

@@ -85,7 +85,7 @@ TEST_F(EventProgressTest, OfflineStarsAreResentUntilTakenOrRefused) {
 
     Answer(EventUpdateStarTournament, StarRaceUpdateResponse());
     Refuse(EventUpdateTeamTournament, ErrorType::NOT_EVENT_PERIOD);
-    server.Fail({.kind = ServerFault::Kind::HttpStatus, .path = "/user/event/team-chest/update", .number = 404});
+    Fail(ServerFault::Kind::HttpStatus, EventUpdateTeamChest, {}, 404);
     for (int start = 0; start < 3; ++start) {
         player.LoadLocalData();
         player.SyncData();
@@ -153,6 +153,13 @@ TEST_F(EventProgressTest, CheckmateIsRewardedOnceAndAFailedClaimCanBeRepeated) {
     EXPECT_EQ(rewards, 1);
     EXPECT_THAT(Sent<CheckMateSyncParam>(UsergameCheckmateSync).back().userCheckmates,
                 ElementsAre(Field(&UserCheckMates::rewardCompleted, "Y")));
+
+    // As after a start whose fetch failed.
+    Player().userCheckMates.clear();
+    Player().fetchedCheckMateSeq = 0;
+    Refuse(UsergameCheckmateFetch);
+    winTwice();
+    EXPECT_EQ(rewards, 1);
 }
 
 }  // namespace

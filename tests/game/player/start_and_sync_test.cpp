@@ -1,12 +1,9 @@
-#include "app/in_process_server.h"
-#include "engine/net/web.h"
 #include "engine/storage/files.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/player/user_info_manager.h"
-#include "game/server/network_manager.h"
 #include "game/server/sync_time_manager.h"
 #include "game/startup/sign_in/platform_adapter.h"
-#include "support/engine_test.h"
+#include "support/server_calls.h"
 
 namespace frizo {
 namespace {
@@ -35,20 +32,11 @@ class StartAndSyncTest : public testing::Test {
         runtime.reset();
         runtime.emplace(
             Runtime::Options{.dataDir = folder.Path(), .startTimeMs = now + std::exchange(away, {}).count()});
-        InProcessServer::Start().LogRequests();
-        Web::SetWaitForAnswers(true);
+        StartTestServer();
         Instantiate(Templates::Get("managers/app"));
     }
 
-    void SignIn() {
-        const auto keepSession = [](const FrizoResponse<LoginResponseData>& answer, const auto&) {
-            Network().userSeq = answer.data.value().userSeq;
-            Network().accessToken = answer.data.value().accessToken;
-            FrizoSaveLocalUtil::SaveValue("userSeq", Network().userSeq);
-        };
-        Run(Network().SendToServer<LoginResponseData>(AuthLogin, LoginRequest{{identity, "guest", "proof"}},
-                                                      keepSession));
-    }
+    void SignIn() { FrizoSaveLocalUtil::SaveValue("userSeq", int64_t{SignInAs(*runtime, identity).userSeq}); }
 
     void Fetch() {
         Manager().FetchData();
@@ -87,16 +75,11 @@ class StartAndSyncTest : public testing::Test {
         Manager().SyncData();
     }
 
-    void Run(Routine routine) {
-        const RoutineId id = Network().StartRoutine(std::move(routine));
-        EXPECT_TRUE(runtime->StepUntil([&] { return !Network().IsRoutineRunning(id); }, 5));
-    }
-
     void Settle() { runtime->StepFor(0.25f); }
 
     UserGameFetchResponse ServerCopy() {
         std::optional<UserGameFetchResponse> copy;
-        Run(Network().FetchUserGame([&](const auto& answer) { copy = answer; }));
+        RunCall(*runtime, Network().FetchUserGame([&](const auto& answer) { copy = answer; }));
         return copy.value();
     }
 
@@ -105,19 +88,11 @@ class StartAndSyncTest : public testing::Test {
         const UserGameFetchResponse old = ServerCopy();
         UserGameSyncParam copy{old.userGame, old.userItems};
         edit(copy);
-        Run(Network().SyncUserGame(copy, {}));
+        RunCall(*runtime, Network().SyncUserGame(copy, {}));
     }
 
-    static void Fail(ServerFault::Kind kind, FrizoAPI api, std::string body = {}, int number = 0) {
-        Server().Fail({kind, std::string(GetStringValue(api)), number, std::move(body)});
-    }
-
-    static int RequestsTo(FrizoAPI api) {
-        return std::ranges::count(Server().Requests(), GetStringValue(api), &LocalServer::LoggedRequest::path);
-    }
-
+    static size_t RequestsTo(FrizoAPI api) { return BodiesSentTo(api).size(); }
     static LocalServer& Server() { return *InProcessServer::Find(); }
-    static FrizoNetworkManager& Network() { return *FrizoNetworkManager::Instance(); }
     static FrizoUserInfoManager& Manager() { return *FrizoUserInfoManager::Instance(); }
     static FrizoGoods& Wallet() { return Player().GoodsInfo; }
     static int Level() { return Player().StageInfo.nLastStageID; }
@@ -226,6 +201,15 @@ TEST_F(StartAndSyncTest, AnotherDevicesUploadWinsOverAnAcknowledgedRecord) {
     WinStage();
     Settle();
     EditServerCopy([](UserGameSyncParam& copy) { copy.userGame->userLv = 9; });
+    StartOnline();
+    EXPECT_EQ(Level(), 9);
+}
+
+TEST_F(StartAndSyncTest, AnUploadQueuedBehindAFetchDoesNotUndoIt) {
+    EditServerCopy([](UserGameSyncParam& copy) { copy.userGame->userLv = 9; });
+    Manager().FetchData();
+    Manager().SyncData();
+    Settle();
     StartOnline();
     EXPECT_EQ(Level(), 9);
 }
@@ -414,7 +398,10 @@ TEST_F(StartAndSyncTest, LocalPlayGoesIntoTheFirstAccount) {
     Wallet().AddHeartKeep(ContentType::TodayMagic, 1);
     WinStage();
     StartOffline();
+    // The network comes back before there is an account.
+    FrizoPlatformAdapter::SetAirplaneMode(false);
     WinStage();
+    Manager().SyncData();
 
     identity = "newcomer";
     StartOnline();

@@ -140,6 +140,12 @@ TEST_F(NetworkManagerTest, AnUnreadableReplyIsAFailureWithoutData) {
     EXPECT_FALSE(FrizoPlatformAdapter::ForcedOfflineMode());
 }
 
+TEST_F(NetworkManagerTest, NullTextsAndListsAndUnknownMembersAreReadable) {
+    Fail(Kind::Body, FrizoAPI::UsergameFetch, R"({"code":0,"message":null,"errors":null,"extra":{},
+        "data":{"syncVer":3,"nickname":null,"userItems":null,"userGame":{"userLv":7,"extra":1}}})");
+    EXPECT_EQ(Fetch().data.value().userGame->userLv, 7);
+}
+
 TEST_F(NetworkManagerTest, EachRuleReportsARefusalInItsOwnWay) {
     server.Fail({.kind = Kind::ResultCode, .number = 92122, .times = ServerFault::kUntilCleared});
     std::vector<std::string> heard;

@@ -3,7 +3,7 @@
 #include "game/foundation/tables/purchase_table.h"
 #include "game/outgame/lobby/lobby.h"
 #include "game/player/shop/iap_manager.h"
-#include "game/player/user_info.h"
+#include "game/player/user_info_manager.h"
 #include "game/server/network_manager.h"
 #include "platform/analytics/analytics_services.h"
 
@@ -180,6 +180,11 @@ Routine FrizoIAPManager::ConsumeWaitingListForRestoreProducts() {
 Routine FrizoIAPManager::ProcessPurchase(Product product) {
     if (Buying) {
         LogError("[IAP]Bad Purchase Request. = True");
+        ShowIndicator(false);
+        co_return;
+    }
+    // The goods would be lost. The store delivers the purchase again at the next start.
+    if (FrizoUserInfoManager::Instance()->IsProvisional()) {
         ShowIndicator(false);
         co_return;
     }

@@ -77,6 +77,8 @@ class FrizoGoods {
     bool AddHeartKeep(ContentType contentType, int count);
     // Does nothing when a box with that number is held. Not saved here.
     void AddHeartBox(const UserHeartBox& box);
+    // Takes the gifts that wait at the server into storage and saves it. Returns their numbers, to acknowledge.
+    std::vector<int64_t> CollectGifts(std::span<const UserHeartBoxHistoryFetch> history);
     void SaveLocalHeartInfo() const;
 
   private:

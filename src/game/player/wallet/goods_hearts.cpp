@@ -16,7 +16,7 @@ constexpr double kMsPerSecond = 1000;
 // 0 for a player who has never signed in.
 int64_t OwnUserSeq() {
     const auto network = SceneInstance<FrizoNetworkManager>();
-    return network ? std::max<int64_t>(network->userSeq, 0) : 0;
+    return network && network->HasAccount() ? network->userSeq : 0;
 }
 
 std::string HeartBoxKey(int64_t userSeq) {
@@ -108,6 +108,18 @@ void FrizoGoods::AddHeartBox(const UserHeartBox& box) {
     if (!HoldsHeartBox(box.msgSeq)) {
         heartBoxes.push_back(box);
     }
+}
+
+std::vector<int64_t> FrizoGoods::CollectGifts(std::span<const UserHeartBoxHistoryFetch> history) {
+    std::vector<int64_t> collected;
+    for (const UserHeartBoxHistoryFetch& gift : history) {
+        if (const std::optional<int64_t> msgSeq = ParseInt64(gift.msgSeq)) {
+            AddHeartBox({OwnUserSeq(), *msgSeq, gift.fromUserSeq, gift.fromNickname, gift.createdDt});
+            collected.push_back(*msgSeq);
+        }
+    }
+    SaveLocalHeartInfo();
+    return collected;
 }
 
 void FrizoGoods::SaveLocalHeartInfo() const {

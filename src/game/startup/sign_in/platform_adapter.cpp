@@ -26,8 +26,6 @@ using platform::GoogleSignIn;
 using platform::IdentityProvider;
 using platform::SignInOutcome;
 
-constexpr int64_t kPlayedOnlyLocally = -1;
-
 ErrorType FailureOf(eLoginPlatform platformType) {
     const SocialPlatform* const social = SocialPlatform::Of(platformType);
     return social ? social->failed : ErrorType::REACHABILITY;
@@ -214,7 +212,7 @@ Routine FrizoPlatformAdapter::LoginPlatform(std::string platformId, std::string 
 }
 
 bool FrizoPlatformAdapter::AdoptAccount(const LoginResponseData& account, eLoginPlatform platformType) {
-    const int64_t storedSeq = CrypPlayerPrefs::GetLong("userSeq");
+    const int64_t storedSeq = CrypPlayerPrefs::GetLong(FrizoNetworkManager::kUserSeqKey);
     const bool changeAccount = storedSeq != 0 && storedSeq != account.userSeq;
     FrizoNetworkManager& network = *FrizoNetworkManager::Instance();
     network.userSeq = account.userSeq;
@@ -223,15 +221,15 @@ bool FrizoPlatformAdapter::AdoptAccount(const LoginResponseData& account, eLogin
     if (account.newUser || changeAccount) {
         // A guest's account is this device's own even when it is not new: the answer that made it may have been lost.
         const bool isOwn = account.newUser || platformType == eLoginPlatform::guest;
-        if (!isOwn || storedSeq != kPlayedOnlyLocally) {
+        if (!isOwn || storedSeq != FrizoNetworkManager::kPlayedOnlyLocally) {
             FrizoUserInfoManager::Instance()->ResetUserData();
         }
         FrizoUILobbyItemGet::Clear();
     }
     CrypPlayerPrefs::SetBool("changeUser", changeAccount);
     CrypPlayerPrefs::SetBool("newUser", account.newUser);
-    CrypPlayerPrefs::SetLong("userSeq", account.userSeq);
-    CrypPlayerPrefs::SetString("accessToken", account.accessToken);
+    CrypPlayerPrefs::SetLong(FrizoNetworkManager::kUserSeqKey, account.userSeq);
+    CrypPlayerPrefs::SetString(FrizoNetworkManager::kAccessTokenKey, account.accessToken);
     FrizoFirebaseManager::Instance()->SetCustomerID(std::to_string(account.userSeq));
     SetCurrentPlatform(platformType);
     SetSignedIn(true);

@@ -51,7 +51,7 @@ COMPONENT(FrizoUIHeartStorage) {
 
 void FrizoUIHeartStorageUnit::Initialize(const UserHeartBox& box) {
     heartBoxInfo = box;
-    const bool isMine = box.fromUserSeq == FrizoNetworkManager::Instance()->userSeq;
+    const bool isMine = box.fromUserSeq == box.userSeq;
     heartMine->SetActive(isMine);
     heartMember->SetActive(!isMine);
     fromLabel->SetText(SenderOf(box, isMine));
@@ -121,13 +121,7 @@ Routine FrizoUIHeartStorage::CollectGifts() {
     if (!answer || answer->userHeartBoxHistory.empty()) {
         co_return;
     }
-    std::vector<int64_t> collected;
-    for (const UserHeartBoxHistoryFetch& gift : answer->userHeartBoxHistory) {
-        const int64_t msgSeq = std::strtoll(gift.msgSeq.c_str(), nullptr, 10);
-        Player().GoodsInfo.AddHeartBox({network->userSeq, msgSeq, gift.fromUserSeq, gift.fromNickname, gift.createdDt});
-        collected.push_back(msgSeq);
-    }
-    Player().GoodsInfo.SaveLocalHeartInfo();
+    const std::vector<int64_t> collected = Player().GoodsInfo.CollectGifts(answer->userHeartBoxHistory);
     const Handle<FrizoUserInfoManager> manager = FrizoUserInfoManager::Instance();
     manager->NoteLocalChange();
     Pending<> acknowledged;
