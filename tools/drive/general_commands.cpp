@@ -19,6 +19,7 @@ namespace {
 using namespace engine;
 
 constexpr int kDragFrames = 12;
+constexpr float kDoubleTapGap = 0.15f;
 
 // In layout units from the centre of the screen.
 Vec2 ReadPoint(Arguments& arguments) {
@@ -69,22 +70,35 @@ void Clock(Driver&, Arguments& arguments, Json&) {
 }
 
 // The name may be the end of a path, to tell controls apart: "Row2/Buy".
-void Press(Driver& driver, Arguments& arguments, Json&) {
-    const std::string name = arguments.Rest();
+Vec2 PointOnControl(const std::string& name) {
     std::string problem = "no visible control is called " + name;
     for (const Control& control : FindControls()) {
         if (!control.node->Path().ends_with("/" + name)) {
             continue;
         }
         if (control.point) {
-            Input::QueueTap(*control.point);
-            return driver.DeliverInput();
+            return *control.point;
         }
         if (control.cover) {
             problem = name + " is covered by " + control.cover->Path();
         }
     }
     throw CommandError(problem);
+}
+
+void Press(Driver& driver, Arguments& arguments, Json&) {
+    Input::QueueTap(PointOnControl(arguments.Rest()));
+    driver.DeliverInput();
+}
+
+// The second tap falls on whatever is under the finger by then.
+void DoubleTap(Driver& driver, Arguments& arguments, Json&) {
+    const Vec2 point = PointOnControl(arguments.Rest());
+    Input::QueueTap(point);
+    driver.DeliverInput();
+    driver.GetRuntime().StepFor(kDoubleTapGap);
+    Input::QueueTap(point);
+    driver.DeliverInput();
 }
 
 void Touch(Driver& driver, Arguments& arguments, Json&) {
@@ -138,9 +152,9 @@ void Shot(Driver& driver, Arguments& arguments, Json& answer) {
 }
 
 const Driver::Commands kCommands = {
-    {"boot", Boot},   {"scene", OpenScene}, {"show", ShowTemplate}, {"wait", Wait}, {"clock", Clock},
-    {"press", Press}, {"touch", Touch},     {"drag", Drag},         {"back", Back}, {"type", Type},
-    {"state", State}, {"ui", Ui},           {"shot", Shot},
+    {"boot", Boot},   {"scene", OpenScene}, {"show", ShowTemplate}, {"wait", Wait},        {"clock", Clock},
+    {"press", Press}, {"touch", Touch},     {"drag", Drag},         {"back", Back},        {"type", Type},
+    {"state", State}, {"ui", Ui},           {"shot", Shot},         {"double", DoubleTap},
 };
 
 }  // namespace
