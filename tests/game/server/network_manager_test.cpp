@@ -78,12 +78,15 @@ TEST_F(NetworkManagerTest, ListedHttpErrorsWaitHalfASecondAndAllOthersGoOffline)
     }
 }
 
-TEST_F(NetworkManagerTest, ASessionCodeRestartsTheAppWithoutCallingBack) {
+class SessionCodeTest : public NetworkManagerTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Codes, SessionCodeTest, testing::Values(91000, 91002, 91005, 91006, 91007));
+
+TEST_P(SessionCodeTest, RestartsTheAppWithoutCallingBack) {
     Spawn("<FrizoAppController name='Controller'/>");
     AnswerWith(ErrorType::DATA_NOT_FOUND);
     EXPECT_EQ(Fetch().code, ErrorType::DATA_NOT_FOUND);
 
-    AnswerWith(ErrorType::ACCESS_TOKEN_EXPIRED);
+    AnswerWith(ErrorType{GetParam()});
     network->StartRoutine(network->FetchUserGame([](const auto&) { ADD_FAILURE() << "called back"; }));
     EXPECT_TRUE(runtime.StepUntil([] { return Scenes::IsLoaded("FrizoAppReStart"); }, 1));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/foundation/save/save_local_util.h"
+#include "game/outgame/stage_manager.h"
 
 namespace frizo {
 namespace {
@@ -27,6 +28,10 @@ void FrizoUserStageInfo::SaveLocalStageInfo() const {
 void FrizoUserStageInfo::LoadLocalStageInfo() {
     nLastStageID = Store::GetValue(Store::strUserLastPlayStageIndex, 1);
     userLastStageClearTimeStamp = Store::GetValue(Store::strUserLastClearStageTimeStamp, int64_t{0});
+}
+
+void FrizoUserStageInfo::OnStartStage() {
+    nLastStageID = FrizoStageManager::Instance()->CurSelectedStageID;
 }
 
 int FrizoUserStageInfo::GetEpisodeIndex(int stage, bool showDebug) {

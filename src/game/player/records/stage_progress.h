@@ -17,6 +17,8 @@ struct FrizoUserStageInfo {
     void LoadLocalStageInfo();
     // In memory only.
     void UpdateStageInfo(int stage) { nLastStageID = stage; }
+    // Takes the stage that the lobby has selected.
+    void OnStartStage();
     void SetStageBooster(eGoodsType type, bool chosen) { dStageBoosterInfo[type] = chosen; }
     // The episode that analytics report for a stage. The lobby's episodes are those of FrizoEpisodeTable.
     static int GetEpisodeIndex(int stage, bool showDebug = false);
