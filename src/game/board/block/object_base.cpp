@@ -16,6 +16,18 @@ struct BoardLayers : Service {
     SortingLayer tutorial = SortingLayer::Named("Tutorial");
 };
 
+Handle<FrizoWall> WallAnchoredAt(FrizoCell& cell) {
+    const FrizoGameManager& game = *FrizoGameManager::I();
+    for (const auto* const walls : {&game.lIceWall, &game.lConcreteWall}) {
+        for (const Handle<FrizoWall> wall : *walls) {
+            if (wall && wall->wallInfo.pCoord == cell.pCoord) {
+                return wall;
+            }
+        }
+    }
+    return game.GetFrontBlindCellTutorial(cell);
+}
+
 bool IsCombining(const FrizoBlockBase& block) {
     return block.state == eBlockState_MOVESPECIAL || block.state == eBlockState_MOVECOMBINE;
 }
@@ -204,7 +216,7 @@ bool FrizoObjectBase::IsLiftedByClip() const {
     return (clip == "IngameItem_summon" || clip == "MissionObj_50_Crab_bubble") && animator->NormalisedTime() < 1;
 }
 
-// The parts follow the panel. The cell's front layer and a blind go into the tutorial's light with the block.
+// The parts follow the panel. The cell's front layer and a wall go into the tutorial's light with the block.
 void FrizoObjectBase::ApplySorting(int order) {
     const BoardLayers& layers = Use<BoardLayers>();
     const bool isLit = bIsHighLight && FrizoGameManager::I()->bIsTutorial;
@@ -219,9 +231,8 @@ void FrizoObjectBase::ApplySorting(int order) {
         cell.FrontPanel->layer = isLit ? layers.tutorial : layers.block;
         cell.FrontPanel->order = order + 1;
     }
-    if (const Handle<FrizoWall> blind =
-            bIsFrontWall ? FrizoGameManager::I()->GetFrontBlindCellTutorial(cell) : nullptr) {
-        blind->panel->layer = isLit ? layers.tutorial : layers.front;
+    if (const Handle<FrizoWall> wall = bIsFrontWall ? WallAnchoredAt(cell) : nullptr) {
+        wall->panel->layer = isLit ? layers.tutorial : layers.front;
     }
 }
 
