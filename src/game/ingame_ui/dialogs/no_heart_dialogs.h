@@ -9,6 +9,7 @@ class Label;
 namespace frizo {
 
 class CountdownTimer;
+enum class SaleResult;
 enum class ShopOpener;
 
 // Sells what a retry lacks. Whether anything is bought or not, the fail dialog follows.
@@ -20,8 +21,8 @@ class RefillDialog : public StageDialog {
 
   protected:
     void OnDismissed() override;
-    // Takes the price. With too little gold it makes way for the shop, and answers false.
-    bool Pay(std::string_view reason, ShopOpener opener);
+    // With too little gold it makes way for the shop, which leads back here.
+    void CloseAfter(SaleResult result, ShopOpener opener);
 };
 
 // Offers a full set of hearts for gold, or one from the gift storage.
@@ -54,9 +55,6 @@ class FrizoUINoEvilHeartPopUp : public RefillDialog {
   private:
     void OnOpened() override;
     void ShowCount() const;
-    void StartCountdown();
-    void UpdateTimer(float remain) const;
-    void CompleteTimer();
 
     Handle<Label> EvilHeartCountLabel;
     Handle<Label> EvilHeartTimeLabel;

@@ -80,6 +80,7 @@ void FrizoIAPManager::BuyProduct(const std::string& productId, bool fromShopLayo
     isShopLayout = fromShopLayout;
     ShowIndicator(true);
     callbackFinish = std::move(callback);
+    orderedId = productId;
     if (btnCallback) {
         btnCallbackFinish = std::move(btnCallback);
     }

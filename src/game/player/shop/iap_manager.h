@@ -55,6 +55,7 @@ class FrizoIAPManager : public SingletonMono<FrizoIAPManager> {
     void LogEvent(const Product& product, bool isSuccess);
 
     ResultCallback callbackFinish;
+    std::string orderedId;  // The product that the callback waits for. A slow payment for another may arrive first.
     std::function<void(bool)> LoadingIndicator;
     bool Buying = false;  // One transaction is being settled: that of the next field.
     Product productUnderWay;

@@ -218,7 +218,7 @@ Routine FrizoIAPManager::ProcessPurchase(Product product) {
     Grant(product, owedKey);
     ConfirmPurchase(product);
     Present(product);
-    if (verdict == Verdict::New && callbackFinish) {
+    if (verdict == Verdict::New && product.id == orderedId && callbackFinish) {
         std::exchange(callbackFinish, nullptr)(true, {});
     }
 }

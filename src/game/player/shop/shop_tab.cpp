@@ -43,6 +43,12 @@ void FrizoUIShop::Start() {
     }
 }
 
+// A pass may be granted without this tab hearing of it, and must not be sold again.
+void FrizoUIShop::Update() {
+    FrizoOutGameMainUIBase::Update();
+    RemoveBoughtPass();
+}
+
 void FrizoUIShop::Initialize() {
     const std::vector<IAPProduct> products = ProductsOnSale();
     Node& container = table->GetNode();
@@ -73,8 +79,6 @@ void FrizoUIShop::BuyProduct(const std::string& globalID) {
     const IAPProduct product = *Table<FrizoPurchaseTable>().GetProductById(globalID);
     const int64_t gold = Player().GoodsInfo.GetGold();
     const int64_t prevExpireDt = Player().userExpireInfo.extraCoinExpireDt;
-    // A slow payment may be settled when this tab is gone.
-    const Handle<FrizoUIShop> tab = this;
     const auto onResult = [=](bool success, const std::string& error) {
         if (!success) {
             TarvolinAnalyticsManager::Instance()->LogEvent_SHOP_PURCHASE_FAILED(product, error);
@@ -85,15 +89,10 @@ void FrizoUIShop::BuyProduct(const std::string& globalID) {
         } else {
             CountGoldFrom(gold);
         }
-        if (tab) {
-            tab->RemoveBoughtPass();
-        }
         LogDebug("Product Purchase Success :: {0}", globalID);
     };
     const auto onDismissed = [=] {
-        if (tab && IsPass(product)) {
-            // A resumed purchase reports no result.
-            tab->RemoveBoughtPass();
+        if (IsPass(product)) {
             CountGoldFrom(gold);
         }
         FrizoOutGameUIManager::Instance()->ClosePopUpUI(nullptr, false);

@@ -22,6 +22,7 @@ class FrizoUIShop : public FrizoOutGameMainUIBase {
     static void CheckDailyMission(int64_t prevExpireDt);
 
     void Start() override;
+    void Update() override;
 
   private:
     void Initialize();

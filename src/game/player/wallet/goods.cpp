@@ -151,10 +151,17 @@ void FrizoGoods::GetPackage(const IAPProduct& product, const std::function<void(
     }
 }
 
+// What money has paid for is granted whatever the maximum.
+void FrizoGoods::GrantPaidFor(eGoodsType type, int amount, const IAPProduct& product) {
+    AddUpToLimit(CountOf(type), amount);
+    Player().AnalyticsInfo.AddUserAnalytics(type, amount, product.globalID);
+}
+
 void FrizoGoods::GrantMilestonePack(const IAPProduct& product) {
     for (const auto& [type, count] : FrizoSpecialShopManager::Instance()->DrawPack()) {
-        AddUserGoods(type, count, product.globalID);
+        GrantPaidFor(type, count, product);
     }
+    SaveLocalGoodsInfo();
 }
 
 void FrizoGoods::GrantStarSafe() {
@@ -163,15 +170,10 @@ void FrizoGoods::GrantStarSafe() {
     }
 }
 
-// What is paid for is granted whatever the maximum.
 void FrizoGoods::GrantBundle(const IAPProduct& product) {
-    const auto grant = [&](eGoodsType type, int amount) {
-        AddUpToLimit(CountOf(type), amount);
-        Player().AnalyticsInfo.AddUserAnalytics(type, amount, product.globalID);
-    };
-    grant(eGoodsType_GOLD_PAID, product.coinPaymentCount);
+    GrantPaidFor(eGoodsType_GOLD_PAID, product.coinPaymentCount, product);
     for (const auto& [type, count] : GetInstantItems()) {
-        grant(type, product.itemPaymentCount);
+        GrantPaidFor(type, product.itemPaymentCount, product);
     }
     SaveLocalGoodsInfo();
 }

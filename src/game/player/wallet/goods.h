@@ -86,6 +86,7 @@ class FrizoGoods {
     void SaveChange() const;
     void SetInstantItems(int count);
     bool ConsumeGold(int amount, std::string_view whereToUse);
+    void GrantPaidFor(eGoodsType type, int amount, const IAPProduct& product);
     void GrantMilestonePack(const IAPProduct& product);
     void GrantStarSafe();
     void GrantBundle(const IAPProduct& product);

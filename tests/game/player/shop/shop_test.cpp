@@ -41,6 +41,15 @@ TEST_F(ShopTest, EveryMilestoneHasAPackThatTheStoreSells) {
     }
 }
 
+TEST_F(ShopTest, APacksItemsAreGrantedPastTheMaximum) {
+    Player().StageInfo.nLastStageID = 17;
+    Table<FrizoSpecialShopTable>().probs = {{eGoodsType_BOOSTER_BOMB, 1}};
+    FrizoGoods& wallet = Player().GoodsInfo;
+    wallet.GetUserGoodsInfo(eGoodsType_BOOSTER_BOMB)->nCount = 99;
+    wallet.GetPackage(*Table<FrizoPurchaseTable>().GetProductById("Zubly Shop"));
+    EXPECT_EQ(wallet.Count(eGoodsType_BOOSTER_BOMB), 99 + FrizoSpecialShopManager::GetDollarShopInfo()->itemCount);
+}
+
 TEST_F(ShopTest, ThePassPaysForTodaysMissionUnlessAnEarlierPassHas) {
     Player().dailyMissionInfo.isRewarded = true;
     FrizoSaveLocalUtil::SaveValue(SaveKeys::strUserDailyMissionCachedTime, int64_t{5000});

@@ -30,8 +30,6 @@ class FrizoUIOutGameNoEvilHeartDialog : public FrizoOutGamePopUpUIBase {
 
   private:
     void ShowCounts();
-    void UpdateTimer(float remain);
-    void CompleteTimer();
 
     Handle<Label> EvilHeartTimeLabel;
     Handle<CountdownTimer> timer;

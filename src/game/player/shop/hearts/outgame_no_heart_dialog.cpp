@@ -5,18 +5,17 @@
 #include "game/events/countdown_timer.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/localization/text_util.h"
-#include "game/foundation/user_permission.h"
 #include "game/outgame/overlays/toast_message.h"
 #include "game/outgame/ui_manager.h"
+#include "game/player/shop/hearts/heart_sale.h"
 #include "game/player/shop/hearts/heart_storage.h"
 #include "game/player/shop/shop_shelf.h"
-#include "game/player/user_info_manager.h"
+#include "game/player/user_info.h"
 #include "game/server/sync_time_manager.h"
 
 namespace frizo {
 namespace {
 
-constexpr int kRefillPrice = 100;
 // The wallet regains the heart within this time of its being due.
 constexpr int64_t kShortestCountdownMs = 100;
 
@@ -51,41 +50,32 @@ void FrizoUIOutGameNoHeartDialog::UpdateTimer(float remain) {
 }
 
 void FrizoUIOutGameNoHeartDialog::OnRefillButtonDown() {
-    if (!UserPermission::Allows(UserPermission::Permission::HeartRefill)) {
-        frizo::ShowToast(FrizoUIToastMessage::kMiddle, "Toast_HeartRefillBlocked");
+    if (!IsHeartRefillAllowed()) {
         return;
     }
-    FrizoGoods& wallet = Player().GoodsInfo;
-    if (!wallet.HasRoomFor(eGoodsType_HEART_NOW)) {
-        frizo::ShowToast(FrizoUIToastMessage::kTop, "Toast_LivesFull");
-        OnClickClose();
-        return;
-    }
+    const FrizoGoods& wallet = Player().GoodsInfo;
     const int64_t gold = wallet.GetGold();
-    if (!wallet.ConsumeGoods(eGoodsType_GOLD, kRefillPrice, "Heart Refill")) {
+    const int hearts = wallet.Count(eGoodsType_HEART_NOW);
+    const SaleResult result = RefillHearts();
+    if (result == SaleResult::TooLittleGold) {
         FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_OutGameShop);
         return;
     }
-    CountGoldFrom(gold);
-    const int missing = wallet.GetMaxUserGoods(eGoodsType_HEART_NOW) - wallet.Count(eGoodsType_HEART_NOW);
-    wallet.AddUserGoods(eGoodsType_HEART_NOW, missing);
-    FrizoUserInfoManager::Instance()->SyncData();
-    FrizoFirebaseManager::LogCustomEvent("RechargeLife", WithUserInfo({{"Refill", missing}}));
+    if (result == SaleResult::Sold) {
+        CountGoldFrom(gold);
+        const int added = wallet.Count(eGoodsType_HEART_NOW) - hearts;
+        FrizoFirebaseManager::LogCustomEvent("RechargeLife", WithUserInfo({{"Refill", added}}));
+    }
     OnClickClose();
 }
 
 void FrizoUIOutGameNoHeartDialog::OnUseBoxButtonDown() {
-    FrizoGoods& wallet = Player().GoodsInfo;
-    if (wallet.heartBoxes.empty()) {
+    if (Player().GoodsInfo.heartBoxes.empty()) {
         return;
     }
-    if (wallet.AddUserGoods(eGoodsType_HEART_NOW, 1)) {
-        wallet.heartBoxes.erase(wallet.heartBoxes.begin());
-        wallet.SaveLocalHeartInfo();
-        FrizoUserInfoManager::Instance()->SyncData();
-        if (const auto storage = FrizoUIHeartStorage::Instance()) {
-            storage->LoadHeartStorage();
-        }
+    const Handle<FrizoUIHeartStorage> storage = FrizoUIHeartStorage::Instance();
+    if (UseGiftHeart() && storage) {
+        storage->LoadHeartStorage();
     }
     FrizoFirebaseManager::LogCustomEvent("RechargeLife", WithUserInfo({{"FreeLife", 1}}));
     OnClickClose();

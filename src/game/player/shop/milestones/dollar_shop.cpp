@@ -92,6 +92,11 @@ void FrizoUIDollarShop::ShowSoldOut(const SpecialShopData* next, bool animate) {
 
 // The grant closes the offer, also for a purchase that is settled later.
 void FrizoUIDollarShop::Purchase() {
+    // A slow payment for this pack has arrived while the offer was open.
+    if (!Offers::CheckDollarShopShowable()) {
+        Initialize(true);
+        return;
+    }
     if (FrizoPlatformAdapter::IsAirplaneMode()) {
         FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_AccountNoConnection);
         return;
