@@ -36,7 +36,7 @@ void OpenStage(Driver& driver, Arguments& arguments, Json&) {
 
 void Tap(Driver& driver, Arguments& arguments, Json&) {
     const int x = arguments.Int();
-    StagePlayer(driver.GetRuntime()).Tap({x, arguments.Int()});
+    StagePlayer(driver.GetRuntime()).TapNow({x, arguments.Int()});
 }
 
 void Settle(Driver& driver, Arguments&, Json&) {

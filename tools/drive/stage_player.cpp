@@ -20,6 +20,7 @@ constexpr float kPatienceSeconds = 120;
 // One rule may set off the next a frame or two later, as when a doll that has landed leaves.
 constexpr int kQuietFrames = 3;
 constexpr float kPopUpSeconds = 0.5f;
+constexpr float kQuickTapSeconds = 0.1f;
 constexpr int kMaxIdleTaps = 20;
 constexpr int kMidBossStages[] = {3, 6};
 
@@ -28,11 +29,19 @@ bool IsTutorialWaiting() {
            !Game().bIsNextTutorial;
 }
 
+bool IsReadyForTap() {
+    return StagePlayer::HasEnded() || Game().TakesInput() || IsTutorialWaiting();
+}
+
+bool AreGoalObjectsInFlight(const FrizoGameManager& game) {
+    return !game.dMakeBallon.empty() || !game.dMakeDoll.empty() || !game.dMakePea.empty() || !game.dMakeBubble.empty();
+}
+
 bool IsAtRest() {
     const FrizoGameManager& game = Game();
     const bool takesTaps = game.bIsTutorial ? IsTutorialWaiting() : game.TakesInput();
     return takesTaps && game.eGameState == eState_USER && game.IsAllEffectStop() && game.IsBoardAtRest() &&
-           !FrizoObjectBase::isBubble && !game.bIsCrashWall;
+           !FrizoObjectBase::isBubble && !game.bIsCrashWall && !AreGoalObjectsInFlight(game);
 }
 
 // For the message of a stall.
@@ -99,10 +108,15 @@ void StagePlayer::OpenCheckMate() {
 }
 
 void StagePlayer::Tap(Point cell) {
+    RunUntil(IsReadyForTap, "the board to take taps");
+    TapNow(cell);
+}
+
+void StagePlayer::TapNow(Point cell) {
     if (!cell.IsOnBoard()) {
         throw std::runtime_error("there is no cell " + cell.ToString());
     }
-    RunUntil([] { return HasEnded() || Game().TakesInput() || IsTutorialWaiting(); }, "the board to take taps");
+    runtime.StepUntil(IsReadyForTap, kQuickTapSeconds);
     Touch(Board().CellAt(cell)->GetNode().WorldPosition());
 }
 

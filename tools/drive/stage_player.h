@@ -19,6 +19,8 @@ class StagePlayer {
     void OpenCheckMate();
     // Waits until a touch would be looked at, unless the stage has ended.
     void Tap(Point cell);
+    // Waits no longer than a quick finger takes, so the game may well ignore it.
+    void TapNow(Point cell);
     // Runs until the board is at rest and takes taps, or the stage has ended.
     void Settle();
     // Lets the bot play until the stage has ended, and tells whether it was won.

@@ -154,6 +154,7 @@ void FrizoGameManager::RecordClear() {
     if (events && events->TreasurehuntUpdate(nStageId)) {
         FrizoUILobbyItemGet::EnqueueReward(Reward::ZublinaPresent, 0, 0, 0);
     }
+    MarkForcedQuit(false);
     AdvanceCrownRush();
     if (player.StageInfo.nLastStageID >= player.constValue.UnlockedStarSafe) {
         blsShowStarsafeAnim = player.starsafeInfo.Fill(nStarGrade);

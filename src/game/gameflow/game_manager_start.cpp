@@ -24,9 +24,11 @@ namespace {
 constexpr auto kCheckMateKey = "CHECKMATE";
 constexpr auto kTestStageKey = "TEST";
 
-constexpr auto kArenaBackground = "bg_stage_championsleague";
-constexpr auto kBossLairBackground = "bg_stage_boss";
-constexpr auto kBossMapBackground = "bg_stage_episode5";
+constexpr auto kCheckMateBackground = "checkmate_BG";
+constexpr auto kLeagueBackground = "champions league_BG";
+constexpr auto kBossBackground = "bg_eventGame_003_a";
+constexpr auto kMidBossBackground = "bg_eventGame_002_a";
+constexpr auto kBossMapBackground = "bg_bossStage_001";
 
 // In the order of the HUD's buttons, each with the stage whose tutorial introduces it.
 struct Item {
@@ -155,10 +157,14 @@ void FrizoGameManager::SetStage(int stage) {
 }
 
 void FrizoGameManager::SetBg(int level) {
-    if (bIsCheckMate || (!bIsBossGame && Player().ChampionsLeagueInfo.bIsChampionsLeague)) {
-        uiBG->SetSprite(kArenaBackground);
+    if (bIsCheckMate) {
+        uiBG->SetSprite(kCheckMateBackground);
+    } else if (HasBoss()) {
+        uiBG->SetSprite(bIsMidBossGame ? kMidBossBackground : kBossBackground);
     } else if (bIsBossGame) {
-        uiBG->SetSprite(HasBoss() ? kBossLairBackground : kBossMapBackground);
+        uiBG->SetSprite(kBossMapBackground);
+    } else if (Player().ChampionsLeagueInfo.bIsChampionsLeague) {
+        uiBG->SetSprite(kLeagueBackground);
     } else {
         uiBG->SetSprite(Table<FrizoEpisodeTable>().GetEpisodeWithStage(level)->stageBgSpriteName);
     }
@@ -178,14 +184,15 @@ void FrizoGameManager::OnApplicationPause(bool paused) {
     }
 }
 
-// Closing the app in the middle of a stage must not save a winning streak from the loss.
+// Closing the app in the middle of a stage must not save a winning streak from the loss. Once the stage is won,
+// the player may leave.
 void FrizoGameManager::MarkForcedQuit(bool quit) const {
     if (!FrizoUserInfoManager::Instance() || bIsCheckMate || bIsBossGame) {
         return;
     }
     auto& crownRush = Player().CrownRushInfo;
     if (crownRush.GetIsCrown() && crownRush.nCrownRushLevel != 0) {
-        crownRush.ForcedQuit = quit;
+        crownRush.ForcedQuit = quit && !bIsSuccess;
         crownRush.SaveLocalInfo();
     }
 }

@@ -82,10 +82,11 @@ void FrizoGameManager::UpdateTutorial() {
     }
 }
 
-// Only a highlighted colour block may be touched, and only once.
+// Only a highlighted colour block may be touched, only once, and with the item that the step asks for in hand.
 bool FrizoGameManager::AcceptTutorialTouch(Handle<FrizoCell> cell) const {
     FrizoTutorialManager& tutorial = *FrizoTutorialManager::I();
-    if (!IsColour(BlockIn(cell)) || std::ranges::count(tutorial.lHilightCell, cell) == 0) {
+    if (tutorial.eItemType != nSelectItemId || !IsColour(BlockIn(cell)) ||
+        std::ranges::count(tutorial.lHilightCell, cell) == 0) {
         return false;
     }
     tutorial.bTouchCell = NextTutorialCell(cell);

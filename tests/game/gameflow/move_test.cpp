@@ -160,6 +160,25 @@ TEST_F(MoveTest, TheCarClearsARowTheWeightAColumnAndTheFanMovesEveryBlock) {
     EXPECT_NE(Block({1, 1}).nCreateUniqueKey, firstKey);
 }
 
+TEST_F(MoveTest, PeasThatCanNoLongerAppearCountAsCollected) {
+    LaySource("q = pea 1; Q = pea 3; goals pea; : R R q Y B Y G G; : _ _ _ _ _ _ _ Q");
+    Play();
+    flow::FindGoal(eBlockType_PEA)->snCount = 20;
+    Move({1, 1});
+    EXPECT_EQ(Game().bMissionBoard->FindRow(eBlockType_PEA)->snRemainCount, 3 + 3) << "loose, and in the other can";
+    EXPECT_EQ(flow::CountCollected(eBlockType_PEA), 14);
+}
+
+TEST_F(MoveTest, BerryBushesGoOnceTheirGoalIsMet) {
+    LaySource("U = berrybush; goals berrybush 2, box; spawn 1,1-2,1 R; : R R U _ x");
+    Play();
+    Move({1, 1});
+    EXPECT_EQ(Game().bMissionBoard->FindRow(eBlockType_BERRYBUSH)->snRemainCount, 1);
+    EXPECT_GT(flow::CountOnBoard(eBlockType_BERRYBUSH), 0);
+    Move({1, 1});
+    EXPECT_EQ(flow::CountOnBoard(eBlockType_BERRYBUSH), 0);
+}
+
 TEST_F(MoveTest, ABoardWithoutAMoveIsShuffledAroundWhatIsFixed) {
     Lay({"GG RBR#y"});
     Play();

@@ -85,6 +85,11 @@ TEST_F(TutorialTest, AnItemLessonTakesOnlyItsItem) {
     ASSERT_EQ(Lesson().nNowGroupIndex, 1);
     ASSERT_EQ(Lesson().lHilightCell.size(), 1);
     EXPECT_EQ(Game().nSelectItemId, eGoodsType_GAME_PUNCH);
+
+    ASSERT_TRUE(Press("ItemPunch"));
+    TapAndWait({5, 5});
+    ASSERT_TRUE(Press("ItemPunch"));
+    EXPECT_TRUE(Game().bIsTutorial) << "putting the item back and taking it again skips nothing";
     TapAndWait({5, 5});
     player.Settle();
     EXPECT_EQ(Game().nSelectItemId, eGoodsType_NONE);

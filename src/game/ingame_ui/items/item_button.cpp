@@ -106,7 +106,8 @@ void FrizoUIItemButton::Choose() {
     }
     game.nSelectItemId = nItemId;
     ui->SelectItem(nItemId);
-    if (game.bIsTutorial) {
+    // A step that points at the board is not done by putting the item back and taking it again.
+    if (game.bIsTutorial && objFinger->IsActive()) {
         game.NextTutorialOn();
     }
 }
