@@ -22,6 +22,7 @@ class FrizoUIGameContinueDialog : public StageDialog {
     void SetBack();
     // The reward for a watched ad: a continue for nothing.
     void OnRewardAd();
+    void OnClickWatchAd() {}  // No ads are offered.
 
   private:
     void OnOpened() override;

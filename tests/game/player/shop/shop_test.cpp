@@ -1,8 +1,12 @@
+#include "engine/scene/scenes.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/foundation/tables/purchase_table.h"
 #include "game/player/shop/milestones/special_shop_manager.h"
 #include "game/player/shop/shop_tab.h"
+#include "platform/store/desktop_store.h"
+#include "platform/store/payment_sheet.h"
 #include "support/game_test.h"
+#include "support/online_game_test.h"
 
 namespace frizo {
 namespace {
@@ -57,6 +61,37 @@ TEST_F(ShopTest, ThePassPaysForTodaysMissionUnlessAnEarlierPassHas) {
     EXPECT_EQ(Player().GoodsInfo.GetGold(), 200);
     FrizoUIShop::CheckDailyMission(0);
     EXPECT_EQ(Player().GoodsInfo.GetGold(), 250);
+}
+
+class PurchaseTest : public OnlineGameTest {
+  protected:
+    void Order(const std::string& product, bool pays) {
+        FrizoIAPManager::Instance()->BuyProduct(product, false, [this, product](bool success, const std::string&) {
+            if (success) {
+                reportedAsBought.push_back(product);
+            }
+        });
+        Settle();
+        const auto sheet = Scenes::WorldRoot().GetComponentInChildren<platform::PaymentSheet>();
+        pays ? sheet->OnClickPay() : sheet->OnClickCancel();
+        Settle();
+    }
+
+    std::vector<std::string> reportedAsBought;
+};
+
+TEST_F(PurchaseTest, ASlowPaymentIsNotReportedAsTheSuccessOfAnotherOrder) {
+    platform::DesktopStore& store = platform::DesktopStore::Get();
+    store.nextOutcome = platform::DesktopStore::Outcome::Defer;
+    Order("Coin Handful", true);
+    Order("challangePass", false);
+    store.ApproveDeferred();
+    Settle();
+    EXPECT_EQ(Player().GoodsInfo.GetGold(), 700);
+    EXPECT_THAT(reportedAsBought, testing::IsEmpty());
+
+    Order("Coin Pouch", true);
+    EXPECT_THAT(reportedAsBought, testing::ElementsAre("Coin Pouch"));
 }
 
 }  // namespace

@@ -66,11 +66,10 @@ SaleResult BuyEvilHeart() {
 // Midnight is never more than a day away, so the time needs no days.
 void CountDownToEvilHearts(CountdownTimer& timer, Handle<Label> label, std::function<void()> onRefilled) {
     const auto show = [label](float remain) {
-        if (remain > 0) {
-            label->SetText(TextUtil::GetTimeNumber(std::chrono::seconds(static_cast<int>(remain)), 3));
-        }
+        label->SetText(TextUtil::GetTimeNumber(std::chrono::seconds(std::max(static_cast<int>(remain), 0)), 3));
     };
-    const auto refill = [onRefilled] {
+    const auto refill = [show, onRefilled] {
+        show(0);
         FrizoGoods& wallet = Player().GoodsInfo;
         wallet.EvilHeartCharge(wallet.GetMaxUserGoods(eGoodsType_EVIL_HEART));
         onRefilled();

@@ -28,7 +28,12 @@ class FrizoSpecialShopManager : public SingletonMono<FrizoSpecialShopManager> {
     // settled stages later, so the pack is the last one that the player has reached.
     const Goods& DrawPack();
 
+    // The shops that never open.
     static void CheckSpecialShopTime() {}
+    static void CheckContainsDaily() {}
+    static void UpdateTimer() {}
+    static void ShowShopTutorial(SpecialShopType /*shopType*/, bool /*isOn*/) {}
+    static void GetHourShopData() {}
     static bool IsAvailableSpecialShop(SpecialShopType /*shopType*/) { return false; }
     static bool CheckContainsHour(const std::vector<Range>& /*today*/, int /*hour*/) { return false; }
 };
