@@ -44,6 +44,17 @@ COMPONENT(FrizoUIFacebookFriends) {
     FIELDS(first, second, third, grid);
 }
 
+void FrizoUIFacebookFriends::ShowRanking(int level, Handle<Node> panel) {
+    const auto show = [this, panel](const UserLevelRankingResponse& answer) {
+        if (!answer.rankInfo.empty()) {
+            panel->SetActive(true);
+            Initialize(answer);
+        }
+    };
+    const Handle<FrizoNetworkManager> network = FrizoNetworkManager::Instance();
+    network->StartRoutine(network->UserLevelRanking(level, Bind(show)));
+}
+
 void FrizoUIFacebookFriends::Initialize(UserLevelRankingResponse answer) {
     std::ranges::sort(answer.rankInfo, std::greater(), &RankInfo::score);
     const std::array slots = {first, second, third};

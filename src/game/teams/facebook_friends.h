@@ -37,6 +37,8 @@ class FrizoUIFacebookFriends : public Component {
   public:
     static void Describe(Schema<FrizoUIFacebookFriends>& schema);
 
+    // Asks the server, and shows the panel that holds this widget once there is a score to show.
+    void ShowRanking(int level, Handle<Node> panel);
     // Each place is filled when its picture has come, or failed to.
     void Initialize(UserLevelRankingResponse answer);
 

@@ -255,14 +255,7 @@ void FrizoStageReady::ShowFriends() {
         OnClickClose();
         return;
     }
-    const auto show = [this](const UserLevelRankingResponse& answer) {
-        if (!answer.rankInfo.empty()) {
-            facebookConnected->SetActive(true);
-            friendsScores->Initialize(answer);
-        }
-    };
-    const Handle<FrizoNetworkManager> network = FrizoNetworkManager::Instance();
-    network->StartRoutine(network->UserLevelRanking(Player().StageInfo.nLastStageID, Bind(show)));
+    friendsScores->ShowRanking(Player().StageInfo.nLastStageID, facebookConnected);
 }
 
 }  // namespace frizo

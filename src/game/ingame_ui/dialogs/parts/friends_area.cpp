@@ -45,14 +45,7 @@ void FriendsArea::ShowPanel() {
         facebookNotConnected->SetActive(!FrizoPlatformAdapter::IsAirplaneMode());
         return;
     }
-    const auto show = [this](const UserLevelRankingResponse& answer) {
-        if (!answer.rankInfo.empty()) {
-            facebookConnected->SetActive(true);
-            friendsScores->Initialize(answer);
-        }
-    };
-    const Handle<FrizoNetworkManager> network = FrizoNetworkManager::Instance();
-    network->StartRoutine(network->UserLevelRanking(level, Bind(show)));
+    friendsScores->ShowRanking(level, facebookConnected);
 }
 
 void FriendsArea::OnClickConnectFacebook() {
