@@ -8,8 +8,10 @@
 #include "engine/net/web.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/settings.h"
+#include "game/foundation/save/cryp_player_prefs.h"
 #include "game/player/quick_start.h"
 #include "game/server/network_define.h"
+#include "game/server/network_manager.h"
 #include "game/startup/scene_names.h"
 #include "platform/device/desktop_device.h"
 
@@ -41,12 +43,21 @@ Runtime::Options RuntimeOptions(Program program, const Options& options) {
     return run;
 }
 
+// A server that has lost its state calls the player new, and that login would wipe the device. Progress made without
+// an account is kept and uploaded, so the device forgets the account.
+void KeepProgressOfLostAccount(const LocalServer& server) {
+    if (!server.HasPlayers() && CrypPlayerPrefs::GetLong(FrizoNetworkManager::kUserSeqKey) > 0) {
+        CrypPlayerPrefs::SetLong(FrizoNetworkManager::kUserSeqKey, FrizoNetworkManager::kPlayedOnlyLocally);
+    }
+}
+
 void ConnectToServer(Program program, const Options& options) {
     if (!options.gateway.empty()) {
         Use<FrizoNetworkDefine>().SetGateway(options.gateway);
         Web::SetCaFile(options.caFile);
     } else if (!options.offline) {
         LocalServer& server = InProcessServer::Start();
+        KeepProgressOfLostAccount(server);
         if (program == Program::Driver) {
             server.LogRequests();
         }

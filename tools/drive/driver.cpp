@@ -50,9 +50,9 @@ int Arguments::Int() {
     return Require(engine::ParseInt(word), word);
 }
 
-float Arguments::Number() {
+double Arguments::Number() {
     const std::string word = Word();
-    return Require(engine::ParseFloat(word), word);
+    return Require(engine::ParseDouble(word), word);
 }
 
 std::string Arguments::Rest() {

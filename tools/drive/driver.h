@@ -31,7 +31,7 @@ class Arguments {
     bool IsEmpty() const { return rest.empty(); }
     std::string Word();
     int Int();
-    float Number();
+    double Number();
     std::string Rest();
 
   private:

@@ -62,11 +62,15 @@ void ShowTemplate(Driver& driver, Arguments& arguments, Json&) {
 }
 
 void Wait(Driver& driver, Arguments& arguments, Json&) {
-    driver.GetRuntime().StepFor(arguments.Number());
+    const double seconds = arguments.Number();
+    if (seconds < 0) {
+        throw CommandError("game time does not run backwards");
+    }
+    driver.GetRuntime().StepFor(seconds);
 }
 
 void Clock(Driver&, Arguments& arguments, Json&) {
-    Time::ShiftWallClock(int64_t{arguments.Int()} * 1000);
+    Time::ShiftWallClock(std::llround(arguments.Number() * 1000));
 }
 
 // The name may be the end of a path, to tell controls apart: "Row2/Buy".

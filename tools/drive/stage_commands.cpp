@@ -26,6 +26,8 @@ void OpenStage(Driver& driver, Arguments& arguments, Json&) {
         player.OpenBoss(arguments.Int(), what == "midboss");
     } else if (what == "checkmate") {
         player.OpenCheckMate();
+    } else if (number && *number < 0) {
+        throw CommandError("there is no stage " + what);
     } else if (number) {
         player.Open(*number);
     } else {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/storage/recovery.h"
 #include "local_server/handlers/handlers.h"
 
 namespace frizo::local_server {
@@ -35,7 +36,7 @@ constexpr char kSchema[] = R"(
 }  // namespace
 
 Backend::Backend(const std::filesystem::path& file, std::function<int64_t()> clock)
-    : database(file), clock(std::move(clock)) {
+    : database(engine::OpenOrSetAside(file, "The local server's file")), clock(std::move(clock)) {
     database.Script(kSchema);
     AddAccountHandlers(*this);
     AddUserGameHandlers(*this);
@@ -44,6 +45,10 @@ Backend::Backend(const std::filesystem::path& file, std::function<int64_t()> clo
     AddPurchaseHandlers(*this);
     AddEventHandlers(*this);
     AddTeamHandlers(*this);
+}
+
+bool Backend::HasPlayers() {
+    return database.Query("SELECT 1 FROM players").Next();
 }
 
 std::string Backend::Answer(std::string_view path, std::string_view body) {

@@ -19,6 +19,7 @@ class Backend {
     Backend(const std::filesystem::path& file, std::function<int64_t()> clock);
 
     bool Serves(std::string_view path) const { return routes.contains(path); }
+    bool HasPlayers();
     std::string Answer(std::string_view path, std::string_view body);
     std::string Reply(ErrorType code, engine::RawJson data = {}) const;
     Call CallFor(int64_t userSeq) { return {database, clock(), userSeq}; }

@@ -151,7 +151,6 @@ std::optional<ServerFault> LocalServer::Host::TakeFault(std::string_view path) {
     return fault;
 }
 
-// A damaged database is not replaced by an empty one: that would call every player new, which wipes their save.
 LocalServer::LocalServer(Options options) {
     try {
         host = std::make_unique<Host>(options);
@@ -169,6 +168,11 @@ std::string LocalServer::GatewayUrl() const {
 
 const std::filesystem::path& LocalServer::CaFile() const {
     return host->certificate.file;
+}
+
+bool LocalServer::HasPlayers() const {
+    const std::scoped_lock lock(host->mutex);
+    return host->backend.HasPlayers();
 }
 
 void LocalServer::Fail(ServerFault fault) {

@@ -52,6 +52,8 @@ class LocalServer {
     std::string GatewayUrl() const;
     // The certificate that a client must trust.
     const std::filesystem::path& CaFile() const;
+    // False until the first login, and again after its file was lost or found damaged.
+    bool HasPlayers() const;
 
     // The rest is for tests and the driver. Of the faults that fit a request, the oldest strikes.
     void Fail(ServerFault fault);

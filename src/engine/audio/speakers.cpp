@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/limiter.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -30,12 +31,21 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+// Runs on the mixer's thread.
+void Limit(void* limiter, Uint8* bytes, int size) {
+    static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+}
+
 // Plays through SDL's mixer, which must be open and which it closes.
 class Speakers final : public AudioDevice {
   public:
-    Speakers() { Mix_AllocateChannels(kChannels); }
+    Speakers() {
+        Mix_AllocateChannels(kChannels);
+        Mix_SetPostMix(Limit, &limiter);
+    }
 
     ~Speakers() override {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltMusic();
         music.reset();
         chunks.clear();
@@ -44,7 +54,15 @@ class Speakers final : public AudioDevice {
     }
 
     Voice Play(const AudioClip& clip, Playback playback) override {
-        return playback.stream ? Stream(clip, playback) : PlayFromMemory(clip, playback);
+        // The game goes on in a window without the focus. Its effects would be stale by the time they were heard.
+        if (paused && !playback.stream && !playback.loop) {
+            return kNoVoice;
+        }
+        const Voice voice = playback.stream ? Stream(clip, playback) : PlayFromMemory(clip, playback);
+        if (paused) {
+            Pause();
+        }
+        return voice;
     }
 
     void SetVolume(Voice voice, float volume) override {
@@ -74,15 +92,25 @@ class Speakers final : public AudioDevice {
 
     void OnAppEvent(AppEvent event) override {
         if (event == AppEvent::Paused) {
-            Mix_Pause(kAnyChannel);
-            Mix_PauseMusic();
+            Pause();
         } else if (event == AppEvent::Resumed) {
-            Mix_Resume(kAnyChannel);
-            Mix_ResumeMusic();
+            Resume();
         }
     }
 
   private:
+    void Pause() {
+        paused = true;
+        Mix_Pause(kAnyChannel);
+        Mix_PauseMusic();
+    }
+
+    void Resume() {
+        paused = false;
+        Mix_Resume(kAnyChannel);
+        Mix_ResumeMusic();
+    }
+
     Voice Stream(const AudioClip& clip, Playback playback) {
         // Freeing music that still fades out would block until it has.
         Mix_HaltMusic();
@@ -131,14 +159,17 @@ class Speakers final : public AudioDevice {
     std::unique_ptr<Mix_Music, MixerDeleter> music;
     Voice lastVoice = 1;
     Voice musicVoice = lastVoice;
+    Limiter limiter;
+    bool paused = false;
 };
 
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenSpeakers() {
     constexpr int kStereo = 2;
+    // Floats, because whole numbers would be cut off before the limiter saw them.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) == 0) {
+        Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames) == 0) {
         return std::make_unique<Speakers>();
     }
     LogInfo("Playing without sound: {}", SDL_GetError());

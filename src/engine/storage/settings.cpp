@@ -5,28 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/core/parse.h"
 #include "engine/core/runtime.h"
-#include "engine/storage/database.h"
+#include "engine/storage/recovery.h"
 
 namespace engine {
-namespace {
 
 namespace fs = std::filesystem;
-
-// Moves a database and its log to a name that no earlier one has.
-fs::path SetAside(const fs::path& file) {
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
-    }
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        if (fs::exists(file.string() + suffix)) {
-            fs::rename(file.string() + suffix, aside + suffix);
-        }
-    }
-    return aside;
-}
-
-}  // namespace
 
 Settings::Settings() {
     const fs::path& folder = Runtime::Current().DataDir();
@@ -38,7 +21,7 @@ Settings::Settings() {
     };
     try {
         fs::create_directories(folder);
-        OpenOrSetAside(folder / kFileName);
+        Open(folder / kFileName);
     } catch (const fs::filesystem_error& error) {
         throw unwritable(error.code().message());
     } catch (const StorageError& error) {
@@ -50,24 +33,10 @@ Settings::~Settings() {
     Commit();
 }
 
-void Settings::OpenOrSetAside(const fs::path& file) {
-    try {
-        Open(file);
-    } catch (const DamagedDatabase&) {
-        database.reset();
-        values.clear();
-        LogError("The settings file was damaged. It is kept as {}, and a new one is begun.", SetAside(file).string());
-        Open(file);
-    }
-}
-
 void Settings::Open(const fs::path& file) {
-    database = std::make_unique<Database>(file);
+    database = std::make_unique<Database>(OpenOrSetAside(file, "The settings file"));
     // Beginning to write shows at once whether the file can be written.
     Transaction transaction(*database);
-    if (Rows check = database->Query("PRAGMA quick_check"); !check.Next() || check.Text(0) != "ok") {
-        throw DamagedDatabase("the settings fail their check");
-    }
     database->Script("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
     for (Rows rows = database->Query("SELECT name, value FROM settings"); rows.Next();) {
         values.emplace(rows.Text(0), rows.Text(1));

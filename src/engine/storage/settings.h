@@ -36,7 +36,6 @@ class Settings : public Service {
     void OnAppEvent(AppEvent event) override;
 
   private:
-    void OpenOrSetAside(const std::filesystem::path& file);
     void Open(const std::filesystem::path& file);
     void Commit();
     void WriteChanges();

@@ -6,9 +6,11 @@
 namespace engine {
 namespace {
 
+constexpr size_t kLongestTag = std::string_view("[rrggbbaa]").size();
+
 // Takes a tag off the front of the text, if one is there.
 bool TakeTag(std::u32string_view& text, std::vector<Color>& openColors) {
-    const size_t close = text.starts_with('[') ? text.find(']') : std::string_view::npos;
+    const size_t close = text.starts_with('[') ? text.substr(0, kLongestTag).find(']') : std::string_view::npos;
     if (close == std::string_view::npos) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/log.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/screen.h"
 #include "engine/window/texture_cache.h"
@@ -21,6 +22,10 @@ class VideoSystem {
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             ThrowSdlError("reach the display");
+        }
+        // SDL falls back to this driver without a word.
+        if (!offscreen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+            LogError("There is no display, so the window cannot be seen. Ctrl+C quits.");
         }
     }
 

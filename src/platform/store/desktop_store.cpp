@@ -12,6 +12,7 @@
 #include "engine/draw/label.h"
 #include "engine/input/input.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/recovery.h"
 #include "platform/store/payment_sheet.h"
 #include "platform/store/receipt_validator.h"
 
@@ -53,7 +54,7 @@ DesktopStore& DesktopStore::Get() {
 
 Database& DesktopStore::Ledger() const {
     if (!ledger) {
-        ledger.emplace(DataFolder() / kFileName);
+        ledger = OpenOrSetAside(DataFolder() / kFileName, "The store's file");
         ledger->Script(
             "CREATE TABLE IF NOT EXISTS signing (key TEXT NOT NULL);"
             "CREATE TABLE IF NOT EXISTS orders (transactionId TEXT PRIMARY KEY, json TEXT NOT NULL);");

@@ -84,5 +84,21 @@ TEST_F(TextLayoutTest, ArabicRunsFromTheRightAndMarkupCanBeOff) {
     EXPECT_EQ(LayOutText("[ff0000]a", {.font = "label", .fontSize = 40, .markup = false}).glyphs.size(), 9u);
 }
 
+TEST_F(TextLayoutTest, OddTextsInOddBoxesGetFinitePlaces) {
+    const std::string texts[] = {"",
+                                 "\n\n",
+                                 "\xff\xc0\xe2\x82",
+                                 "\u0301\u200d\ufe0f",
+                                 "a\u2029ب\u0085\u202e\U0010ffff",
+                                 "[-][ff0000]",
+                                 std::string(5000, '[') + "]"};
+    for (const std::string& text : texts) {
+        for (const Vec2 box : {Vec2(), Vec2(0.001f, 0.001f), Vec2(200, 40)}) {
+            const TextLayout layout = LayOutText(text, {.font = "label", .fontSize = 40, .box = box});
+            EXPECT_TRUE(std::isfinite(layout.size.x + layout.size.y + layout.end.x)) << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/storage/recovery.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Moves a database and its log to a name that no earlier one has.
+fs::path SetAside(const fs::path& file) {
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(file.string() + suffix)) {
+            fs::rename(file.string() + suffix, aside + suffix);
+        }
+    }
+    return aside;
+}
+
+Database OpenChecked(const fs::path& file) {
+    Database database(file);
+    if (Rows check = database.Query("PRAGMA quick_check"); !check.Next() || check.Text(0) != "ok") {
+        throw DamagedDatabase("it fails its check");
+    }
+    return database;
+}
+
+}  // namespace
+
+Database OpenOrSetAside(const fs::path& file, std::string_view what) {
+    try {
+        return OpenChecked(file);
+    } catch (const DamagedDatabase&) {
+        LogError("{} was damaged. It is kept as {}, and a new one is begun.", what, SetAside(file).string());
+        return Database(file);
+    }
+}
+
+}  // namespace engine

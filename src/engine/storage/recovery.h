@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/storage/database.h"
+
+namespace engine {
+
+// Opens a database and checks it. A damaged one is kept under another name and an empty one begun, with a message
+// that opens with `what`. Throws StorageError.
+Database OpenOrSetAside(const std::filesystem::path& file, std::string_view what);
+
+}  // namespace engine
