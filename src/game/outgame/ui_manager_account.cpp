@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <array>
-
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/save/cryp_player_prefs.h"
 #include "game/outgame/lobby/lobby.h"
@@ -9,6 +6,7 @@
 #include "game/outgame/ui_manager.h"
 #include "game/player/user_info_manager.h"
 #include "game/startup/sign_in/platform_adapter.h"
+#include "game/startup/sign_in/social_platform.h"
 
 namespace frizo {
 namespace {
@@ -16,29 +14,12 @@ namespace {
 constexpr std::string_view kLinkedKey = "LinkWithPlatform";
 constexpr int kLinkGiftGold = 100;
 
-struct Provider {
-    eLoginPlatform platform;
-    std::string_view keyPrefix;
-    ErrorType failed;
-    ErrorType blocked;
-};
-
-constexpr std::array<Provider, 3> kProviders{{
-    {eLoginPlatform::google, "GoogleSign", ErrorType::GOOGLE_LOGIN_FAILED, ErrorType::GOOGLE_LOGIN_BLOCKED},
-    {eLoginPlatform::apple, "AppleSign", ErrorType::APPLE_LOGIN_FAILED, ErrorType::APPLE_LOGIN_BLOCKED},
-    {eLoginPlatform::facebook, "FaceBookSign", ErrorType::FACEBOOK_LOGIN_FAILED, ErrorType::FACEBOOK_LOGIN_BLOCKED},
-}};
-
-const Provider* ProviderOf(eLoginPlatform platform) {
-    const auto found = std::ranges::find(kProviders, platform, &Provider::platform);
-    return found == kProviders.end() ? nullptr : &*found;
-}
-
-// The texts "Lobby_Settings_<topic>_<ending>", with the actions.
-UIOption AccountOption(std::string_view topic, std::initializer_list<std::string_view> endings, ButtonActions actions) {
+// The texts whose keys are the prefix and each of the endings, with the actions.
+UIOption AccountOption(std::string_view prefix, std::initializer_list<std::string_view> endings,
+                       ButtonActions actions) {
     std::vector<std::string> texts;
     for (const std::string_view ending : endings) {
-        texts.push_back(Localized(OutGame, fmt::format("Lobby_Settings_{}_{}", topic, ending)));
+        texts.push_back(Localized(OutGame, fmt::format("{}_{}", prefix, ending)));
     }
     return SimpleOption(std::move(texts), std::move(actions));
 }
@@ -67,23 +48,22 @@ void FrizoOutGameUIManager::ShowAccountDisconnectedPopup(std::function<void()> a
         ClosePopUpUI(nullptr, true);
     };
     OpenPopUpUI(eOutGamePopUpUIType_AccountDisconnected,
-                AccountOption("Signout_Disconnected", {"Title", "Desc", "Continue"}, {proceed}));
+                AccountOption("Lobby_Settings_Signout_Disconnected", {"Title", "Desc", "Continue"}, {proceed}));
 }
 
 void FrizoOutGameUIManager::ShowSignOutAccountWarningPopup(ButtonActions actions) {
-    OpenPopUpUI(
-        eOutGamePopUpUIType_AccountWarning,
-        AccountOption("SignOut", {"Title", "Desc1", "Warning", "Desc2", "Yes", "No"}, OrClose(std::move(actions))));
+    OpenPopUpUI(eOutGamePopUpUIType_AccountWarning,
+                AccountOption("Lobby_Settings_SignOut", {"Title", "Desc1", "Warning", "Desc2", "Yes", "No"},
+                              OrClose(std::move(actions))));
 }
 
 void FrizoOutGameUIManager::ShowSyncAccountSuccessPopup(eLoginPlatform platform, ButtonActions actions) {
-    const Provider* const provider = ProviderOf(platform);
-    if (!provider) {
+    const SocialPlatform* const social = SocialPlatform::Of(platform);
+    if (!social) {
         return;
     }
     OpenPopUpUI(eOutGamePopUpUIType_AccountSuccess,
-                AccountOption(provider->keyPrefix, {"Success_Title", "Success_Desc", "Success_Continue"},
-                              OrClose(std::move(actions))));
+                AccountOption(social->TextKey("Success"), {"Title", "Desc", "Continue"}, OrClose(std::move(actions))));
     CrypPlayerPrefs::SetBool("changeUser", false);
 }
 
@@ -91,8 +71,8 @@ bool FrizoOutGameUIManager::ShowSyncAccountGiftPopup(eLoginPlatform platform, Bu
     if (FrizoPlatformAdapter::IsAirplaneMode() || !CrypPlayerPrefs::GetBool(kLinkedKey)) {
         return false;
     }
-    const Provider* const provider = ProviderOf(platform);
-    if (!provider) {
+    const SocialPlatform* const social = SocialPlatform::Of(platform);
+    if (!social) {
         return true;
     }
     CrypPlayerPrefs::SetBool(kLinkedKey, false);
@@ -105,7 +85,7 @@ bool FrizoOutGameUIManager::ShowSyncAccountGiftPopup(eLoginPlatform platform, Bu
     }
     FrizoUserInfoManager::Instance()->SyncData();
     OpenPopUpUI(eOutGamePopUpUIType_AccountSuccessGift,
-                AccountOption(provider->keyPrefix, {"Success_Success_Title", "Success_Success_Desc", "Success_Claim"},
+                AccountOption(social->TextKey("Success"), {"Success_Title", "Success_Desc", "Claim"},
                               OrClose(std::move(actions))));
     return true;
 }
@@ -117,12 +97,10 @@ void FrizoOutGameUIManager::ShowAccountWithdrawPopup(std::function<void()> actio
 }
 
 void FrizoOutGameUIManager::ShowErrorPopup(ErrorType errorType, ButtonActions actions) {
-    for (const Provider& provider : kProviders) {
-        if (errorType == provider.failed || errorType == provider.blocked) {
-            const std::string topic =
-                fmt::format("{}_{}", provider.keyPrefix, errorType == provider.failed ? "Failed" : "Blocked");
-            OpenPopUpUI(eOutGamePopUpUIType_AccountFailed, AccountOption(topic, {"Title", "Desc", "Try"}, actions));
-        }
+    if (const SocialPlatform* const social = SocialPlatform::Reporting(errorType)) {
+        const std::string prefix = social->TextKey(errorType == social->failed ? "Failed" : "Blocked");
+        OpenPopUpUI(eOutGamePopUpUIType_AccountFailed,
+                    AccountOption(prefix, {"Title", "Desc", "Try"}, std::move(actions)));
     }
 }
 

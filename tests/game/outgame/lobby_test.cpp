@@ -33,6 +33,21 @@ TEST_F(LobbyTest, TheGiftBadgeWaitsWhileItIsPaused) {
     EXPECT_EQ(TextOf(lobby, "LivesTab/Count"), "1");
 }
 
+TEST_F(OnlineLobbyTest, TheDailyMissionStartsAfreshAtTheGamesMidnight) {
+    FrizoPlatformAdapter::SetCheckNetworkOff(false);
+    const DateTime now = ServerSyncTimeManager::GetSyncTimeEST();
+    const int64_t untilMidnightMs = now.Date().AddDays(1).UnixMs() - now.UnixMs();
+    Time::ShiftWallClock(untilMidnightMs - 20'000);
+    ServerSyncTimeManager::Instance()->StartPingCheck();
+    Settle();
+    OpenLobby(3);
+    Player().dailyMissionInfo.missionCurrentFigure = 7;
+    runtime.StepFor(10);
+    EXPECT_EQ(Player().dailyMissionInfo.missionCurrentFigure, 7);
+    runtime.StepFor(15);
+    EXPECT_EQ(Player().dailyMissionInfo.missionCurrentFigure, 0);
+}
+
 TEST_F(OnlineLobbyTest, TheEventsAreFetchedAgainWhenTheFirstOfThemEnds) {
     FrizoPlatformAdapter::SetCheckNetworkOff(false);
     ServerSyncTimeManager::Instance()->StartPingCheck();

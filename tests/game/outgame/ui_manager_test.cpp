@@ -47,6 +47,16 @@ TEST_F(OutGameUIManagerTest, ReopeningTheMainScreenLeavesAMarkerThatUsesUpOneClo
     EXPECT_EQ(ui->CurPopUpUI, waiting);
 }
 
+TEST_F(OutGameUIManagerTest, ClosingTheMainScreenFallsBackToTheLobbyAndFreesTheInput) {
+    const FrizoLobby& lobby = OpenLobby(3);
+    ui->CloseMainUI();
+    EXPECT_TRUE(ui->IsInputBlocked());
+    runtime.StepFor(0.5f);
+    EXPECT_TRUE(lobby.IsLive());
+    EXPECT_TRUE(ui->CurMainUI);
+    EXPECT_FALSE(ui->IsInputBlocked());
+}
+
 TEST_F(OutGameUIManagerTest, ATypeWithoutATemplateChangesNothing) {
     const auto shown = ui->OpenPopUpUI(eOutGamePopUpUIType_SimplePopup);
     EXPECT_FALSE(ui->OpenPopUpUI(eOutGamePopUpUIType_Max));

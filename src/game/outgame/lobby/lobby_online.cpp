@@ -88,15 +88,20 @@ void FrizoLobby::ShowNetworkState() {
 }
 
 void FrizoLobby::FollowNetwork() {
-    if (Use<HandledNetworkState>().OfflineMode != FrizoPlatformAdapter::IsAirplaneMode()) {
+    // The network may have come during the first stages, before any lobby had seen it missing.
+    const bool isSignInDue = !FrizoPlatformAdapter::IsProcessEnded();
+    if (isSignInDue || Use<HandledNetworkState>().OfflineMode != FrizoPlatformAdapter::IsAirplaneMode()) {
         LogDebug("Refresh Mode");
         OnReachabilityChanged(FrizoPlatformAdapter::IsAirplaneMode());
     }
 }
 
 void FrizoLobby::OnReachabilityChanged(bool offline) {
-    // A hidden lobby cannot reconnect; it catches up when it is next opened.
-    if (!offline && !IsLive()) {
+    const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
+    // A hidden lobby cannot reconnect, and one that is handing over to a stage would pull the player out of it again.
+    // They catch up at the next opening.
+    const bool isLeaving = ui->CurSubUI && ui->IsInputBlocked();
+    if (!offline && (!IsLive() || isLeaving)) {
         return;
     }
     Use<HandledNetworkState>().OfflineMode = offline;
@@ -104,7 +109,6 @@ void FrizoLobby::OnReachabilityChanged(bool offline) {
         StartRoutine(LobbyReConnection());
         return;
     }
-    const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
     if (std::ranges::any_of(kDisableOfflinePopupList, [&ui](auto type) { return ui->IsShowing(type); })) {
         ui->CurPopUpUI->OnClickClose();
     }

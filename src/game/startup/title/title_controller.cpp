@@ -94,7 +94,8 @@ Routine FrizoTitleController::ShowLoginBtn() {
     loadingLabel->SetActive(false);
     loginBtnGroup->SetActive(true);
     co_await EndOfFrame();
-    if (SocialPlatform::Of(FrizoPlatformAdapter::CurrentPlatform())) {
+    // A guest's account would have to be linked to the platform, which cannot be done yet.
+    if (FrizoPlatformAdapter::CurrentPlatform() != eLoginPlatform::None) {
         loginBtnGroup->position = kLoneStartButtonPosition;
         btnAnimator->Play("Title_play_button_appear");
     } else {
@@ -114,12 +115,13 @@ void FrizoTitleController::ShowSaveProgressPopUp() {
 }
 
 void FrizoTitleController::OnClickPlatformSelect(eLoginPlatform platform) {
-    FrizoLoadingManager::Instance()->SaveProgress(platform, Bind([this](bool success) {
-                                                      FrizoLoadingManager::Instance()->ShowLoadingIndicator(false);
-                                                      if (success) {
-                                                          btnAnimator->Play("Title_play_button_remain");
-                                                      }
-                                                  }));
+    const auto onAnswer = [this](bool success) {
+        FrizoLoadingManager::Instance()->ShowLoadingIndicator(false);
+        if (success) {
+            btnAnimator->Play("Title_play_button_remain");
+        }
+    };
+    FrizoLoadingManager::Instance()->SaveProgress(platform, Bind(onAnswer));
 }
 
 void FrizoTitleController::ShowToast(std::string_view titleKey, std::string message, std::string button,
