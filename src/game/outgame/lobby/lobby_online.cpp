@@ -89,7 +89,7 @@ void FrizoLobby::ShowNetworkState() {
 
 void FrizoLobby::FollowNetwork() {
     // The network may have come during the first stages, before any lobby had seen it missing.
-    const bool isSignInDue = !FrizoPlatformAdapter::IsProcessEnded();
+    const bool isSignInDue = !FrizoPlatformAdapter::IsAirplaneMode() && !FrizoNetworkManager::Instance()->HasAccount();
     if (isSignInDue || Use<HandledNetworkState>().OfflineMode != FrizoPlatformAdapter::IsAirplaneMode()) {
         LogDebug("Refresh Mode");
         OnReachabilityChanged(FrizoPlatformAdapter::IsAirplaneMode());
