@@ -4,17 +4,36 @@
 #include "drive/driver.h"
 #include "drive/stage_player.h"
 #include "drive/stage_source.h"
+#include "engine/net/web.h"
+#include "engine/scene/scenes.h"
+#include "game/foundation/components/small_components.h"
 #include "game/gameflow/board_queries.h"
 #include "game/gameflow/mission_board.h"
 #include "game/player/quick_start.h"
 #include "game/player/user_info.h"
+#include "game/startup/scene_names.h"
 
 namespace frizo::drive {
 
 namespace {
 
+// A start that is still at the splash or the title is given up, or the title would cover the board.
+void LeaveTitle(Driver& driver) {
+    if (Scenes::ActiveName() != kSplashScene && Scenes::ActiveName() != kStartScene) {
+        return;
+    }
+    const SceneOperation load = Scenes::Load("Empty");
+    driver.RunUntil([&] { return load.IsDone(); }, Time::kStep, "the end of the title");
+    if (const auto managers = Scenes::FindComponent<DontDestroyOnLoadObject>()) {
+        managers->GetNode().Destroy();
+    }
+    Web::DropAll();
+    driver.GetRuntime().Step();
+}
+
 // stage N | FILE | boss N | midboss N | checkmate
 void OpenStage(Driver& driver, Arguments& arguments, Json&) {
+    LeaveTitle(driver);
     StartWithoutTitle();
     const std::string whole = Arguments(arguments).Rest();
     const std::string what = arguments.Word();
