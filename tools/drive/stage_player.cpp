@@ -155,8 +155,6 @@ void StagePlayer::FollowTutorial() {
         Touch(tutorial.UITutorialPopUp->GetNode().GetComponentInChildren<Button>()->GetNode().WorldPosition());
     } else if (tutorial.eItemType != Game().nSelectItemId) {
         Touch(flow::Ui().GetItemButton(tutorial.eItemType)->GetNode().WorldPosition());
-    } else if (tutorial.eItemType != eGoodsType_NONE && !tutorial.lHilightCell.empty()) {
-        Tap(tutorial.lHilightCell.front()->pCoord);
     } else if (const std::optional<Point> move = StageBot().ChooseAmong(tutorial.lHilightCell)) {
         Tap(*move);
     }
