@@ -1,4 +1,5 @@
 #include "engine/draw/label.h"
+#include "game/board/block/block_entrance.h"
 #include "game/board/board.h"
 #include "game/effects/specials/special_effect_base.h"
 #include "game/foundation/pools/game_object_manager.h"
@@ -140,9 +141,11 @@ void FrizoCell::UpdateSpawn() {
     FrizoBlockInfo record;
     record.type =
         (cellInfo.bIndependent ? cellInfo.createMatchBlockInfo : board->stageInfo.createMatchBlockInfo).GetBlockType();
-    // New blocks come out from behind the HUD.
+    // The fall starts at the height of the HUD, but shows only from this cell on.
     const float height = FrizoGameUIManager::I()->turnInfo->turnLabel->GetNode().WorldPosition().y;
-    CreateBlock(record, {GetNode().WorldPosition().x, height}, false)->GetNode().position.x = Position().x;
+    Node& block = CreateBlock(record, {GetNode().WorldPosition().x, height}, false)->GetNode();
+    block.position.x = Position().x;
+    block.GetComponent<BlockEntrance>()->Begin(this);
 }
 
 Handle<FrizoBlockBase> FrizoCell::CreateBlock(FrizoBlockInfo info, bool bIsFirst) {
