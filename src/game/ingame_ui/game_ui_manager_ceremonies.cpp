@@ -49,6 +49,9 @@ void FrizoGameUIManager::GameStartAni() {
     const int slot = IntroSlot(FrizoUserStageInfo::GetEpisodeIndex(game.nStageId), game.bIsCheckMate, game.bIsBossGame);
     Play(*gameStartMessage, strStartAniName.at(slot), false, &FrizoGameUIManager::StartAniComplete);
     Overlay().Init();
+    if (!game.bIsTutorial) {
+        Overlay().FadeWithIntro();
+    }
     FrizoGameStageManager::I()->CheckMatchingStateBlock();
 }
 

@@ -1,4 +1,5 @@
 #include "game/board/board_test.h"
+#include "game/foundation/const_value.h"
 
 namespace frizo {
 namespace {
@@ -21,6 +22,24 @@ TEST_F(Falling, BlocksFallAsFarAsTheirPathGoes) {
         Move({2, static_cast<int>(std::ranges::count(source, ':'))});
         EXPECT_EQ(Column(1), column) << source;
     }
+}
+
+TEST_F(Falling, ANewBlockShowsOnlyBelowTheTopOfItsSpawnCell) {
+    Start("spawn 1,2 Y; : m _; : R R");
+    FrizoCell& spawnCell = Cell({1, 2});
+    player.Tap({2, 2});
+    int clippedFrames = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        runtime.Step();
+        const Handle<FrizoBlockBase> block = spawnCell.linkBlock;
+        if (block && block->panel->clip) {
+            const float top = block->GetNode().position.y + block->panel->ClipRect()->max.y;
+            EXPECT_NEAR(top, spawnCell.Position().y + VALUE::CELL_SIZE / 2.0f, 0.1f);
+            ++clippedFrames;
+        }
+    }
+    EXPECT_GT(clippedFrames, 0);
+    EXPECT_FALSE(spawnCell.linkBlock->panel->clip);
 }
 
 TEST_F(Falling, ABlockArrivesInAnEmptyGoldCageAndStays) {

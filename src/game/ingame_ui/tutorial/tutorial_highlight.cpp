@@ -2,6 +2,7 @@
 
 #include "engine/draw/panel.h"
 #include "engine/input/collider.h"
+#include "engine/motion/animator.h"
 #include "game/ingame_ui/hud_layers.h"
 
 namespace frizo {
@@ -28,6 +29,10 @@ COMPONENT(FrizoUITutorialHighlight) {
 
 void FrizoUITutorialHighlight::Init() {
     SetOverlay(true);
+}
+
+void FrizoUITutorialHighlight::FadeWithIntro() {
+    GetNode().GetComponent<Animator>()->Play("DimForIntro");
 }
 
 void FrizoUITutorialHighlight::EndTutorial() {

@@ -17,6 +17,8 @@ class FrizoUITutorialHighlight : public Component {
 
     // The overlay comes up, with all of the HUD below it.
     void Init();
+    // For an intro that no lesson follows: the overlay has faded by the time that it ends.
+    void FadeWithIntro();
     // `show` is about the shade: false lifts that part out of it.
     void SetItem(bool show);
     void SetChar(bool show);

@@ -4,6 +4,7 @@
 #include "engine/draw/panel.h"
 #include "engine/draw/sprite.h"
 #include "engine/motion/animator.h"
+#include "engine/text/format.h"
 #include "game/foundation/localization/localization.h"
 #include "game/outgame/overlays/toast_message.h"
 #include "game/outgame/tutorial/outgame_tutorial_manager.h"
@@ -79,7 +80,7 @@ void FrizoUIShopBundle::Init(ShopProductType productType, const IAPProduct& row,
 }
 
 void FrizoUIShopBundle::ShowCoinPack() {
-    coinLabel->SetText(std::to_string(product.coinPaymentCount));
+    coinLabel->SetText(Format("{0:N0}", product.coinPaymentCount));
     const int number = std::atoi(PictureNumber(product).c_str());
     bundleSprite->SetSprite(coinSprites.at(std::clamp<int>(number, 1, coinSprites.size()) - 1));
 }
@@ -100,7 +101,7 @@ void FrizoUIShopBundle::ShowPass() {
 }
 
 void FrizoUIShopBundle::ShowBundle() {
-    coinLabel->SetText(std::to_string(product.coinPaymentCount));
+    coinLabel->SetText(Format("{0:N0}", product.coinPaymentCount));
     for (const Handle<Label>& label : listItemLabel) {
         label->SetText(Format("x{0}", product.itemPaymentCount));
     }
