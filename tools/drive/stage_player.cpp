@@ -1,5 +1,6 @@
 #include "drive/stage_player.h"
 
+#include "drive/board_audit.h"
 #include "drive/stage_bot.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -44,8 +45,14 @@ bool IsAtRest() {
            !FrizoObjectBase::isBubble && !game.bIsCrashWall && !AreGoalObjectsInFlight(game);
 }
 
-// For the message of a stall.
-std::string WhatIsBusy() {
+}  // namespace
+
+bool StagePlayer::RestWatch::HasComeToRest() {
+    quietFrames = FrizoGameManager::I() && IsAtRest() ? quietFrames + 1 : 0;
+    return quietFrames > kQuietFrames;
+}
+
+std::string StagePlayer::WhatIsBusy() {
     const Handle<FrizoGameManager> game = FrizoGameManager::I();
     if (!game) {
         return {};
@@ -68,8 +75,6 @@ std::string WhatIsBusy() {
     }
     return busy;
 }
-
-}  // namespace
 
 bool StagePlayer::HasEnded() {
     const Handle<FrizoGameManager> game = FrizoGameManager::I();
@@ -126,8 +131,11 @@ void StagePlayer::Touch(Vec2 world) {
 }
 
 void StagePlayer::Settle() {
-    int quiet = 0;
-    RunUntil([&] { return HasEnded() || (quiet = IsAtRest() ? quiet + 1 : 0) > kQuietFrames; }, "the board to rest");
+    RestWatch watch;
+    RunUntil([&] { return HasEnded() || watch.HasComeToRest(); }, "the board to rest");
+    if (!HasEnded()) {
+        AuditRestingBoard();
+    }
 }
 
 bool StagePlayer::PlayToEnd() {

@@ -10,6 +10,15 @@ namespace frizo::drive {
 // throws std::runtime_error.
 class StagePlayer {
   public:
+    // Ask it once in each frame.
+    class RestWatch {
+      public:
+        bool HasComeToRest();
+
+      private:
+        int quietFrames = 0;
+    };
+
     explicit StagePlayer(engine::Runtime& runtime) : runtime(runtime) {}
 
     // Opens the game scene, on that stage or else on the player's own, and runs until the board takes taps.
@@ -21,13 +30,15 @@ class StagePlayer {
     void Tap(Point cell);
     // Waits no longer than a quick finger takes, so the game may well ignore it.
     void TapNow(Point cell);
-    // Runs until the board is at rest and takes taps, or the stage has ended.
+    // Runs until the board is at rest and takes taps, or the stage has ended. Audits a board at rest.
     void Settle();
     // Lets the bot play until the stage has ended, and tells whether it was won.
     bool PlayToEnd();
 
     // Once the win has been recorded, or the loss shown.
     static bool HasEnded();
+    // For the message of a stall.
+    static std::string WhatIsBusy();
 
   private:
     void Touch(engine::Vec2 world);

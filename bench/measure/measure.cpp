@@ -1,0 +1,52 @@
+#include "measure.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+
+namespace frizo::measure {
+
+drive::Json Do(drive::Driver& driver, const std::string& command) {
+    drive::Json answer = driver.Execute(command);
+    if (!answer["ok"] || engine::FailureCount() > 0) {
+        throw std::runtime_error(command + ": " + answer.value("error", "a failure was counted"));
+    }
+    return answer;
+}
+
+void Reach(drive::Driver& driver, const std::string& control) {
+    constexpr int kMostTries = 120;
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        Do(driver, "wait 0.5");
+        if (driver.Execute("expect ui controls has " + control)["ok"]) {
+            return;
+        }
+        for (const char* const wayOn : {"press Ok", "press Start", "press Close"}) {
+            if (driver.Execute(wayOn)["ok"]) {
+                break;
+            }
+        }
+    }
+    throw std::runtime_error(control + " stays out of reach: " + Do(driver, "ui").dump());
+}
+
+pid_t StartApart(const std::function<void()>& work) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0) {
+        throw std::runtime_error("no further process can be started");
+    }
+    if (child > 0) {
+        return child;
+    }
+    try {
+        work();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        std::exit(EXIT_FAILURE);
+    }
+    std::exit(EXIT_SUCCESS);
+}
+
+}  // namespace frizo::measure

@@ -1,0 +1,36 @@
+// The measurements of bench/run. Each prints its figures, and answers false when it found a fault.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "drive/driver.h"
+
+namespace frizo::measure {
+
+inline constexpr int kStages = 100;
+inline constexpr double kMegabyte = 1024 * 1024;
+
+struct Request {
+    int firstSeed = 1;
+    int seeds = 20;
+    int kills = 200;
+    int jobs = 1;
+};
+
+bool Soak(const Request& request);
+bool Kills(const Request& request);
+bool Memory(const Request& request);
+bool Speed(const Request& request);
+
+// Runs one driver command. Throws when it fails or leaves a counted failure.
+drive::Json Do(drive::Driver& driver, const std::string& command);
+// Presses its way through the title and the lobby's popups until that control is within reach.
+void Reach(drive::Driver& driver, const std::string& control);
+// Runs the work in a process of its own, which exits with 0 unless the work throws.
+pid_t StartApart(const std::function<void()>& work);
+
+}  // namespace frizo::measure

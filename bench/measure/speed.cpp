@@ -1,0 +1,244 @@
+// Frames are timed by the CPU time of the game's thread, which other work on the machine disturbs far less than the
+// wall clock. The table is a report: a figure over its budget is marked, and is no fault.
+#include <fmt/core.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <numeric>
+
+#include "drive/stage_bot.h"
+#include "drive/stage_player.h"
+#include "engine/draw/draw_list.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "engine/window/window.h"
+#include "game/gameflow/board_queries.h"
+#include "game/startup/scene_names.h"
+#include "measure.h"
+
+namespace frizo::measure {
+namespace {
+
+namespace fs = std::filesystem;
+using drive::StagePlayer;
+
+constexpr int kRounds = 5;
+constexpr int kStarts = 9;
+constexpr int kFramesOfThought = 30;
+constexpr int kStageInWindow = 90;
+constexpr int kMovesInWindow = 4;
+// Nine by nine, with the two blocks of `pair` side by side in the middle.
+constexpr auto kFullBoard = R"(stage 1
+moves 30
+colours R Y G B
+goals red 900, blue 900
+stars 1000 2000 3000
+: . . . . . . . . .
+: . . . . . . . . .
+: . . . . . . . . .
+: . . . . . . . . .
+: . . . . {} . . .
+: . . . . . . . . .
+: . . . . . . . . .
+: . . . . . . . . .
+: . . . . . . . . .
+)";
+constexpr Point kMiddle{5, 5};
+
+void PrintRow(std::string_view what, double figure, double budget, std::string_view unit) {
+    fmt::print("| {} | {:.3g}{} | {:.3g}{} |{}\n", what, figure, unit, budget, unit, figure > budget ? " OVER" : "");
+    std::fflush(stdout);
+}
+
+double Percentile(std::vector<double> values, int percent) {
+    std::ranges::sort(values);
+    return values.at((values.size() - 1) * percent / 100);
+}
+
+double Milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Steps the game, and keeps what each frame cost.
+struct Stopwatch {
+    void Frame() {
+        const double start = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+        Runtime::Current().Step();
+        drawCalls.push_back(window ? Show() : std::ssize(drawList.Build().batches));
+        frames.push_back(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
+    }
+
+    int Show() const {
+        window->Draw();
+        window->Present();
+        return window->DrawCalls();
+    }
+
+    void RunToRest() {
+        StagePlayer::RestWatch watch;
+        do {
+            Frame();
+        } while (!watch.HasComeToRest() && !(FrizoGameManager::I() && StagePlayer::HasEnded()));
+    }
+
+    void Move(Point cell) {
+        Input::QueueTap(Board().CellAt(cell)->GetNode().WorldPosition());
+        RunToRest();
+    }
+
+    void PlayMoves(int moves) {
+        for (; moves > 0 && !StagePlayer::HasEnded(); --moves) {
+            for (int frame = 0; frame < kFramesOfThought; ++frame) {
+                Frame();
+            }
+            Move(drive::StageBot().ChooseMove().value());
+        }
+    }
+
+    void OpenStage() {
+        Scenes::Load(kGameScene);
+        RunToRest();
+    }
+
+    Window* window = nullptr;
+    DrawList drawList;
+    std::vector<double> frames;
+    std::vector<double> drawCalls;
+};
+
+void OpenFullBoard(drive::Driver& driver, std::string_view pair) {
+    const TemporaryFolder folder;
+    const fs::path source = folder.Path() / "full_board.txt";
+    WriteFileAtomically(source, fmt::format(kFullBoard, pair));
+    Do(driver, "stage " + source.string());
+}
+
+void MeasureFrames() {
+    constexpr int kMoves = 20;
+    Stopwatch play;
+    Stopwatch combinations;
+    for (int seed = 1; seed <= kRounds; ++seed) {
+        drive::Driver driver({.offline = true, .seed = seed});
+        Do(driver, fmt::format("level {}", kStageInWindow));
+        OpenFullBoard(driver, ". .");
+        play.PlayMoves(kMoves);
+        for (const char* const pair : {"R@ R*", "R@ B@"}) {
+            OpenFullBoard(driver, pair);
+            combinations.Move(kMiddle);
+        }
+    }
+    const double mean = std::reduce(play.frames.begin(), play.frames.end()) / std::ssize(play.frames);
+    PrintRow("Logic and draw list, full board: mean frame", mean, 0.25, " ms");
+    PrintRow("The same, 99th percentile of ball + bomb and ball + ball", Percentile(combinations.frames, 99), 1, " ms");
+    PrintRow("Draw calls, full board: the most in any frame of play", Percentile(play.drawCalls, 100), 30, "");
+    PrintRow("The same, in those combinations", Percentile(combinations.drawCalls, 100), 30, "");
+}
+
+void MeasureEveryStage() {
+    drive::Driver driver({.offline = true});
+    double longest = 0;
+    double drawCalls = 0;
+    for (int stage = 1; stage <= kStages; ++stage) {
+        Do(driver, fmt::format("level {}", stage));
+        Do(driver, "lobby");
+        Stopwatch opening;
+        opening.OpenStage();
+        longest = std::max(longest, Percentile(opening.frames, 100));
+        drawCalls = std::max(drawCalls, opening.drawCalls.back());
+    }
+    PrintRow("The same, the most of any stage at rest", drawCalls, 30, "");
+    PrintRow("Opening each stage: longest frame, logic and draw list", longest, 50, " ms");
+}
+
+// The way of a player, so that the pictures of the title and the lobby have been loaded too.
+void PlayInWindow(const fs::path& dataDir) {
+    // Shows a frame now and then while the driver steps.
+    struct Glances : Service {
+        void Run(Phase phase) override {
+            if (window && phase == Phase::Outgoing && Time::Frame() % kFramesOfThought == 0) {
+                window->Draw();
+                window->Present();
+            }
+        }
+        Window* window = nullptr;
+    };
+    drive::Driver driver({.dataDir = dataDir, .offline = true});
+    Do(driver, fmt::format("level {}", kStageInWindow));
+    Window window({.title = "Frizo"});
+    Use<Glances>().window = &window;
+    Do(driver, "boot");
+    Reach(driver, "Play");
+    Do(driver, "press Play");
+    Do(driver, "wait 1");
+    Use<Glances>().window = nullptr;
+    Stopwatch stopwatch{.window = &window};
+    stopwatch.OpenStage();
+    PrintRow("Opening the first stage of a run in a window: longest frame", Percentile(stopwatch.frames, 100), 50,
+             " ms");
+    stopwatch.PlayMoves(kMovesInWindow);
+}
+
+struct Cost {
+    double milliseconds;
+    double peakMegabytes;
+};
+
+Cost CostOf(const std::function<void()>& work) {
+    const double start = Milliseconds(CLOCK_MONOTONIC);
+    int status = 0;
+    rusage usage{};
+    wait4(StartApart(work), &status, 0, &usage);
+    if (status != 0) {
+        throw std::runtime_error("a measurement did not run to its end");
+    }
+    return {Milliseconds(CLOCK_MONOTONIC) - start, static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte};
+}
+
+Cost CostOfFirstFrame(const char* name, const fs::path& dataHome) {
+    return CostOf([&] {
+        const fs::path folder = Runtime::ContentBesideProgram().parent_path();
+        setenv("LD_PRELOAD", (folder / "first-frame.so").c_str(), true);
+        setenv("XDG_DATA_HOME", dataHome.c_str(), true);
+        execl((folder / name).c_str(), name, nullptr);
+        throw std::runtime_error(fmt::format("{} has not been built", name));
+    });
+}
+
+void MeasureInWindow() {
+    const TemporaryFolder data;
+    std::vector<double> bareStarts;
+    std::vector<double> gameStarts;
+    double barePeak = 0;
+    for (int start = 0; start < kStarts; ++start) {
+        const Cost bare = CostOfFirstFrame("bare-window", data.Path());
+        barePeak = bare.peakMegabytes;
+        bareStarts.push_back(bare.milliseconds);
+        gameStarts.push_back(CostOfFirstFrame("frizo", data.Path()).milliseconds);
+    }
+    const double peak = CostOf([&] { PlayInWindow(data.Path() / "player"); }).peakMegabytes;
+    const double bareStart = Percentile(bareStarts, 50);
+    PrintRow(fmt::format("Start to first frame (a bare window: {:.0f} ms)", bareStart), Percentile(gameStarts, 50),
+             2 * bareStart, " ms");
+    PrintRow(fmt::format("Peak memory in a stage, above a bare window's {:.0f} MB", barePeak), peak - barePeak, 120,
+             " MB");
+}
+
+}  // namespace
+
+bool Speed(const Request&) {
+    fmt::print("| What | Measured | At most |\n|---|---|---|\n");
+    // Apart, because a process hands its peak of memory on to those that it starts.
+    CostOf(MeasureFrames);
+    CostOf(MeasureEveryStage);
+    MeasureInWindow();
+    double load = 0;
+    getloadavg(&load, 1);
+    fmt::print("The machine's load was {:.1f}, on {} cores.\n", load, sysconf(_SC_NPROCESSORS_ONLN));
+    return true;
+}
+
+}  // namespace frizo::measure

@@ -1,0 +1,197 @@
+#include "drive/monkey.h"
+
+#include <nlohmann/json.hpp>
+
+#include "drive/board_audit.h"
+#include "drive/driver.h"
+#include "drive/stage_bot.h"
+#include "drive/stage_player.h"
+#include "engine/draw/screen.h"
+#include "engine/input/controls.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "game/gameflow/board_queries.h"
+#include "game/gameflow/presentation.h"
+#include "game/ingame_ui/tutorial/tutorial_manager.h"
+#include "game/ingame_ui/tutorial/tutorial_msg.h"
+
+namespace frizo::drive {
+namespace {
+
+constexpr float kPatienceSeconds = 120;
+constexpr int kMostActionsInAStage = 5000;
+constexpr int kHastyPercent = 45;
+constexpr int kHandsOffPercent = 15;
+constexpr int kLongestPauseFrames = 40;
+constexpr int kLongestDragFrames = 20;
+constexpr int kLongestAbsenceSeconds = 3600;
+constexpr int kPointsAcross = 1000;
+
+// Taken only once in so many times, or few stages would be played to their end.
+constexpr std::string_view kWaysOut[] = {"Pause", "Exit", "Restart"};
+constexpr int kReluctance = 4;
+
+bool IsBoardCovered() {
+    return flow::Ui().IsItemBarCovered() || FrizoTutorialManager::I()->UITutorialPopUp->bIsTutoPop;
+}
+
+bool IsBoardOpen() {
+    const Handle<FrizoGameManager> game = FrizoGameManager::I();
+    return game && game->bIsLoadingStage && !StagePlayer::HasEnded() && !IsBoardCovered();
+}
+
+// In a stage the item bar is always within reach, so there it takes a dialog to count.
+bool OffersAControl() {
+    const bool waitsForBoard = FrizoGameManager::I() && !IsBoardCovered();
+    return !waitsForBoard && !ReachableControls().empty();
+}
+
+std::string WhereItIs() {
+    std::string where = "in the scene " + Scenes::ActiveName() + ", with the controls";
+    for (const Control& control : ReachableControls()) {
+        where += " " + control.node->Name();
+    }
+    return where + StagePlayer::WhatIsBusy();
+}
+
+}  // namespace
+
+void Monkey::Roam(int actions) {
+    for (; actions > 0 && !runtime.IsQuitRequested(); --actions) {
+        Act();
+        Pause();
+    }
+}
+
+int Monkey::PlayStage() {
+    const Handle<FrizoGameManager> game = FrizoGameManager::I();
+    int moves = 0;
+    for (int actions = 0; game; ++actions) {
+        if (actions == kMostActionsInAStage) {
+            throw std::runtime_error("the monkey finds no way on " + WhereItIs());
+        }
+        moves = game->snUsedTurn;
+        Roam(1);
+    }
+    return moves;
+}
+
+void Monkey::Act() {
+    struct Action {
+        void (Monkey::*act)();
+        int percentOnBoard;
+        int percentElsewhere;
+    };
+    static constexpr Action kActions[] = {
+        {&Monkey::TapCell, 52, 0},       {&Monkey::TapGoodMove, 30, 0}, {&Monkey::TapControl, 9, 62},
+        {&Monkey::TapAnywhere, 5, 15},   {&Monkey::Drag, 2, 7},         {&Monkey::PressBack, 1, 15},
+        {&Monkey::LeaveAndReturn, 1, 1},
+    };
+    const auto share = IsBoardOpen() ? &Action::percentOnBoard : &Action::percentElsewhere;
+    int roll = Below(100);
+    const Action* const action =
+        std::ranges::find_if(kActions, [&](const Action& candidate) { return (roll -= candidate.*share) < 0; });
+    (this->*action->act)();
+    while (Input::HasQueuedEvents()) {
+        runtime.Step();
+    }
+}
+
+void Monkey::Pause() {
+    const int roll = Below(100);
+    if (roll < kHandsOffPercent) {
+        AwaitResponse();
+    } else if (roll >= kHandsOffPercent + kHastyPercent) {
+        runtime.StepFor(Below(kLongestPauseFrames) * Time::kStep);
+    }
+    if (FailureCount() > 0) {
+        throw std::runtime_error("a failure was counted " + WhereItIs());
+    }
+}
+
+void Monkey::AwaitResponse() {
+    StagePlayer::RestWatch watch;
+    const auto responds = [&] {
+        if (watch.HasComeToRest()) {
+            AuditRestingBoard();
+            return true;
+        }
+        return runtime.IsQuitRequested() || OffersAControl();
+    };
+    if (!runtime.StepUntil(responds, kPatienceSeconds)) {
+        throw std::runtime_error("the game stalls " + WhereItIs());
+    }
+}
+
+void Monkey::TapCell() {
+    const CellList cells = flow::CellsWhere(flow::IsReal);
+    Input::QueueTap(cells[Below(cells.size())]->GetNode().WorldPosition());
+}
+
+// Without these it would hardly ever fire a combination, or win.
+void Monkey::TapGoodMove() {
+    if (const std::optional<Point> move = StageBot().ChooseMove()) {
+        Input::QueueTap(Board().CellAt(*move)->GetNode().WorldPosition());
+    }
+}
+
+void Monkey::TapControl() {
+    const std::vector<Control> controls = ReachableControls();
+    if (controls.empty()) {
+        return;
+    }
+    const Control& control = controls[Below(controls.size())];
+    if (std::ranges::count(kWaysOut, control.node->Name()) == 0 || Below(kReluctance) == 0) {
+        Input::QueueTap(*control.point);
+    }
+}
+
+void Monkey::TapAnywhere() {
+    Input::QueueTap(AnyPoint());
+}
+
+void Monkey::Drag() {
+    const Vec2 from = AnyPoint();
+    const Vec2 to = AnyPoint();
+    const int frames = 1 + Below(kLongestDragFrames);
+    Input::QueuePress(from);
+    for (int frame = 1; frame <= frames; ++frame) {
+        runtime.Step();
+        Input::QueueMove(Lerp(from, to, static_cast<float>(frame) / frames));
+    }
+    Input::QueueRelease(to);
+}
+
+void Monkey::PressBack() {
+    Input::QueueBack();
+}
+
+void Monkey::LeaveAndReturn() {
+    runtime.Notify(AppEvent::FocusLost);
+    runtime.Notify(AppEvent::Paused);
+    Time::ShiftWallClock(Below(kLongestAbsenceSeconds) * int64_t{1000});
+    runtime.Notify(AppEvent::Resumed);
+    runtime.Notify(AppEvent::FocusGained);
+}
+
+Vec2 Monkey::AnyPoint() {
+    const Vec2 share{Below(kPointsAcross), Below(kPointsAcross)};
+    return Screen::View().min + Screen::View().Size() * share / kPointsAcross;
+}
+
+namespace {
+
+// monkey SEED [ACTIONS]
+void LetLoose(Driver& driver, Arguments& arguments, Json& answer) {
+    Monkey monkey(driver.GetRuntime(), arguments.Int());
+    if (arguments.IsEmpty()) {
+        answer["moves"] = monkey.PlayStage();
+    } else {
+        monkey.Roam(arguments.Int());
+    }
+}
+
+const Driver::Commands kCommands = {{"monkey", LetLoose}};
+
+}  // namespace
+}  // namespace frizo::drive
