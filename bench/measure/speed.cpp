@@ -28,7 +28,8 @@ constexpr int kRounds = 5;
 constexpr int kStarts = 9;
 constexpr int kFramesOfThought = 30;
 constexpr int kStageInWindow = 90;
-constexpr int kMovesInWindow = 4;
+constexpr int kFramesOfOpening = 30;
+constexpr int kFramesBetweenGlances = 50;
 // Nine by nine, with the two blocks of `pair` side by side in the middle.
 constexpr auto kFullBoard = R"(stage 1
 moves 30
@@ -78,6 +79,12 @@ struct Stopwatch {
         return window->DrawCalls();
     }
 
+    void Run(int count) {
+        for (; count > 0; --count) {
+            Frame();
+        }
+    }
+
     void RunToRest() {
         StagePlayer::RestWatch watch;
         do {
@@ -92,9 +99,7 @@ struct Stopwatch {
 
     void PlayMoves(int moves) {
         for (; moves > 0 && !StagePlayer::HasEnded(); --moves) {
-            for (int frame = 0; frame < kFramesOfThought; ++frame) {
-                Frame();
-            }
+            Run(kFramesOfThought);
             Move(drive::StageBot().ChooseMove().value());
         }
     }
@@ -159,7 +164,7 @@ void PlayInWindow(const fs::path& dataDir) {
     // Shows a frame now and then while the driver steps.
     struct Glances : Service {
         void Run(Phase phase) override {
-            if (window && phase == Phase::Outgoing && Time::Frame() % kFramesOfThought == 0) {
+            if (window && phase == Phase::Outgoing && Time::Frame() % kFramesBetweenGlances == 0) {
                 window->Draw();
                 window->Present();
             }
@@ -176,10 +181,12 @@ void PlayInWindow(const fs::path& dataDir) {
     Do(driver, "wait 1");
     Use<Glances>().window = nullptr;
     Stopwatch stopwatch{.window = &window};
-    stopwatch.OpenStage();
+    Scenes::Load(kGameScene);
+    stopwatch.Run(kFramesOfOpening);
     PrintRow("Opening the first stage of a run in a window: longest frame", Percentile(stopwatch.frames, 100), 50,
              " ms");
-    stopwatch.PlayMoves(kMovesInWindow);
+    Use<Glances>().window = &window;
+    Do(driver, "auto");
 }
 
 struct Cost {

@@ -3,6 +3,7 @@
 
 #include "drive/driver.h"
 #include "drive/scenario.h"
+#include "engine/core/log.h"
 
 namespace {
 
@@ -27,8 +28,9 @@ int main(int argc, char** argv) {
             std::cout << Usage(Program::Driver);
         } else if (options.scenario.empty()) {
             Converse(options);
-        } else if (!drive::RunScenario(options)) {
-            return EXIT_FAILURE;
+        } else {
+            engine::SetLogThreshold(engine::LogLevel::Warning);
+            return drive::RunScenario(options) ? EXIT_SUCCESS : EXIT_FAILURE;
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

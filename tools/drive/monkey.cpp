@@ -59,7 +59,7 @@ std::string WhereItIs() {
 void Monkey::Roam(int actions) {
     for (; actions > 0 && !runtime.IsQuitRequested(); --actions) {
         Act();
-        Pause();
+        Pause([this] { return runtime.IsQuitRequested(); });
     }
 }
 
@@ -71,7 +71,8 @@ int Monkey::PlayStage() {
             throw std::runtime_error("the monkey finds no way on " + WhereItIs());
         }
         moves = game->snUsedTurn;
-        Roam(1);
+        Act();
+        Pause([game] { return !game; });
     }
     return moves;
 }
@@ -97,10 +98,10 @@ void Monkey::Act() {
     }
 }
 
-void Monkey::Pause() {
+void Monkey::Pause(const std::function<bool()>& isDone) {
     const int roll = Below(100);
     if (roll < kHandsOffPercent) {
-        AwaitResponse();
+        AwaitResponse(isDone);
     } else if (roll >= kHandsOffPercent + kHastyPercent) {
         runtime.StepFor(Below(kLongestPauseFrames) * Time::kStep);
     }
@@ -109,14 +110,14 @@ void Monkey::Pause() {
     }
 }
 
-void Monkey::AwaitResponse() {
+void Monkey::AwaitResponse(const std::function<bool()>& isDone) {
     StagePlayer::RestWatch watch;
     const auto responds = [&] {
         if (watch.HasComeToRest()) {
             AuditRestingBoard();
             return true;
         }
-        return runtime.IsQuitRequested() || OffersAControl();
+        return isDone() || OffersAControl();
     };
     if (!runtime.StepUntil(responds, kPatienceSeconds)) {
         throw std::runtime_error("the game stalls " + WhereItIs());

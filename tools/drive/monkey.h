@@ -21,8 +21,8 @@ class Monkey {
 
   private:
     void Act();
-    void Pause();
-    void AwaitResponse();
+    void Pause(const std::function<bool()>& isDone);
+    void AwaitResponse(const std::function<bool()>& isDone);
 
     void TapCell();
     void TapGoodMove();

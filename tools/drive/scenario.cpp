@@ -77,7 +77,6 @@ bool RunScenario(const Options& options) {
     const fs::path script = fs::absolute(options.scenario);
     const engine::TemporaryFolder data;
     fs::current_path(script.parent_path());
-    engine::SetLogThreshold(engine::LogLevel::Warning);
     return std::ranges::all_of(ReadLives(script),
                                [&](const Life& life) { return LiveApart(life, script, data.Path()); });
 }

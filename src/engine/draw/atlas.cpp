@@ -46,6 +46,7 @@ class Atlas : public Service {
     struct Page {
         explicit Page(const std::filesystem::path& file) : size(PngSize(file)) {
             coloured.file = file;
+            coloured.isBackground = file.filename().string().starts_with("backgrounds");
             grey.file = file;
             grey.grey = true;
         }

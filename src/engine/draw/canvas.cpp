@@ -12,8 +12,8 @@ uint8_t ToByte(float channel) {
     return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f);
 }
 
-Mesh::Point MakePoint(Vec2 position, Vec2 uv, Color color) {
-    return {position, uv, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}};
+Mesh::Point MakePoint(Vec2 position, Vec2 uv, Color color, bool additive) {
+    return {position, uv, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, additive};
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void Canvas::Quad(const Texture* texture, const Rect& area, const Rect& uv, Colo
     // Nearly everything on screen comes this way, so it skips the general shape's copies.
     const std::array positions = area.Corners();
     const std::array uvs = uv.Corners();
-    Mesh::Point point = MakePoint({}, {}, color * tint);
+    Mesh::Point point = MakePoint({}, {}, color * tint, additive);
     for (int i = 0; i < kQuadCorners; ++i) {
         point.position = transform.Apply(positions[i]);
         point.uv = uvs[i];
@@ -89,16 +89,16 @@ void Canvas::Add(const Texture* texture, std::span<const Vertex> corners) {
         return;
     }
     for (const Vertex& corner : corners) {
-        mesh.points.push_back(MakePoint(corner.position, corner.uv, corner.color));
+        mesh.points.push_back(MakePoint(corner.position, corner.uv, corner.color, additive));
     }
     AddFan(texture, static_cast<int>(corners.size()));
 }
 
 // Joins the last points into triangles.
 void Canvas::AddFan(const Texture* texture, int cornerCount) {
-    if (mesh.batches.empty() || mesh.batches.back().texture != texture || mesh.batches.back().additive != additive) {
+    if (mesh.batches.empty() || mesh.batches.back().texture != texture) {
         const int firstPoint = static_cast<int>(mesh.points.size()) - cornerCount;
-        mesh.batches.push_back({texture, additive, firstPoint, static_cast<int>(mesh.indices.size())});
+        mesh.batches.push_back({texture, firstPoint, static_cast<int>(mesh.indices.size())});
     }
     Mesh::Batch& batch = mesh.batches.back();
     const int first = batch.pointCount;

@@ -24,11 +24,11 @@ struct Mesh {
         Vec2 position;
         Vec2 uv;
         uint8_t color[4];
+        bool additive = false;
     };
 
     struct Batch {
         const Texture* texture;
-        bool additive;
         int firstPoint;  // Its indices count from here.
         int firstIndex;
         int pointCount = 0;

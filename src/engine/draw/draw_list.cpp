@@ -27,7 +27,7 @@ const Mesh& DrawList::Build(float magnification) {
     for (const Key& key : keys) {
         Emit(items[key.item]);
     }
-    return canvas.mesh;
+    return merger.Merge(canvas.mesh);
 }
 
 std::vector<const Drawable*> DrawList::Drawables() const {

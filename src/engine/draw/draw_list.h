@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/draw/batch_merger.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/placement.h"
 
@@ -52,6 +53,7 @@ class DrawList {
     std::vector<Key> keys;
     int visitedNodes = 0;
     Canvas canvas;
+    BatchMerger merger;
 };
 
 }  // namespace engine

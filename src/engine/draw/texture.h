@@ -11,7 +11,8 @@ namespace engine {
 // A picture that shapes are cut from. It reaches the graphics card only when a window first draws with it.
 struct Texture : Object {
     std::filesystem::path file;
-    bool grey = false;  // The file with its colours drained.
+    bool grey = false;          // The file with its colours drained.
+    bool isBackground = false;  // A page of one picture, not worth keeping once its screen has gone.
 
     // Without a file: RGBA rows from the top, and a revision that rises whenever they change.
     std::vector<uint8_t> pixels;

@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 #include <SDL_opengl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/guarded.h"
 
@@ -14,12 +17,29 @@ constexpr int kMipLevels = 2;
 // Keeps art that is shown at its own size on the full picture, where it is sharpest.
 constexpr float kMipBias = -0.9f;
 
-void DrainColours(SDL_Surface& surface) {
-    const std::span bytes(static_cast<uint8_t*>(surface.pixels), static_cast<size_t>(surface.pitch) * surface.h);
+void Premultiply(std::span<uint8_t> bytes) {
+    for (size_t i = 0; i < bytes.size(); i += kPixelBytes) {
+        const unsigned alpha = bytes[i + 3];
+        if (alpha != SDL_ALPHA_OPAQUE) {
+            for (uint8_t& channel : bytes.subspan(i, 3)) {
+                channel = static_cast<uint8_t>(channel * alpha / SDL_ALPHA_OPAQUE);
+            }
+        }
+    }
+}
+
+void DrainColours(std::span<uint8_t> bytes) {
     for (size_t i = 0; i < bytes.size(); i += kPixelBytes) {
         const int brightness = (bytes[i] * 30 + bytes[i + 1] * 59 + bytes[i + 2] * 11) / 100;
         std::fill_n(&bytes[i], 3, static_cast<uint8_t>(brightness));
     }
+}
+
+// A decoded page leaves a hole of many megabytes, which the C library would keep for itself.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 template <class Function>
@@ -28,7 +48,7 @@ Function* FindGl(const char* name) {
 }
 
 // SDL's renderer knows no mipmaps, and without them art that is shown small looks jagged.
-void AddMipmaps(SDL_Renderer& renderer, SDL_Texture& texture) {
+void AddMipmaps(SDL_Renderer& renderer, SDL_Texture& texture, int levels) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl") {
         return;
@@ -38,7 +58,7 @@ void AddMipmaps(SDL_Renderer& renderer, SDL_Texture& texture) {
     if (!generate || !set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) {
         return;
     }
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(levels));
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     generate(GL_TEXTURE_2D);
@@ -49,24 +69,38 @@ void AddMipmaps(SDL_Renderer& renderer, SDL_Texture& texture) {
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
     Copy& copy = copies[texture.GetLifetime()];
+    copy.keep = true;
+    copy.isBackground = texture.isBackground;
     if (std::exchange(copy.revision, texture.revision) == texture.revision) {
         return copy.texture.get();
     }
     Guarded(nullptr, "loading a texture", [&] {
         if (!texture.file.empty()) {
             copy.texture = Load(texture);
+            ReturnFreedMemory();
             return;
         }
         if (!copy.texture) {
             copy.texture = Create(texture.width, texture.height);
         }
-        SDL_UpdateTexture(copy.texture.get(), nullptr, texture.pixels.data(), texture.width * kPixelBytes);
+        std::vector<uint8_t> pixels = texture.pixels;
+        Premultiply(pixels);
+        SDL_UpdateTexture(copy.texture.get(), nullptr, pixels.data(), texture.width * kPixelBytes);
     });
     return copy.texture.get();
 }
 
 void TextureCache::Prune() {
-    std::erase_if(copies, [](const auto& copy) { return !copy.first.IsAlive(); });
+    std::erase_if(copies, [](const auto& copy) { return !copy.first.IsAlive() || !copy.second.keep; });
+    for (auto& [lifetime, copy] : copies) {
+        copy.keep = !copy.isBackground;
+    }
+}
+
+void TextureCache::UseHalfSize(bool half) {
+    if (std::exchange(halfSize, half) != half) {
+        copies.clear();
+    }
 }
 
 SdlPtr<SDL_Texture> TextureCache::Create(int width, int height) {
@@ -77,17 +111,22 @@ SdlPtr<SDL_Texture> TextureCache::Create(int width, int height) {
 }
 
 SdlPtr<SDL_Texture> TextureCache::Load(const Texture& texture) {
-    const std::string attempt = "read " + texture.file.string();
-    auto surface = Own(IMG_Load(texture.file.c_str()), attempt);
+    const auto halfFile = std::filesystem::path(texture.file).replace_extension(".half.png");
+    const bool isHalf = halfSize && std::filesystem::exists(halfFile);
+    const std::filesystem::path& file = isHalf ? halfFile : texture.file;
+    const std::string attempt = "read " + file.string();
+    auto surface = Own(IMG_Load(file.c_str()), attempt);
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), attempt);
     }
+    const std::span bytes(static_cast<uint8_t*>(surface->pixels), static_cast<size_t>(surface->pitch) * surface->h);
     if (texture.grey) {
-        DrainColours(*surface);
+        DrainColours(bytes);
     }
+    Premultiply(bytes);
     SdlPtr<SDL_Texture> loaded = Create(surface->w, surface->h);
     SDL_UpdateTexture(loaded.get(), nullptr, surface->pixels, surface->pitch);
-    AddMipmaps(renderer, *loaded);
+    AddMipmaps(renderer, *loaded, isHalf ? kMipLevels - 1 : kMipLevels);
     return loaded;
 }
 

@@ -7,20 +7,25 @@
 
 namespace engine {
 
-// The graphics card's copies of the textures that have been drawn.
+// The graphics card's copies of the textures that have been drawn, their colours multiplied by their alpha.
 class TextureCache {
   public:
     explicit TextureCache(SDL_Renderer& renderer) : renderer(renderer) {}
 
     // Null when it cannot be loaded, which is a failure the first time.
     SDL_Texture* Get(const Texture& texture);
-    // Lets go of the copies of textures that no longer exist.
+    // Lets go of the copies of textures that no longer exist, and of backgrounds that were not drawn since the last
+    // call.
     void Prune();
+    // Whether to load the half-size copy of a file that has one, for a quarter of the memory and of the time.
+    void UseHalfSize(bool half);
 
   private:
     struct Copy {
         SdlPtr<SDL_Texture> texture;
         int revision = -1;
+        bool keep = true;
+        bool isBackground = false;
     };
 
     SdlPtr<SDL_Texture> Create(int width, int height);
@@ -28,6 +33,7 @@ class TextureCache {
 
     SDL_Renderer& renderer;
     std::map<Lifetime, Copy> copies;
+    bool halfSize = false;
 };
 
 }  // namespace engine

@@ -51,6 +51,21 @@ SdlPtr<SDL_Window> OpenWindow(const Window::Options& options) {
                "open a window");
 }
 
+// With colours that are multiplied by their alpha beforehand, light is just a colour that covers nothing. So glows
+// and solid pictures share a draw call.
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Color Premultiplied(const Mesh::Point& point) {
+    const uint8_t alpha = point.color[3];
+    const auto scaled = [&](int channel) {
+        return static_cast<Uint8>(point.color[channel] * alpha / SDL_ALPHA_OPAQUE);
+    };
+    return {scaled(0), scaled(1), scaled(2), point.additive ? Uint8{0} : alpha};
+}
+
 }  // namespace
 
 struct Window::Device {
@@ -59,7 +74,8 @@ struct Window::Device {
           window(OpenWindow(options)),
           renderer(Own(SDL_CreateRenderer(window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC),
                        "start drawing")),
-          textures(*renderer) {}
+          textures(*renderer),
+          offscreen(options.offscreen) {}
 
     // Where the picture lies in the window, in the display's pixels.
     SDL_Rect PictureArea() const {
@@ -77,16 +93,15 @@ struct Window::Device {
         if (batch.texture && !texture) {
             return;
         }
-        const SDL_BlendMode blend = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         if (texture) {
-            SDL_SetTextureBlendMode(texture, blend);
+            SDL_SetTextureBlendMode(texture, PremultipliedBlend());
         } else {
-            SDL_SetRenderDrawBlendMode(renderer.get(), blend);
+            SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend());
         }
         vertices.clear();
-        for (const auto& [position, uv, color] : std::span(mesh.points).subspan(batch.firstPoint, batch.pointCount)) {
-            const Vec2 at = toDisplay.Apply(position);
-            vertices.push_back({{at.x, at.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}});
+        for (const Mesh::Point& point : std::span(mesh.points).subspan(batch.firstPoint, batch.pointCount)) {
+            const Vec2 at = toDisplay.Apply(point.position);
+            vertices.push_back({{at.x, at.y}, Premultiplied(point), {point.uv.x, point.uv.y}});
         }
         SDL_RenderGeometry(renderer.get(), texture, vertices.data(), batch.pointCount, &mesh.indices[batch.firstIndex],
                            batch.indexCount);
@@ -97,6 +112,7 @@ struct Window::Device {
     SdlPtr<SDL_Window> window;
     SdlPtr<SDL_Renderer> renderer;
     TextureCache textures;
+    bool offscreen;
     DrawList drawList;
     std::vector<SDL_Vertex> vertices;
     int drawCalls = 0;
@@ -117,6 +133,8 @@ void Window::Draw() {
     const Transform toDisplay = Transform::From({0, area.h}, 0, {scale.x, -scale.y}) * Screen::WorldToPixels();
     const Mesh& mesh = device->drawList.Build(scale.y);
     device->textures.Prune();
+    // The art has two pixels to a layout unit. Screenshots keep them all, as a phone's display would.
+    device->textures.UseHalfSize(!device->offscreen && area.h <= Screen::LayoutSize().y);
     device->drawCalls = 0;
     for (const Mesh::Batch& batch : mesh.batches) {
         device->Submit(mesh, batch, toDisplay);

@@ -124,7 +124,7 @@ TEST_F(DrawListTest, NestedClipsIntersectAndMasksUnite) {
     EXPECT_NEAR(masked.area, 3750, 1);
 }
 
-TEST_F(DrawListTest, OnlyAnotherTextureOrBlendBreaksABatchAndAlphaMultiplies) {
+TEST_F(DrawListTest, OnlyAnotherTextureBreaksABatchAndAlphaMultiplies) {
     Spawn(R"(<Panel alpha="0.5">
         <Sprite name="A" sprite="button_green"/>
         <Panel name="B" clip="10" alpha="0.5"><Sprite sprite="button_green" color="#ff000080"/></Panel>
@@ -133,8 +133,24 @@ TEST_F(DrawListTest, OnlyAnotherTextureOrBlendBreaksABatchAndAlphaMultiplies) {
         <Sprite name="Glow" sprite="button_green" additive="true"/>
     </Panel>)");
     const Mesh& mesh = list.Build();
-    EXPECT_EQ(mesh.batches.size(), 2u);
+    EXPECT_EQ(mesh.batches.size(), 1u);
     EXPECT_THAT(mesh.points.at(4).color, ElementsAre(255, 0, 0, 32));
+    EXPECT_FALSE(mesh.points.front().additive);
+    EXPECT_TRUE(mesh.points.back().additive);
+}
+
+TEST_F(DrawListTest, BatchesOfOneTextureMergeUnlessThatChangesThePicture) {
+    Node& row = Spawn(R"(<node>
+        <Sprite name="A" sprite="button_green" size="100 100"/>
+        <Sprite name="OverA" sprite="button_green" size="100 100" grey="true"/>
+        <Sprite name="B" sprite="button_green" size="100 100" pos="200 0"/>
+        <Sprite name="OverB" sprite="button_green" size="100 100" grey="true" pos="200 0"/>
+    </node>)");
+    EXPECT_EQ(list.Build().batches.size(), 2u);
+    row.Child(2).position.x = 90;
+    EXPECT_EQ(list.Build().batches.size(), 3u) << "B must stay over OverA, while OverB touches neither";
+    row.Child(3).position.x = 150;
+    EXPECT_EQ(list.Build().batches.size(), 4u);
 }
 
 TEST_F(DrawListTest, UnknownNamesAreErrorsInTemplatesAndFailuresAtRunTime) {

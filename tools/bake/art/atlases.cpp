@@ -46,6 +46,16 @@ Path RenderPage(const Page& page, const Cache& cache) {
     });
 }
 
+// Small windows load the half-size copy. Backgrounds have no pixels to spare for one.
+void WritePage(Job& job, const std::string& file, const Page& page) {
+    const Path whole = RenderPage(page, job.cache);
+    job.Link(file, whole);
+    if (!file.starts_with(kBackgrounds)) {
+        const auto halve = [&] { return Image::LoadPng(whole).Halved().ToPng(); };
+        job.Link(Path(file).replace_extension(".half.png"), job.cache.Get("half " + whole.filename().string(), halve));
+    }
+}
+
 std::string ListLine(const Placement& placement, std::string_view pageFile) {
     const Sprite& sprite = *placement.sprite;
     return fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", sprite.name, pageFile, placement.x, placement.y,
@@ -73,8 +83,7 @@ void BakeAtlases(Job& job) {
     }
     // Drawing the sprites ahead of their pages keeps all threads busy when only one page has changed.
     job.TryInParallel(sprites.size(), [&](size_t i) { Render(*sprites[i], job.cache); });
-    job.TryInParallel(pages.size(),
-                      [&](size_t i) { job.Link(pages[i].first, RenderPage(pages[i].second, job.cache)); });
+    job.TryInParallel(pages.size(), [&](size_t i) { WritePage(job, pages[i].first, pages[i].second); });
     job.Write("sprites.txt", list);
     job.cache.Trim();
 }

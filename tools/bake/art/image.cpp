@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 
 namespace bake {
 namespace {
@@ -60,6 +61,22 @@ void Image::Paste(const Image& picture, int left, int top, int padding) {
             At(left + x, top + y) = picture.At(std::clamp(x, 0, picture.width - 1), row);
         }
     }
+}
+
+Image Image::Halved() const {
+    Image half((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const int below = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int right = std::min(2 * x + 1, width - 1);
+            const std::array four = {At(2 * x, 2 * y), At(right, 2 * y), At(2 * x, below), At(right, below)};
+            for (const auto channel : {&Pixel::red, &Pixel::green, &Pixel::blue, &Pixel::alpha}) {
+                half.At(x, y).*channel =
+                    (four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel) / 4;
+            }
+        }
+    }
+    return half;
 }
 
 std::string Image::ToPng() const {

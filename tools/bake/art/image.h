@@ -27,6 +27,8 @@ class Image {
     void BleedColour();
     // Copies the picture in and repeats its edge `padding` pixels outwards, so that filtering finds no neighbour.
     void Paste(const Image& picture, int left, int top, int padding);
+    // Each pixel is the mean of four.
+    Image Halved() const;
     std::string ToPng() const;
 
     const int width;
