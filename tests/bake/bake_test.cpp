@@ -52,6 +52,9 @@ TEST_F(BakeTest, DrawsSpritesWithSharedDefinitionsAndFollowsTheirChanges) {
     const Image page = Image::LoadPng(out / "atlases/ui_0.png");
     EXPECT_THAT(page.At(0, 0), testing::FieldsAre(255, 0, 0, 255)) << "the edge is repeated into the padding";
     EXPECT_THAT(page.At(6, 4), testing::FieldsAre(255, 0, 0, 0)) << "the colour bleeds into the clear half";
+    const Image small = Image::LoadPng(out / "atlases/ui_0.half.png");
+    EXPECT_EQ(small.width * 2, page.width);
+    EXPECT_THAT(small.At(3, 2), testing::FieldsAre(255, 0, 0, 0));
 
     Put("art/shared/palette.svg", palette("#0000ff"));
     ASSERT_THAT(Run(), IsEmpty());

@@ -12,7 +12,7 @@ namespace engine {
 struct Texture : Object {
     std::filesystem::path file;
     bool grey = false;          // The file with its colours drained.
-    bool isBackground = false;  // A page of one picture, not worth keeping once its screen has gone.
+    bool isBackground = false;  // One picture that fills the screen, not worth keeping once that has gone.
 
     // Without a file: RGBA rows from the top, and a revision that rises whenever they change.
     std::vector<uint8_t> pixels;

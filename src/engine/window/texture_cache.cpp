@@ -69,8 +69,7 @@ void AddMipmaps(SDL_Renderer& renderer, SDL_Texture& texture, int levels) {
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
     Copy& copy = copies[texture.GetLifetime()];
-    copy.keep = true;
-    copy.isBackground = texture.isBackground;
+    copy.original = &texture;
     if (std::exchange(copy.revision, texture.revision) == texture.revision) {
         return copy.texture.get();
     }
@@ -90,11 +89,12 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
     return copy.texture.get();
 }
 
-void TextureCache::Prune() {
-    std::erase_if(copies, [](const auto& copy) { return !copy.first.IsAlive() || !copy.second.keep; });
-    for (auto& [lifetime, copy] : copies) {
-        copy.keep = !copy.isBackground;
-    }
+void TextureCache::Prune(const Mesh& frame) {
+    std::erase_if(copies, [&frame](const auto& entry) {
+        const auto& [lifetime, copy] = entry;
+        return !lifetime.IsAlive() || (copy.original->isBackground &&
+                                       std::ranges::count(frame.batches, copy.original, &Mesh::Batch::texture) == 0);
+    });
 }
 
 void TextureCache::UseHalfSize(bool half) {
@@ -126,7 +126,9 @@ SdlPtr<SDL_Texture> TextureCache::Load(const Texture& texture) {
     Premultiply(bytes);
     SdlPtr<SDL_Texture> loaded = Create(surface->w, surface->h);
     SDL_UpdateTexture(loaded.get(), nullptr, surface->pixels, surface->pitch);
-    AddMipmaps(renderer, *loaded, isHalf ? kMipLevels - 1 : kMipLevels);
+    if (!texture.isBackground) {
+        AddMipmaps(renderer, *loaded, isHalf ? kMipLevels - 1 : kMipLevels);
+    }
     return loaded;
 }
 

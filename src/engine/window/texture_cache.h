@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/draw/canvas.h"
 #include "engine/draw/texture.h"
 #include "engine/window/sdl_handles.h"
 
@@ -14,9 +15,8 @@ class TextureCache {
 
     // Null when it cannot be loaded, which is a failure the first time.
     SDL_Texture* Get(const Texture& texture);
-    // Lets go of the copies of textures that no longer exist, and of backgrounds that were not drawn since the last
-    // call.
-    void Prune();
+    // Lets go of the copies of textures that no longer exist, and of backgrounds that this frame lacks.
+    void Prune(const Mesh& frame);
     // Whether to load the half-size copy of a file that has one, for a quarter of the memory and of the time.
     void UseHalfSize(bool half);
 
@@ -24,8 +24,7 @@ class TextureCache {
     struct Copy {
         SdlPtr<SDL_Texture> texture;
         int revision = -1;
-        bool keep = true;
-        bool isBackground = false;
+        const Texture* original = nullptr;
     };
 
     SdlPtr<SDL_Texture> Create(int width, int height);

@@ -132,7 +132,7 @@ void Window::Draw() {
     const Vec2 scale(area.w / Screen::PixelSize().x, area.h / Screen::PixelSize().y);
     const Transform toDisplay = Transform::From({0, area.h}, 0, {scale.x, -scale.y}) * Screen::WorldToPixels();
     const Mesh& mesh = device->drawList.Build(scale.y);
-    device->textures.Prune();
+    device->textures.Prune(mesh);
     // The art has two pixels to a layout unit. Screenshots keep them all, as a phone's display would.
     device->textures.UseHalfSize(!device->offscreen && area.h <= Screen::LayoutSize().y);
     device->drawCalls = 0;
