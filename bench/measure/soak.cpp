@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kBossStages = 10;
 constexpr int kRoamsForEachSeed = 5;
-constexpr int kActionsInALife = 400;
+constexpr int kActionsInARoam = 250;
 constexpr int kLongestGameSeconds = 300;
 constexpr auto kItems = "give 2001 5\ngive 2002 5\ngive 2003 5\ngive 2004 5\n";
 constexpr auto kBoosters = "give 1001 5\ngive 1002 5\ngive 1003 5\n";
@@ -28,8 +28,11 @@ void AddStageGames(std::vector<std::string>& scripts, int seed, int level, const
 // Two lives from the splash. A player's level, wealth and network all follow from the seed.
 std::string Roaming(int seed) {
     constexpr int kLevelStride = 37;
-    const std::string start = fmt::format("start --seed {}{}\n", seed, seed % 3 == 0 ? " --offline" : "");
-    const std::string life = fmt::format("{}boot\nmonkey {} {}\n", start, seed, kActionsInALife);
+    const bool isOffline = seed % 3 == 0;
+    const std::string start = fmt::format("start --seed {}{}\n", seed, isOffline ? " --offline" : "");
+    const std::string roam = fmt::format("monkey {} {}\n", seed, kActionsInARoam);
+    const std::string outage = "network off\n" + roam + "network on\n";
+    const std::string life = start + "boot\n" + roam + (isOffline ? roam : outage) + roam;
     if (seed % kRoamsForEachSeed == 0) {
         return life + life;
     }

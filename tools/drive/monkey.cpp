@@ -57,9 +57,9 @@ std::string WhereItIs() {
 }  // namespace
 
 void Monkey::Roam(int actions) {
-    for (; actions > 0 && !runtime.IsQuitRequested(); --actions) {
+    for (; actions > 0; --actions) {
         Act();
-        Pause([this] { return runtime.IsQuitRequested(); });
+        Pause([] { return false; });
     }
 }
 

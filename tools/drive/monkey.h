@@ -14,7 +14,7 @@ class Monkey {
   public:
     Monkey(engine::Runtime& runtime, uint32_t seed) : runtime(runtime), whims(seed) {}
 
-    // Stops early when it has quit the app.
+    // It goes on when it has quit the app, which is only a request to whoever steps the runtime.
     void Roam(int actions);
     // Goes on until it has left the open stage, by whichever door. Answers the moves that it made there.
     int PlayStage();
