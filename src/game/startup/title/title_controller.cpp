@@ -40,7 +40,7 @@ FrizoTitleController::Callback Logged(const char* parameter, FrizoTitleControlle
 }  // namespace
 
 COMPONENT(FrizoTitleController) {
-    FIELDS(spineTitleAnim, spineTitleLogoAnim, loadingLabel, loginBtnGroup, btnAnimator, fadeGroup);
+    FIELDS(titleSkeleton, titleLogoSkeleton, loadingLabel, loginBtnGroup, btnAnimator, fadeGroup);
     FIELDS(toastPopup, exitGamePopup, saveProgressPopup);
     HANDLERS(OnClickGameStart, ShowSaveProgressPopUp);
 }
@@ -48,15 +48,15 @@ COMPONENT(FrizoTitleController) {
 // On a screen wider than the design's, the picture grows to fill it.
 void FrizoTitleController::Start() {
     const float widening = Screen::LayoutSize().x / Screen::kDesignSize.x;
-    Node& picture = spineTitleAnim->GetNode();
+    Node& picture = titleSkeleton->GetNode();
     picture.scale = Vec2::Both(picture.scale.x * widening);
 }
 
 void FrizoTitleController::ShowTitle() {
     SetAlpha(1);
     IsCompleted = false;
-    spineTitleAnim->ClearTracks();
-    TrackEntry& opening = spineTitleAnim->SetAnimation(0, "title_start", false);
+    titleSkeleton->ClearTracks();
+    TrackEntry& opening = titleSkeleton->SetAnimation(0, "title_start", false);
     opening.onStart = [this] { Invoke(kLogoDelaySeconds, [this] { ShowTitleLogo(); }); };
     opening.onComplete = [this] { OnOpeningPlayed(); };
 }
@@ -67,12 +67,12 @@ void FrizoTitleController::OnOpeningPlayed() {
     if (!loginBtnGroup->IsActive()) {
         ShowLoadingLabel();
     }
-    spineTitleAnim->AddAnimation(0, "title_idle", true);
+    titleSkeleton->AddAnimation(0, "title_idle", true);
 }
 
 void FrizoTitleController::ShowTitleLogo() {
-    spineTitleLogoAnim->GetNode().SetActive(true);
-    spineTitleLogoAnim->SetAnimation(0, "title_start", false);
+    titleLogoSkeleton->GetNode().SetActive(true);
+    titleLogoSkeleton->SetAnimation(0, "title_start", false);
 }
 
 void FrizoTitleController::ShowLoadingLabel() {

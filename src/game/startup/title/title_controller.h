@@ -57,8 +57,8 @@ class FrizoTitleController : public Component {
     void ShowToast(std::string_view titleKey, std::string message, std::string button, Callback action);
     void OnClickPlatformSelect(eLoginPlatform platform);
 
-    Handle<Skeleton> spineTitleAnim;
-    Handle<Skeleton> spineTitleLogoAnim;
+    Handle<Skeleton> titleSkeleton;
+    Handle<Skeleton> titleLogoSkeleton;
     Handle<Node> loadingLabel;
     Handle<FrizoUIToastPopup> toastPopup;
     Handle<Node> loginBtnGroup;
