@@ -40,6 +40,12 @@ TEST(StageSource, AStageThatBreaksARuleIsRefusedAtItsLine) {
         {"K = cake; : K +; : + .; goals cake", ":3: the large object at (1, 1) needs a \"+\" at (2, 2)"},
         {": . .; : . .; ice 1,1-2,3 red 5; goals red 1", ":4: the wall covers (1, 3)"},
         {": . .; goals red 1; step Key", ":4: a step needs"},
+        {": R x; goals box; step Key hammer tap 2,1", ":1: the finger of Key is not on a colour block"},
+        {": .; : .; : .; : .; : .; : .; : .; : .; : .; : .; goals red 1", ":11: a grid has at most 9"},
+        {": xR xB; goals red box", ":3: a goal has the one colour of its obstacles"},
+        {": bR bR; goals mixed ball", ":3: a goal has the one colour of its obstacles"},
+        {": d .; : . !; goals doll", ":1: what starts at (1, 1) never comes to an exit"},
+        {"S = soda_bottle red left; : S + .; colours Y B; goals soda_bottle", ":1: no block ever spawns that fills"},
     };
     for (const auto& broken : cases) {
         EXPECT_THAT([&] { Compile(broken.first); },

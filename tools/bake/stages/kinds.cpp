@@ -55,4 +55,10 @@ const Kind& KindOf(eBlockType type) {
     return kind != std::end(kKinds) ? *kind : kPlain;
 }
 
+bool LeavesThroughExit(eBlockType type) {
+    constexpr eBlockType kLeavers[] = {eBlockType_DOLL, eBlockType_GIANT_DOLL, eBlockType_DOLLBOX, eBlockType_TOYROCKET,
+                                       eBlockType_VIMP};
+    return std::ranges::count(kLeavers, type) > 0;
+}
+
 }  // namespace bake

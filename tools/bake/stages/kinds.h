@@ -20,5 +20,6 @@ struct Kind {
 };
 
 const Kind& KindOf(frizo::eBlockType type);
+bool LeavesThroughExit(frizo::eBlockType type);
 
 }  // namespace bake

@@ -41,7 +41,8 @@ void CheckColours(const WrittenCell& cell, const Kind& kind, const std::string& 
     if (cell.colours.size() > most) {
         line.Fail(fmt::format("{} takes at most {} colours", name, most));
     }
-    if (cell.colours.empty() && (kind.colours == Kind::OneOfSix || kind.colours == Kind::OneOfFour)) {
+    const bool hasColour = !cell.colours.empty() && cell.colours.front() != eColorType_NONE;
+    if (!hasColour && (kind.colours == Kind::OneOfSix || kind.colours == Kind::OneOfFour)) {
         line.Fail(name + " needs a colour");
     }
     const auto isUndrawn = [](eColorType colour) { return FourColourNumber(colour) < 0; };
@@ -90,6 +91,8 @@ void WrittenCell::AddWord(std::string_view word, const Line& line) {
         colours.push_back(*colour);
     } else if (word == "steel") {
         colours.push_back(eColorType_PURPLE);
+    } else if (word == "mixed") {
+        colours.push_back(eColorType_NONE);
     } else if (word == "falls" || word == "fixed") {
         falls = word == "falls";
     } else if (word == "end") {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "bake/stages/kinds.h"
 #include "bake/stages/stage_draft.h"
 #include "engine/core/parse.h"
 
@@ -70,9 +71,9 @@ bool StageDraft::HasCell(eCellType type) const {
 }
 
 bool StageDraft::NeedsExit() const {
-    constexpr eBlockType kLeavers[] = {eBlockType_DOLL,      eBlockType_GIANT_DOLL, eBlockType_DOLLBOX,
-                                       eBlockType_TOYROCKET, eBlockType_VIMP,       eBlockType_CLAWCRANE};
-    return std::ranges::any_of(kLeavers, [this](eBlockType type) { return Count(type) > 0; });
+    return std::ranges::any_of(file.stageDisposeInfos.values, [](const auto& place) {
+        return LeavesThroughExit(place.blockInfo.type) || place.blockInfo.type == eBlockType_CLAWCRANE;
+    });
 }
 
 CellSet ReadGrid(StageDraft& stage, const Legend& legend) {

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <set>
+
+#include "bake/stages/kinds.h"
 #include "bake/stages/stage_draft.h"
 
 namespace bake {
@@ -90,6 +93,24 @@ bool HasGoal(const StageDraft& stage, eBlockType type) {
                                [type](const auto& goal) { return goal.Info.type == type; });
 }
 
+// The icon of such a goal shows its colour, yet the goal counts every colour.
+void CheckGoalColour(const StageDraft& stage, const StageDraft::Goal& goal) {
+    const eBlockType type = goal.what.BlockType();
+    if (type != eBlockType_COLOR_BALL && type != eBlockType_COLOR_BOX && type != eBlockType_COLORBULB) {
+        return;
+    }
+    std::set<eColorType> colours;
+    for (const FrizoStageDisposeInfo& place : stage.file.stageDisposeInfos.values) {
+        if (place.blockInfo.type == type) {
+            colours.insert(place.blockInfo.colorType);
+        }
+    }
+    const eColorType shown = colours.size() == 1 ? *colours.begin() : eColorType_NONE;
+    if (!std::ranges::count(goal.what.colours, shown)) {
+        goal.line.Fail("a goal has the one colour of its obstacles, or is \"mixed\" if they have several");
+    }
+}
+
 // Where a block that leaves the cell downwards comes to a portal, if it does.
 std::optional<Point> NextPortalEntry(StageDraft& stage, Point at) {
     for (; at.IsOnBoard(); ++at.y) {
@@ -114,6 +135,36 @@ void CheckNoPortalLoop(StageDraft& stage) {
             if (!passed.insert(*entry).second) {
                 stage.heading.Fail(
                     fmt::format("blocks would fall through the portal at {} for ever", entry->ToString()));
+            }
+        }
+    }
+}
+
+bool FallsToAnExit(StageDraft& stage, Point at) {
+    while (at.IsOnBoard() && stage.Cell(at).type != eCellType_OUT) {
+        at = stage.Cell(at).type == eCellType_WARPIN ? PortalExit(stage, at) : at + kStepDown;
+    }
+    return at.IsOnBoard();
+}
+
+void CheckBlocks(StageDraft& stage) {
+    for (const Point at : kAllPoints) {
+        const FrizoBlockInfo& block = stage.Block(at);
+        if (LeavesThroughExit(block.type) && !FallsToAnExit(stage, at)) {
+            stage.heading.Fail(fmt::format("what starts at {} never comes to an exit", at.ToString()));
+        }
+        if (block.type == eBlockType_SODA_BOTTLE && !Spawns(stage, static_cast<eBlockType>(block.colorType))) {
+            stage.heading.Fail(fmt::format("no block ever spawns that fills the bottle at {}", at.ToString()));
+        }
+    }
+}
+
+// A lesson takes taps on colour blocks only, so a finger on anything else would hold the player for ever.
+void CheckFingers(StageDraft& stage) {
+    for (const FrizoNewTutorialInfo& step : stage.file.stageInfo.lTutorialInfo) {
+        for (const auto& [key, lit] : step.dHighlightCellInfo) {
+            if (lit.bIsTouch && stage.Block(lit.pPos).type > eBlockType_PURPLE) {
+                stage.heading.Fail(fmt::format("the finger of {} is not on a colour block", step.strMSG));
             }
         }
     }
@@ -169,8 +220,13 @@ void CheckStage(StageDraft& stage) {
     if (stage.NeedsExit() && !stage.HasCell(eCellType_OUT)) {
         stage.heading.Fail("the stage needs an exit");
     }
+    for (const StageDraft::Goal& goal : stage.goals) {
+        CheckGoalColour(stage, goal);
+    }
     CheckNoPortalLoop(stage);
+    CheckBlocks(stage);
     CheckWalls(stage);
+    CheckFingers(stage);
 }
 
 }  // namespace bake
