@@ -145,18 +145,19 @@ void MeasureFrames() {
 
 void MeasureEveryStage() {
     drive::Driver driver({.offline = true});
-    double longest = 0;
+    std::vector<double> longest;
     double drawCalls = 0;
     for (int stage = 1; stage <= kStages; ++stage) {
         Do(driver, fmt::format("level {}", stage));
         Do(driver, "lobby");
         Stopwatch opening;
         opening.OpenStage();
-        longest = std::max(longest, Percentile(opening.frames, 100));
+        longest.push_back(Percentile(opening.frames, 100));
         drawCalls = std::max(drawCalls, opening.drawCalls.back());
     }
     PrintRow("The same, the most of any stage at rest", drawCalls, 30, "");
-    PrintRow("Opening each stage: longest frame, logic and draw list", longest, 50, " ms");
+    PrintRow("Opening the first stage of a run: longest frame", longest.front(), 50, " ms");
+    PrintRow("The same, any later stage", Percentile({longest.begin() + 1, longest.end()}, 100), 50, " ms");
 }
 
 // The way of a player, so that the pictures of the title and the lobby have been loaded too.
@@ -183,8 +184,7 @@ void PlayInWindow(const fs::path& dataDir) {
     Stopwatch stopwatch{.window = &window};
     Scenes::Load(kGameScene);
     stopwatch.Run(kFramesOfOpening);
-    PrintRow("Opening the first stage of a run in a window: longest frame", Percentile(stopwatch.frames, 100), 50,
-             " ms");
+    PrintRow("The same, a first stage in a window, with drawing", Percentile(stopwatch.frames, 100), 50, " ms");
     Use<Glances>().window = &window;
     Do(driver, "auto");
 }
