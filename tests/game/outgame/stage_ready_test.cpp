@@ -2,6 +2,8 @@
 
 #include "engine/motion/animator.h"
 #include "game/outgame/ready/item_control.h"
+#include "game/startup/loading_manager.h"
+#include "game/teams/friends_area.h"
 #include "outgame_test.h"
 
 namespace frizo {
@@ -68,6 +70,12 @@ TEST_F(StageReadyTest, WithoutAHeartOnlyInfiniteHeartsLetTheStageStart) {
     Player().userExpireInfo.SetInfiniteHeart(true, 600);
     dialog.OnClickStartBtn();
     EXPECT_EQ(starts, 1);
+}
+
+TEST_F(StageReadyTest, AFailedLinkIsExplained) {
+    Open(3).GetNode().GetComponentInChildren<FriendsArea>()->OnClickConnectFacebook();
+    EXPECT_TRUE(ui->IsShowing(eOutGamePopUpUIType_AccountFailed));
+    EXPECT_FALSE(FrizoLoadingManager::Instance()->IsShowLoadingScreen());
 }
 
 TEST_F(StageReadyTest, ClosingInTheMiddleOfTheLessonLeavesNoShadeBehind) {

@@ -10,11 +10,11 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/gameflow/game_manager.h"
 #include "game/ingame_ui/dialogs/dialog_tools.h"
-#include "game/ingame_ui/dialogs/parts/friends_area.h"
 #include "game/ingame_ui/hud/mission_icon.h"
 #include "game/outgame/stage_manager.h"
 #include "game/player/user_info.h"
 #include "game/startup/loading_manager.h"
+#include "game/teams/friends_area.h"
 
 namespace frizo {
 namespace {

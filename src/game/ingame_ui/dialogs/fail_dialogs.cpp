@@ -8,11 +8,11 @@
 #include "game/foundation/tables/item_recommend_table.h"
 #include "game/gameflow/game_manager.h"
 #include "game/ingame_ui/dialogs/dialog_tools.h"
-#include "game/ingame_ui/dialogs/parts/friends_area.h"
 #include "game/ingame_ui/game_ui_manager.h"
 #include "game/outgame/ready/item_control.h"
 #include "game/player/user_info.h"
 #include "game/server/network_manager.h"
+#include "game/teams/friends_area.h"
 
 namespace frizo {
 namespace {

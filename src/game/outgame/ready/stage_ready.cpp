@@ -12,10 +12,8 @@
 #include "game/outgame/ui_manager.h"
 #include "game/player/shop/hearts/outgame_no_heart_dialog.h"
 #include "game/player/user_info.h"
-#include "game/server/network_manager.h"
 #include "game/startup/loading_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
-#include "game/teams/facebook_friends.h"
+#include "game/teams/friends_area.h"
 
 namespace frizo {
 namespace {
@@ -51,22 +49,19 @@ void LogStart() {
     FrizoFirebaseManager::LogCustomEvent("Level", WithUserInfo(std::move(pairs)));
 }
 
-void Link(FrizoStageReady& dialog, eLoginPlatform platform) {
-    FrizoLoadingManager::Instance()->ShowLoginProcess();
-    FrizoNetworkManager::Instance()->LinkWithPlatform(platform, dialog.Bind([&dialog](ErrorType type, bool changeUser) {
-        dialog.ShowFacebookInfo(type, changeUser);
-    }));
-}
-
 }  // namespace
 
 COMPONENT(FrizoStageReady) {
     schema.Inherit<FrizoOutGameUIBase>();
-    FIELDS(titleLabel, ItemControls, animator, objHardLevel, objBackRect);
-    FIELDS(facebookConnected, facebookNotConnected, friendsScores);
+    FIELDS(titleLabel, ItemControls, animator, objHardLevel, objBackRect, friends);
     FIELDS(objBackTuto, objBackTutoFreeBooster, objFreeItem, aniFreeItem);
-    HANDLERS(OnClickStartBtn, OnClickConnectFacebook, OnClickConnectApple, OnPlayReverseFinished);
+    HANDLERS(OnClickStartBtn, OnPlayReverseFinished);
     HANDLERS(CloseTutorialPopup, CloseFreeBossterTutorialPopup);
+}
+
+void FrizoStageReady::Awake() {
+    friends->onLinkFailed = Bind([this](ErrorType type) { ShowLinkError(type); });
+    friends->showInstead = [this] { return ShowLinkGift(); };
 }
 
 void FrizoStageReady::OnOpened(UIOption option) {
@@ -81,6 +76,7 @@ void FrizoStageReady::OnOpened(UIOption option) {
     } else {
         OpenNormalStage();
     }
+    friends->Show(Player().StageInfo.nLastStageID);
 }
 
 void FrizoStageReady::OpenNormalStage() {
@@ -94,17 +90,11 @@ void FrizoStageReady::OpenNormalStage() {
         objBackTuto->SetActive(true);
         objBackRect->SetActive(false);
     }
-    ShowFacebookInfo(ErrorType::SUCCESS, false);
 }
 
 void FrizoStageReady::OpenBossStage() {
     objHardLevel->SetActive(false);
     ShowStage(Player().BossStageInfo.nPlayStageID);
-    if (Player().BossStageInfo.bIsBossOn) {
-        HideFriends();
-    } else {
-        ShowFacebookInfo(ErrorType::SUCCESS, false);
-    }
 }
 
 void FrizoStageReady::ShowStage(int stage) {
@@ -206,27 +196,6 @@ void FrizoStageReady::HideTutorial() {
     objBackRect->SetActive(true);
 }
 
-void FrizoStageReady::OnClickConnectFacebook() {
-    Link(*this, eLoginPlatform::facebook);
-}
-
-void FrizoStageReady::OnClickConnectApple() {
-    Link(*this, eLoginPlatform::apple);
-}
-
-void FrizoStageReady::ShowFacebookInfo(ErrorType type, bool changeUser) {
-    const Handle<FrizoLoadingManager> loading = FrizoLoadingManager::Instance();
-    if (type != ErrorType::SUCCESS) {
-        ShowLinkError(type);
-    } else if (changeUser) {
-        loading->LobbyRefresh();
-        return;
-    } else {
-        ShowFriends();
-    }
-    loading->HideLoginProcess();
-}
-
 void FrizoStageReady::ShowLinkError(ErrorType type) {
     const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
     const bool canRetry = type >= ErrorType::GOOGLE_LOGIN_FAILED && type <= ErrorType::FACEBOOK_LOGIN_FAILED;
@@ -234,28 +203,19 @@ void FrizoStageReady::ShowLinkError(ErrorType type) {
     const auto proceed = [this, ui, canRetry] {
         ui->ClosePopUpUI(nullptr, true);
         if (canRetry) {
-            OnClickConnectFacebook();
+            friends->OnClickConnectFacebook();
         }
     };
     ui->ShowErrorPopup(type, {Bind(proceed)});
 }
 
-void FrizoStageReady::HideFriends() {
-    facebookConnected->SetActive(false);
-    facebookNotConnected->SetActive(false);
-}
-
-void FrizoStageReady::ShowFriends() {
-    HideFriends();
-    if (FrizoPlatformAdapter::CurrentPlatform() != eLoginPlatform::facebook) {
-        facebookNotConnected->SetActive(!FrizoPlatformAdapter::IsAirplaneMode());
-        return;
-    }
-    if (FrizoOutGameUIManager::Instance()->ShowSyncAccountGiftPopup(eLoginPlatform::facebook)) {
+// The gift for linking takes the place of this dialog.
+bool FrizoStageReady::ShowLinkGift() {
+    const bool isShown = FrizoOutGameUIManager::Instance()->ShowSyncAccountGiftPopup(eLoginPlatform::facebook);
+    if (isShown) {
         OnClickClose();
-        return;
     }
-    friendsScores->ShowRanking(Player().StageInfo.nLastStageID, facebookConnected);
+    return isShown;
 }
 
 }  // namespace frizo

@@ -12,7 +12,7 @@ class Label;
 
 namespace frizo {
 
-class FrizoUIFacebookFriends;
+class FriendsArea;
 
 struct FrizoStageReadyControlOption : FrizoOutGameUIOptionBase {
     std::function<void()> StartEndCallback;  // Takes the place of the hand-off to the stage.
@@ -31,15 +31,11 @@ class FrizoStageReady : public FrizoOutGameSubUIBase, public BoosterDialog {
     void OnClickStartBtn();
     void CheckRecommendItem() override;
 
-    void OnClickConnectFacebook();
-    void OnClickConnectApple();
-    // Shows the friends' scores, or deals with the way in which linking an account ended.
-    void ShowFacebookInfo(ErrorType type, bool changeUser);
-
     // The buttons of the two steps of the booster tutorial.
     void CloseTutorialPopup();
     void CloseFreeBossterTutorialPopup();
 
+    void Awake() override;
     void Update() override;
 
   private:
@@ -47,8 +43,7 @@ class FrizoStageReady : public FrizoOutGameSubUIBase, public BoosterDialog {
     void OpenBossStage();
     void ShowStage(int stage);
     void HideTutorial();
-    void HideFriends();
-    void ShowFriends();
+    bool ShowLinkGift();
     void ShowLinkError(ErrorType type);
     void OfferHearts();
     void StartStage(std::function<void()> handOff);
@@ -56,9 +51,7 @@ class FrizoStageReady : public FrizoOutGameSubUIBase, public BoosterDialog {
     Handle<Label> titleLabel;
     Handle<Node> objHardLevel;
     Handle<Node> objBackRect;
-    Handle<Node> facebookConnected;
-    Handle<Node> facebookNotConnected;
-    Handle<FrizoUIFacebookFriends> friendsScores;
+    Handle<FriendsArea> friends;
     Handle<Node> objBackTuto;
     Handle<Node> objBackTutoFreeBooster;
     Handle<Node> objFreeItem;

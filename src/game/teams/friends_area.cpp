@@ -1,7 +1,8 @@
-#include "game/ingame_ui/dialogs/parts/friends_area.h"
+#include "game/teams/friends_area.h"
 
 #include "game/foundation/user_permission.h"
 #include "game/player/user_info.h"
+#include "game/server/callback_rules.h"
 #include "game/server/network_manager.h"
 #include "game/startup/loading_manager.h"
 #include "game/startup/sign_in/platform_adapter.h"
@@ -10,7 +11,7 @@
 namespace frizo {
 
 COMPONENT(FriendsArea) {
-    FIELDS(facebookConnected, facebookNotConnected, friendsScores);
+    FIELDS(facebookConnected, facebookNotConnected, friendsScores, obeysSwitches);
     HANDLERS(OnClickConnectFacebook, OnClickConnectApple);
 }
 
@@ -30,6 +31,8 @@ void FriendsArea::ShowFacebookInfo(ErrorType type, bool changeUser) {
     }
     if (type == ErrorType::SUCCESS) {
         ShowPanel();
+    } else {
+        CallIfSet(onLinkFailed, type);
     }
     FrizoLoadingManager::Instance()->HideLoginProcess();
 }
@@ -43,9 +46,9 @@ void FriendsArea::ShowPanel() {
     HidePanels();
     if (FrizoPlatformAdapter::CurrentPlatform() != eLoginPlatform::facebook) {
         facebookNotConnected->SetActive(!FrizoPlatformAdapter::IsAirplaneMode());
-        return;
+    } else if (!showInstead || !showInstead()) {
+        friendsScores->ShowRanking(level, facebookConnected);
     }
-    friendsScores->ShowRanking(level, facebookConnected);
 }
 
 void FriendsArea::OnClickConnectFacebook() {
@@ -58,7 +61,7 @@ void FriendsArea::OnClickConnectApple() {
 
 void FriendsArea::Link(eLoginPlatform platform, bool isAllowed) {
     const Handle<FrizoLoadingManager> loading = FrizoLoadingManager::Instance();
-    if (!isAllowed) {
+    if (obeysSwitches && !isAllowed) {
         loading->ShowMsgPopup("Lobby_Settings_FaceBookSign_Blocked_Title", "Lobby_Settings_FaceBookSign_Blocked_Desc",
                               "Lobby_Settings_FaceBookSign_Blocked_Try");
         return;

@@ -7,10 +7,15 @@ namespace frizo {
 
 class FrizoUIFacebookFriends;
 
-// The strip below the clear and fail dialogs: the friends' best scores, or an invitation to link an account.
+// The strip below the ready, clear and fail dialogs: the friends' best scores, or an invitation to link an account.
 class FriendsArea : public Component {
   public:
     static void Describe(Schema<FriendsArea>& schema);
+
+    // Hears why an attempt to link has failed.
+    std::function<void(ErrorType)> onLinkFailed;
+    // Asked before the scores of a linked player are fetched. True when the dialog has shown something in their place.
+    std::function<bool()> showInstead;
 
     // Boss stages have no ranking, and show nothing.
     void Show(int rankedLevel);
@@ -27,6 +32,7 @@ class FriendsArea : public Component {
     Handle<Node> facebookConnected;
     Handle<Node> facebookNotConnected;
     Handle<FrizoUIFacebookFriends> friendsScores;
+    bool obeysSwitches = true;  // Whether a provider that is switched off is refused.
     int level = 0;
 };
 
