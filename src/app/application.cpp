@@ -10,10 +10,12 @@
 #include "engine/storage/settings.h"
 #include "game/foundation/save/cryp_player_prefs.h"
 #include "game/player/quick_start.h"
+#include "game/player/wallet/goods.h"
 #include "game/server/network_define.h"
 #include "game/server/network_manager.h"
 #include "game/startup/scene_names.h"
 #include "platform/device/desktop_device.h"
+#include "platform/identity/desktop_identity.h"
 
 namespace frizo {
 
@@ -43,10 +45,12 @@ Runtime::Options RuntimeOptions(Program program, const Options& options) {
     return run;
 }
 
-// A server that has lost its state calls the player new, and that login would wipe the device. Progress made without
-// an account is kept and uploaded, so the device forgets the account.
-void KeepProgressOfLostAccount(const LocalServer& server) {
-    if (!server.HasPlayers() && CrypPlayerPrefs::GetLong(FrizoNetworkManager::kUserSeqKey) > 0) {
+// When the server has lost its state or the device its identity, the next login calls the player new and would wipe the
+// device. Progress made without an account is kept and uploaded, so the device forgets the account.
+void KeepProgressOfLostAccount() {
+    const int64_t userSeq = CrypPlayerPrefs::GetLong(FrizoNetworkManager::kUserSeqKey);
+    if (userSeq > 0) {
+        FrizoGoods::DisownHeartBoxes(userSeq);
         CrypPlayerPrefs::SetLong(FrizoNetworkManager::kUserSeqKey, FrizoNetworkManager::kPlayedOnlyLocally);
     }
 }
@@ -57,7 +61,9 @@ void ConnectToServer(Program program, const Options& options) {
         Web::SetCaFile(options.caFile);
     } else if (!options.offline) {
         LocalServer& server = InProcessServer::Start();
-        KeepProgressOfLostAccount(server);
+        if (!server.HasPlayers()) {
+            KeepProgressOfLostAccount();
+        }
         if (program == Program::Driver) {
             server.LogRequests();
         }
@@ -77,6 +83,9 @@ Application::Application(Program program, const Options& runOptions)
         Install<platform::Device>(std::make_unique<platform::DesktopDevice>(platform::DesktopDevice::SystemLocale()));
     }
     Use<Settings>();
+    if (!Use<platform::DesktopIdentity>().HasAccounts()) {
+        KeepProgressOfLostAccount();
+    }
     ConnectToServer(program, options);
 }
 

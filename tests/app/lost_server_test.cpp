@@ -11,7 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The local server and the store keep their state beside the saved game, where it can be damaged or deleted.
+// The local server, the store and the identity providers keep their state beside the saved game, where it can be
+// damaged or deleted.
 class LostServerState : public testing::Test {
   protected:
     // Signs in at the title, carries out one more command in the lobby or stage, and returns the state.
@@ -47,6 +48,18 @@ TEST_F(LostServerState, ThePlayersProgressOutlivesItAndIsUploadedAgain) {
 
     fs::remove_all(data.Path() / "server");
     EXPECT_EQ(Play()["level"], 9);
+
+    fs::remove(data.Path() / "settings.db");
+    EXPECT_EQ(Play()["level"], 9);
+}
+
+TEST_F(LostServerState, ADamagedIdentityStartsANewGuestWhoKeepsTheProgress) {
+    Play("level 9");
+    Play("give 100020 2");
+    engine::WriteFileAtomically(data.Path() / "identity.json", "{\"accou");
+    const drive::Json state = Play();
+    EXPECT_EQ(state["level"], 9);
+    EXPECT_EQ(state["giftHearts"], 2);
 
     fs::remove(data.Path() / "settings.db");
     EXPECT_EQ(Play()["level"], 9);

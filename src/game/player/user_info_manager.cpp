@@ -54,6 +54,7 @@ void FrizoUserInfoManager::LoadLocalData() {
     UserInfo.dailyBonusInfo.LoadInfo();
     UserInfo.ChampionsLeagueInfo.Init();
     UserInfo.whatIsNextInfo = FrizoWhatIsNextInfo::LoadInfo();
+    UserInfo.starChestRewardDt = Store::GetValue(Store::strStarChestRewardTime, int64_t{0});
     UserInfo.AnalyticsInfo.LoadLocalAnalytics();
     UserInfo.userOfflineData = UserOfflineData::Load(SavedVersion());
     isLoaded = true;
@@ -73,6 +74,7 @@ void FrizoUserInfoManager::SaveLocalData(int64_t savedAs) {
     UserInfo.specialShopInfo.SaveClosedShopLevel();
     UserInfo.starsafeInfo.SaveStarSafeInfo();
     UserInfo.whatIsNextInfo.SaveInfo();
+    Store::SaveValue(Store::strStarChestRewardTime, UserInfo.starChestRewardDt);
     UserInfo.AnalyticsInfo.SaveLocalAnalytics();
     SaveVersion(savedAs);
 }
@@ -105,7 +107,6 @@ void FrizoUserInfoManager::ResetUserData() {
     UserInfo.userCheckMates.clear();
     UserInfo.fetchedCheckMateSeq = 0;
     UserInfo.userTreasureHunt = {};
-    UserInfo.starChestRewardDt = 0;
     UserInfo.isIntroShown = false;
     UserInfo.LevelUp = false;
     LoadLocalData();

@@ -30,6 +30,12 @@ class FrizoUserInfoManager : public Component {
     eScreenRatios eScreen = eScreenRatios_NONE;  // X when the screen is wider than 16:9.
     Rect rcIngameSafe;                           // In pixels.
 
+    int nUkey = 0;
+    int nUid = 0;
+
+    void InitUKey(int key) { nUkey = key; }
+    void InitUId(int id) { nUid = id; }
+
     void LoadLocalData();
     void SaveLocalData(int64_t savedAs);
     // Forgets the account: every saved value, and the tutorials seen.

@@ -38,6 +38,8 @@ class DesktopIdentity : public engine::Service {
     bool IsAuthorized(IdentityProvider provider) const;
     void Revoke(IdentityProvider provider);
     std::string Account(IdentityProvider provider);
+    // False before the first sign-in, and once the file has been damaged or deleted.
+    bool HasAccounts() const { return !saved.accounts.empty(); }
 
     const std::string& CurrentUserId() const { return saved.currentUser; }
     void SetCurrentUserId(std::string id);

@@ -283,6 +283,28 @@ TEST_F(StartAndSyncTest, AGiftIsKeptOnceWhateverBecomesOfItsAcknowledgement) {
     EXPECT_TRUE(ServerCopy().userHeartBoxHistory.empty());
 }
 
+TEST_F(StartAndSyncTest, AGiftUsedBeforeItsAcknowledgementGetsThroughDoesNotComeAgain) {
+    Server().SendGiftHeart(Network().userSeq, "Ann");
+    Launch();
+    SignIn();
+    Fail(LoseRequest, UsergameCheckOutHeart);
+    Fetch();
+    ASSERT_EQ(Wallet().heartBoxes.size(), 1);
+    Wallet().heartBoxes.clear();
+
+    Server().SendGiftHeart(Network().userSeq, "Bob");
+    Restart(Start::ServerWins);
+    EXPECT_THAT(Wallet().heartBoxes, ElementsAre(testing::Field(&UserHeartBox::fromNickname, "Bob")));
+    EXPECT_TRUE(ServerCopy().userHeartBoxHistory.empty());
+}
+
+TEST_P(EveryStartTest, TheTimeOfTheLastStarChestIsKept) {
+    Player().starChestRewardDt = 1234;
+    Restart(GetParam());
+    Restart(Start::DeviceWins);
+    EXPECT_EQ(ServerCopy().userGame->starChestRewardDt, 1234);
+}
+
 TEST_F(StartAndSyncTest, OfflineProgressIsResentUntilTheServerHasDealtWithIt) {
     UserOfflineData& progress = Player().userOfflineData;
     progress.UserOfflineChampionsLeague = {7, 2, 1203};

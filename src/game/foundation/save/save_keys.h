@@ -12,6 +12,8 @@ struct SaveKeys {
     static constexpr const char* strUserSettingKeySound = "setting:sound";
     static constexpr const char* strUserSettingKeyPush = "setting:push";
     static constexpr const char* strHeartKeepKey = "usergoods:heartkeep";
+    static constexpr const char* strHeartCollectedKey = "usergoods:heartcollected";
+    static constexpr const char* strStarChestRewardTime = "starChest:rewardedTime";
     static constexpr const char* strSyncVer = "datasync:syncver";
     static constexpr const char* strUserLastPlayStageIndex = "stageinfo:lastplaystage";
     static constexpr const char* strUserLastClearStageTimeStamp = "stageinfo:lastclearstagetimestamp";

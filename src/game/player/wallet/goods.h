@@ -80,6 +80,8 @@ class FrizoGoods {
     // Takes the gifts that wait at the server into storage and saves it. Returns their numbers, to acknowledge.
     std::vector<int64_t> CollectGifts(std::span<const UserHeartBoxHistoryFetch> history);
     void SaveLocalHeartInfo() const;
+    // Saves a lost account's gift hearts as those of a player without one, which go into the next account.
+    static void DisownHeartBoxes(int64_t userSeq);
 
   private:
     int& CountOf(eGoodsType type) { return dUserGoods.at(type).nCount; }

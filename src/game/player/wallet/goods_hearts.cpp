@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "game/foundation/save/save_local_util.h"
+#include "game/player/user_info_manager.h"
 #include "game/player/wallet/goods.h"
 #include "game/server/network_manager.h"
 #include "game/server/sync_time_manager.h"
@@ -21,6 +22,16 @@ int64_t OwnUserSeq() {
 
 std::string HeartBoxKey(int64_t userSeq) {
     return Store::strHeartKeepKey + std::to_string(userSeq);
+}
+
+std::vector<UserHeartBox> LoadTakenGifts() {
+    const std::string saved = Store::GetValue(Store::strHeartCollectedKey, "[]");
+    return FromJson<std::vector<UserHeartBox>>(saved).value_or(std::vector<UserHeartBox>());
+}
+
+// A server that has started afresh gives out the same numbers again.
+bool IsSameGift(const UserHeartBox& a, const UserHeartBox& b) {
+    return a.msgSeq == b.msgSeq && a.clientCreatedDt == b.clientCreatedDt;
 }
 
 }  // namespace
@@ -110,20 +121,36 @@ void FrizoGoods::AddHeartBox(const UserHeartBox& box) {
     }
 }
 
+// The server offers a gift until an acknowledgement gets through, by when it may have been used. So the device
+// remembers each gift that it has taken for as long as that gift would last.
 std::vector<int64_t> FrizoGoods::CollectGifts(std::span<const UserHeartBoxHistoryFetch> history) {
+    std::vector<UserHeartBox> taken = LoadTakenGifts();
     std::vector<int64_t> collected;
     for (const UserHeartBoxHistoryFetch& gift : history) {
-        if (const std::optional<int64_t> msgSeq = ParseInt64(gift.msgSeq)) {
-            AddHeartBox({OwnUserSeq(), *msgSeq, gift.fromUserSeq, gift.fromNickname, gift.createdDt});
-            collected.push_back(*msgSeq);
+        const std::optional<int64_t> msgSeq = ParseInt64(gift.msgSeq);
+        if (!msgSeq) {
+            continue;
         }
+        const UserHeartBox box{OwnUserSeq(), *msgSeq, gift.fromUserSeq, gift.fromNickname, gift.createdDt};
+        if (!std::ranges::any_of(taken, std::bind_front(IsSameGift, box))) {
+            AddHeartBox(box);
+            taken.push_back(box);
+        }
+        collected.push_back(*msgSeq);
     }
+    std::erase_if(taken, FrizoUserInfoManager::checkExFire);
+    Store::SaveValue(Store::strHeartCollectedKey, ToJson(taken));
     SaveLocalHeartInfo();
     return collected;
 }
 
 void FrizoGoods::SaveLocalHeartInfo() const {
     Store::SaveValue(HeartBoxKey(OwnUserSeq()), ToJson(heartBoxes));
+}
+
+void FrizoGoods::DisownHeartBoxes(int64_t userSeq) {
+    Store::SaveValue(HeartBoxKey(0), Store::GetValue(HeartBoxKey(userSeq), "[]"));
+    Store::DeleteKey(HeartBoxKey(userSeq));
 }
 
 // The boxes won before the first sign-in go with the player into the account.

@@ -45,7 +45,7 @@ COMPONENT(FrizoUIHeartStorageUnit) {
 }
 
 COMPONENT(FrizoUIHeartStorage) {
-    FIELDS(table, rowTemplate, noHeartWindow, heartWindow, fixingNow);
+    FIELDS(table, rowTemplate, noHeartWindow, heartWindow, fixingNow, tapGuard);
     HANDLERS(OnClickAskLives);
 }
 
@@ -166,6 +166,9 @@ void FrizoUIHeartStorage::GetHeart(FrizoUIHeartStorageUnit& unit) {
     }
     FrizoUIHeart::pause = true;
     RemoveRow(unit);
+    // The next row moves up under the finger.
+    tapGuard->SetActive(false);
+    tapGuard->SetActive(true);
     FrizoUILobbyItemGet::EnqueueReward(FrizoUILobbyItemGet::eRewardType::Heart, 0,
                                        wallet.Count(eGoodsType_HEART_NOW) - 1, 1);
     FrizoLobby::Instance()->LobbyRewardGetProcessing();

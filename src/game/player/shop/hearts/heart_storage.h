@@ -62,6 +62,7 @@ class FrizoUIHeartStorage : public FrizoOutGameMainUIBase {
     Handle<Node> noHeartWindow;
     Handle<Node> heartWindow;
     Handle<Node> fixingNow;
+    Handle<Node> tapGuard;
     std::vector<Handle<FrizoUIHeartStorageUnit>> userHeartUnits;  // Reused from load to load.
     RoutineId loading = RoutineId::None;
 };
