@@ -2,6 +2,7 @@
 #include "game/outgame/overlays/fade_in_out_texture.h"
 #include "game/outgame/popups/simple_popup.h"
 #include "game/outgame/popups/toast_popup.h"
+#include "game/outgame/screens/animated_screens.h"
 #include "game/startup/sign_in/platform_adapter.h"
 #include "outgame_test.h"
 
@@ -55,6 +56,20 @@ TEST_F(OutGameUIManagerTest, ClosingTheMainScreenFallsBackToTheLobbyAndFreesTheI
     EXPECT_TRUE(lobby.IsLive());
     EXPECT_TRUE(ui->CurMainUI);
     EXPECT_FALSE(ui->IsInputBlocked());
+}
+
+TEST_F(OutGameUIManagerTest, AnAnimatedPopupClosesOnceItsDefaultClipHasPlayed) {
+    Node& node = Spawn(R"(<node><FrizoOutGamePopUpUIAnimationBase/><Animator clips="ui/dialog"/>
+                                <Panel name="Frame"/></node>)");
+    const auto popup = node.GetComponent<FrizoOutGamePopUpUIAnimationBase>();
+    ui->CurPopUpUI = popup;
+    popup->OnOpened(nullptr);
+    runtime.StepFor(0.5f);
+    popup->OnClickClose();
+    runtime.StepFor(0.1f);
+    EXPECT_TRUE(ui->CurPopUpUI);
+    runtime.StepFor(0.2f);
+    EXPECT_FALSE(ui->CurPopUpUI);
 }
 
 TEST_F(OutGameUIManagerTest, ATypeWithoutATemplateChangesNothing) {
