@@ -13,6 +13,8 @@ class FrizoStageManager : public SingletonMono<FrizoStageManager> {
 
     int CurSelectedStageID = 1;
 
+    int GetCurSelectedStageID() const { return CurSelectedStageID; }
+
     // Silences the out-game sounds, then runs the hand-off.
     void StartCurrentStage(const std::function<void()>& compleat = {});
 

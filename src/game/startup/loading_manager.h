@@ -71,6 +71,7 @@ class FrizoLoadingManager : public SingletonMono<FrizoLoadingManager> {
     bool IsShowingPopup() const;
 
     static void QuitApp();
+    static void ErrorQuit() { QuitApp(); }
     // Only web pages over HTTPS and store pages are opened, since the address may come from the server.
     static void OpenURL(std::string_view url);
     static void SendCustomEvent(std::string_view methodName, LogPairs parameters);

@@ -122,6 +122,22 @@ TEST_F(Flights, SodaDestroysWhateverItMeetsAndThawsWhatSurvives) {
     }
 }
 
+TEST_F(Flights, ABottlesOwnShotsTakeItsTargetsOneAtATime) {
+    PlanBottle();
+    Plan({4, 5}, '#');
+    Plan({5, 5}, '#');
+    PlannedBlock({4, 5}).nHP = 3;
+    Begin();
+    FrizoBlockBase& bottle = *Cell({2, 5}).linkBlock;
+    bottle.lRemove = {&Cell({4, 5}), &Cell({5, 5})};
+    bottle.SodaBottleFire();
+    EXPECT_FALSE(Cell({4, 5}).linkBlock);
+    EXPECT_TRUE(Cell({5, 5}).linkBlock);
+    bottle.SodaBottleFire();
+    bottle.SodaBottleFire();
+    EXPECT_FALSE(Cell({5, 5}).linkBlock);
+}
+
 TEST_F(Flights, SodaThawsABlockThatHasLeftItsPath) {
     PlanBottle();
     PlannedBlock({8, 5}) = FrizoBlockInfo(eBlockType_DOLL);

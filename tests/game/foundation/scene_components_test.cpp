@@ -6,6 +6,7 @@
 #include "engine/input/collider.h"
 #include "engine/ui/progress_bar.h"
 #include "game/foundation/components/execute_function.h"
+#include "game/foundation/components/small_components.h"
 #include "game/foundation/sprites/widget_sprite_animation.h"
 #include "support/engine_test.h"
 
@@ -110,6 +111,13 @@ TEST_F(SceneComponentsTest, CamerasAndAnchorsAdaptToATallScreen) {
     EXPECT_FLOAT_EQ(root.Find("Game")->GetComponent<Camera>()->orthographicSize, 1.25f);
     EXPECT_FLOAT_EQ(root.Find("Game")->GetComponent<Collider>()->Box().Size().x, 125);
     EXPECT_NEAR(root.Find("Bar")->position.y, 800 - 10 - 50, 0.01);
+}
+
+TEST_F(SceneComponentsTest, ATrialCurveRunsBetweenItsInnerPoints) {
+    Node& node = Spawn(R"(<SplineCurveTest pos="1 0" splineCurvePointCount="3" curveScale="2 1"
+                                           splineCurveTest="0 0; 0 4; 4 4; 4 0"/>)");
+    EXPECT_THAT(node.GetComponent<SplineCurveTest>()->CurvePoints(),
+                ElementsAre(Vec2(2, 4), Vec2(6, 4.5f), Vec2(10, 4)));
 }
 
 TEST_F(SceneComponentsTest, TheRescalerWidensThingsOnATablet) {

@@ -18,9 +18,8 @@ class WWWManagerTest : public ServerTest {
   protected:
     WWWManagerTest() {
         Spawn("<FrizoWWWManager name='Forms'/>");
-        FrizoWWWManager::Instance()->RequestError.Add(nullptr,
-                                                      [this](const std::string& text) { heard.push_back(text); });
-        FrizoWWWManager::Instance()->RequestFailed.Add(nullptr, [this] { heard.push_back("failed"); });
+        FrizoWWWManager::Instance()->AddCallbackError([this](const std::string& text) { heard.push_back(text); });
+        FrizoWWWManager::Instance()->AddCallbackFailed([this] { heard.push_back("failed"); });
     }
 
     void Queue(const std::string& version, float timeOut = 6) {

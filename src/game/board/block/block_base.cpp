@@ -60,7 +60,7 @@ COMPONENT(FrizoBlockBase) {
     schema.Inherit<FrizoObjectBase>();
     FIELDS(objTutorialFinger, objToyRocketBooster, objCrazyCowRun);
     HANDLERS(CrazyCowRunStart, EndCrazyCow, EndToyRocket, MakePigeonEffect, MakeBerryEffect);
-    HANDLERS(MakeDollEffect, MakeBallBagJumpEffect, MakeBubbleGunFireEffect);
+    HANDLERS(MakeDollEffect, MakeBallBagJumpEffect, MakeBubbleGunFireEffect, SodaBottleFire);
 }
 
 void FrizoBlockBase::SetBlock(FrizoBlockInfo info) {

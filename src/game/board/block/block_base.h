@@ -121,6 +121,7 @@ class FrizoBlockBase : public FrizoObjectBase {
     void CrazyCowRunStart(int nFlag);
     void EndCrazyCow();
     void EndToyRocket();
+    void SodaBottleFire();
     void MakePigeonEffect();
     void MakeBerryEffect();
     void MakeDollEffect();

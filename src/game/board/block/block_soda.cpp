@@ -94,4 +94,14 @@ void FrizoBlockBase::CheckSodaBottleFire() {
         ->init(lRemove);
 }
 
+// For a clip that times the shots itself: one call, one cell.
+void FrizoBlockBase::SodaBottleFire() {
+    if (lRemove.empty()) {
+        return;
+    }
+    const Handle<FrizoCell> cell = lRemove.front();
+    lRemove.erase(lRemove.begin());
+    FrizoSodaEffect::SodaBottleFire(*cell);
+}
+
 }  // namespace frizo

@@ -67,7 +67,13 @@ void Soak(FrizoCell& cell) {
     }
 }
 
-void SodaBottleFire(FrizoCell& cell) {
+}  // namespace
+
+COMPONENT(FrizoSodaEffect) {
+    FIELDS(objBurstEffect);
+}
+
+void FrizoSodaEffect::SodaBottleFire(FrizoCell& cell) {
     if (const Handle<FrizoWall> blind = cell.linkBlock ? Game().GetFrontBlindCell(cell) : nullptr) {
         blind->AllDemageBlind();
     } else if (Game().RemoveableBlockWithSoda(cell)) {
@@ -81,12 +87,6 @@ void SodaBottleFire(FrizoCell& cell) {
     } else if (cell.IsCaged()) {
         cell.BreakFront(true);
     }
-}
-
-}  // namespace
-
-COMPONENT(FrizoSodaEffect) {
-    FIELDS(objBurstEffect);
 }
 
 void FrizoSodaEffect::init(const CellList& targets) {

@@ -18,6 +18,8 @@ class FrizoSodaEffect : public Component {
 
     // The cells, nearest first. Their blocks are frozen already, and thaw when the shot ends.
     void init(const std::vector<Handle<FrizoCell>>& targets);
+    // What the jet does to one cell.
+    static void SodaBottleFire(FrizoCell& cell);
 
     void OnEnable() override { running.Set(true); }
     void OnDisable() override;

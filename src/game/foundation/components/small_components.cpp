@@ -1,6 +1,7 @@
 #include "game/foundation/components/small_components.h"
 
 #include "engine/draw/sprite.h"
+#include "engine/motion/path.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/progress_bar.h"
 
@@ -8,6 +9,7 @@ namespace frizo {
 namespace {
 
 constexpr float kDegreesPerSecond = 100;
+constexpr size_t kControlPoints = 4;
 
 }  // namespace
 
@@ -35,6 +37,24 @@ void FrizoUIProgress::Init(float value) {
 
 COMPONENT(FrizoCommonButton) {
     FIELDS(tweenTarget_);
+}
+
+COMPONENT(SplineCurveTest) {
+    FIELDS(splineCurvePointCount, splineCurveTest, curveScale);
+}
+
+std::vector<Vec2> SplineCurveTest::CurvePoints() const {
+    std::vector<Vec2> points;
+    if (splineCurveTest.size() != kControlPoints) {
+        return points;
+    }
+    const std::vector<Vec2>& controls = splineCurveTest;
+    for (int i = 0; i < splineCurvePointCount; ++i) {
+        const float share = static_cast<float>(i) / std::max(1, splineCurvePointCount - 1);
+        const Vec2 point = GetNode().position + CatmullRom(controls[0], controls[1], controls[2], controls[3], share);
+        points.push_back({point.x * curveScale.x, point.y * curveScale.y});
+    }
+    return points;
 }
 
 }  // namespace frizo

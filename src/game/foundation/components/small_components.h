@@ -51,4 +51,18 @@ class FrizoCommonButton : public Component {
     Handle<Node> tweenTarget_;
 };
 
+// Lets whoever lays a scene out try a flight curve. It does nothing while the game runs.
+class SplineCurveTest : public Component {
+  public:
+    static void Describe(Schema<SplineCurveTest>& schema);
+
+    // The line to draw, in the parent's space: from the second of the four points to the third. Empty without four.
+    std::vector<Vec2> CurvePoints() const;
+
+  private:
+    int splineCurvePointCount = 100;
+    std::vector<Vec2> splineCurveTest;
+    Vec2 curveScale{1, 1};
+};
+
 }  // namespace frizo

@@ -18,12 +18,20 @@ struct FrizoDelegateSet {
     std::function<void(const std::string&)> ErrorstringDel;
     std::vector<ErrorAction> ErrorclassDel;
 
+    static FrizoDelegateSet None() { return {}; }
     static FrizoDelegateSet OnlyDataDel(DataAction action) { return {.ComplateDataDel = action}; }
     // These two keep errors out of the log.
     static FrizoDelegateSet DefaultErrorParsing() { return ErrorNDataDel({}); }
     static FrizoDelegateSet ErrorNDataDel(DataAction action) {
         return {.ComplateDataDel = action, .ErrorclassDel = {[](const auto&) {}}};
     }
+
+    void SetCompleteDel(OnDone action) { CompleteDel = std::move(action); }
+    void SetErrorDel(OnDone action) { ErrorDel = std::move(action); }
+    void SetErrorStringDel(std::function<void(const std::string&)> action) { ErrorstringDel = std::move(action); }
+    void SetErrorClassDel(ErrorAction action) { ErrorclassDel = {std::move(action)}; }
+    void AddCompleteDataDel(DataAction action) { ComplateAddDataDel.push_back(std::move(action)); }
+    void AddErrorClassDel(ErrorAction action) { ErrorclassDel.push_back(std::move(action)); }
 
     bool IsErrorDel() const { return ErrorDel || ErrorstringDel || !ErrorclassDel.empty(); }
 

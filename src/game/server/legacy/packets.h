@@ -16,6 +16,7 @@ class FrizoPacket {
     // A post of the form, or without one a plain GET. A repeat adds its number to the form.
     engine::WebRequest GetWWW() const { return MakeRequest(form); }
     engine::WebRequest Repeat(int attempt) const;
+    const WWWForm& MakeWWWForm() const { return form; }
     bool Equal(const FrizoPacket& other) const { return strPageName == other.strPageName && form == other.form; }
     // Takes the text of the answer.
     virtual void OnSuccess(const std::string& text) = 0;
@@ -42,6 +43,7 @@ class FrizoBasePacket : public FrizoPacket {
     void OnSuccess(const std::string& text) override {
         std::optional<T> answer;
         if (std::string error; !engine::ReadJson(text, answer, &error)) {
+            engine::LogError("Json Parsing Error : {}", text);
             engine::LogError("Json Parsing Error Exception : {}", error);
             OnUnreadable();
         } else if (answer) {
@@ -52,13 +54,15 @@ class FrizoBasePacket : public FrizoPacket {
     }
 
   protected:
+    virtual bool CheckError(const T& answer) const { return answer.nError > 0; }
+    virtual void OnCompleted(const T& answer) { delegateSet.Complete(answer); }
     virtual void OnUnreadable() { OnError(ERRORJSONPARSIONG); }
 
     virtual void OnAnswer(const T& answer) {
-        if (answer.nError > 0) {
+        if (CheckError(answer)) {
             OnError(answer);
         } else {
-            delegateSet.Complete(answer);
+            OnCompleted(answer);
         }
     }
 
@@ -91,6 +95,11 @@ class AddressPacket : public FrizoBasePacket<T> {
   public:
     using FrizoBasePacket<T>::FrizoBasePacket;
 
+    void OnSuccess(const std::string& text) override {
+        engine::LogDebug("OnSucess : {}", text);
+        FrizoBasePacket<T>::OnSuccess(text);
+    }
+
   protected:
     // Takes the answer's addresses, or says what is wrong with them.
     virtual std::optional<std::string> TakeAddresses(const T& answer) = 0;
@@ -107,7 +116,7 @@ class AddressPacket : public FrizoBasePacket<T> {
             CallIfSet(actions.ErrorstringDel, *problem);
             CallIfSet(actions.ErrorDel);
         } else {
-            actions.Complete(answer);
+            this->OnCompleted(answer);
         }
     }
 };

@@ -8,6 +8,7 @@ constexpr float kSenderTimeOut = 15;
 constexpr int kSenderRepeats = 2;
 // This page goes before all others, and lets none in behind it.
 constexpr std::string_view kGameStartPage = "cs_game_start";
+constexpr const char* kEmptyResult = "Result Is Empty";
 constexpr std::string_view kByteOrderMark = "\uFEFF";
 
 std::string WithoutByteOrderMarks(std::string_view text) {
@@ -73,7 +74,9 @@ Routine FrizoWWWManager::Process(FrizoWWWPacketDeco entry) {
     for (WebRequest request = entry.packetData->GetWWW();; request = entry.packetData->Repeat(entry.currentCount)) {
         CallIfSet(RequestStart, entry);
         const WebCall call = Web::Send(request);
+        LogDebug("Start Time : {} : {}", Time::Now(), request.url);
         co_await AwaitAnswer(call, entry.timeOut);
+        LogDebug("End Time : {} : {}", Time::Now(), request.url);
         if (call.IsDone() && (call.Response().IsOk() || !withoutLimit)) {
             co_return Deliver(*entry.packetData, call.Response());
         }
@@ -91,6 +94,7 @@ Routine FrizoWWWManager::AwaitAnswer(WebCall call, float timeOut) {
 }
 
 Routine FrizoWWWManager::AwaitLeaveToRepeat(std::shared_ptr<FrizoPacket> packet) {
+    LogDebug("Wait");
     if (RequestWait) {
         FrizoCorutineWait wait{packet};
         CallIfSet(RequestEnd);
@@ -107,7 +111,8 @@ void FrizoWWWManager::Deliver(FrizoPacket& packet, const WebResponse& response) 
         requestQueue.clear();
     } else if (response.body.empty()) {
         CallIfSet(RequestEnd);
-        CallRequestError("Result Is Empty");
+        CallRequestError(kEmptyResult);
+        LogDebug("{}", kEmptyResult);
     } else {
         packet.OnSuccess(WithoutByteOrderMarks(response.body));
         CallIfSet(RequestEnd);
@@ -127,12 +132,12 @@ COMPONENT(FrizoWWWResponse) {}
 
 void FrizoWWWResponse::RegistWWWCallback() {
     FrizoWWWManager& manager = *FrizoWWWManager::Instance();
-    manager.RequestError.Add(this, [](const std::string& text) { LogError("WWWError : {}", text); });
-    manager.RequestFailed.Add(this, [] { LogError("WWWFailed"); });
+    manager.AddCallbackError([](const std::string& text) { LogError("WWWError : {}", text); });
+    manager.AddCallbackFailed([] { LogError("WWWFailed"); });
     // There is nobody to ask, and a wait that is never released would stop the queue for good.
-    manager.RequestWait = [](const FrizoCorutineWait& wait) { wait.OnNext(); };
-    manager.RequestStart = [](const FrizoWWWPacketDeco&) { LogDebug("Block true"); };
-    manager.RequestEnd = [] { LogDebug("Block false"); };
+    manager.SetCallbackWait([](const FrizoCorutineWait& wait) { wait.OnNext(); });
+    manager.SetCallbackStart([](const FrizoWWWPacketDeco&) { LogDebug("Block true"); });
+    manager.SetCallbackEnd([] { LogDebug("Block false"); });
 }
 
 void FrizoWWWResponse::Start() {

@@ -31,11 +31,15 @@ class FrizoWWWManager : public SingletonMono<FrizoWWWManager> {
   public:
     static void Describe(Schema<FrizoWWWManager>& schema);
 
-    Event<> RequestFailed;  // Out of repeats.
-    Event<const std::string&> RequestError;
-    std::function<void(FrizoCorutineWait)> RequestWait;
-    std::function<void(const FrizoWWWPacketDeco&)> RequestStart;
-    OnDone RequestEnd;
+    using WaitAction = std::function<void(FrizoCorutineWait)>;
+    using StartAction = std::function<void(const FrizoWWWPacketDeco&)>;
+
+    // Hears that a packet has run out of repeats.
+    void AddCallbackFailed(OnDone action) { RequestFailed.Add(this, std::move(action)); }
+    void AddCallbackError(std::function<void(const std::string&)> action) { RequestError.Add(this, std::move(action)); }
+    void SetCallbackWait(WaitAction action) { RequestWait = std::move(action); }
+    void SetCallbackStart(StartAction action) { RequestStart = std::move(action); }
+    void SetCallbackEnd(OnDone action) { RequestEnd = std::move(action); }
 
     void AddRequestQueue(std::shared_ptr<FrizoPacket> packet, float timeOut, int repeatCount);
     bool IsRequest() const { return current != nullptr; }
@@ -52,6 +56,11 @@ class FrizoWWWManager : public SingletonMono<FrizoWWWManager> {
     void Deliver(FrizoPacket& packet, const WebResponse& response);
     void GiveUp();
 
+    Event<> RequestFailed;
+    Event<const std::string&> RequestError;
+    WaitAction RequestWait;
+    StartAction RequestStart;
+    OnDone RequestEnd;
     std::deque<FrizoWWWPacketDeco> requestQueue;
     std::shared_ptr<FrizoPacket> current;
 };
