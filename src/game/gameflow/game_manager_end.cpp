@@ -70,13 +70,15 @@ void FrizoGameManager::Lose() {
     Ui().SetZublyAni(eInGameZublyState_Fail);
 }
 
+// A tap skips the last bonus, and a second tap its short celebration. A finger rests on the screen for several
+// frames, so each skip waits for a touch of its own.
 void FrizoGameManager::UpdateSuccess() {
     FrizoGameUIManager& ui = Ui();
     if (ui.bIsSKip) {
-        if (Input::PointerHeld() && !std::exchange(ui.bIsSkip2, true)) {
+        if (Input::PointerDown() && !std::exchange(ui.bIsSkip2, true)) {
             ui.SkipClearAni2();
         }
-    } else if (Input::PointerHeld()) {
+    } else if (Input::PointerDown()) {
         ui.bIsSKip = true;
         ui.SkipClearAni();
     } else {

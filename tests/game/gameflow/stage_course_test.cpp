@@ -5,6 +5,7 @@
 #include "game/gameflow/item_advice.h"
 #include "game/gameflow/mission_board.h"
 #include "game/gameflow/presentation.h"
+#include "game/ingame_ui/dialogs/clear_dialogs.h"
 #include "support/stage_test.h"
 
 namespace frizo {
@@ -49,17 +50,24 @@ TEST_F(StageCourseTest, TheLastMoveCanWinAndEarnsAStar) {
     EXPECT_EQ(Player().lUserStageClearInfo.size(), 1u);
 }
 
+// A finger rests for several frames: that is one tap, which skips the bonus but not the celebration after it.
 TEST_F(StageCourseTest, SkippingGrantsTheBonusAtOnceAndKeepsTheMovesLeft) {
     LayEasyStage(4);
     Play();
     player.Tap(kPair);
     ASSERT_TRUE(runtime.StepUntil([] { return Game().eGameState == eState_SUCCESS; }, 10));
-    Input::QueueTap({});
-    runtime.StepFor(3);
+    Input::QueuePress({});
+    runtime.StepFor(0.2f);
+    Input::QueueRelease({});
+    runtime.StepFor(0.1f);
     EXPECT_EQ(Game().snUserScore, 6020);
     EXPECT_EQ(Game().snTurn, 0);
     EXPECT_EQ(Game().nRemainTurn, 3);
     EXPECT_EQ(Player().lUserStageClearInfo.size(), 1u);
+    EXPECT_FALSE(flow::Ui().StageClearDialog->GetNode().IsActive());
+    Input::QueueTap({});
+    runtime.StepFor(0.1f);
+    EXPECT_TRUE(flow::Ui().StageClearDialog->GetNode().IsActive());
 }
 
 TEST_F(StageCourseTest, AStageThatCostNoLifeGivesNoneBack) {
