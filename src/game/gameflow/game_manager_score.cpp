@@ -39,21 +39,25 @@ constexpr CombinationScore kCombinations[] = {{0, 0},       {250, 250},   {250, 
                                               {1000, 1000}, {1000, 500},  {1500, 750},  {2000, 1000},
                                               {2500, 1250}, {3000, 1500}, {10000, 2000}};
 
+// What the specials that are left would score in the last bonus. Those that touch fire as one, and one that another
+// strikes scores nothing of its own; no cell counts twice.
 int EstimateSpecials() {
     int points = 0;
     std::bitset<kCellCount> visited;
     for (const Handle<FrizoCell> cell : AllCells()) {
-        visited.set(IndexOf(*cell));
-        if (!HasSpecial(BlockIn(cell))) {
+        if (visited[IndexOf(*cell)] || !HasSpecial(BlockIn(cell))) {
             continue;
         }
         const eSpecialMatchType kind = Stage().GetSpecialMatchType(cell);
         points += kind == eSpecialMatchType_SUPERMIRROR ? 0 : kCombinations[kind].value;
+        for (const Handle<FrizoCell> partner : Stage().GetNearSpecialCell(cell)) {
+            visited.set(IndexOf(*partner));
+        }
         for (const Handle<FrizoCell> target : AllCells()) {
             const FrizoBlockBase* const block = BlockIn(target);
-            if (block && !HasSpecial(block) && !visited[IndexOf(*target)] && Strikes(kind, *cell, *target)) {
+            if (block && !visited[IndexOf(*target)] && Strikes(kind, *cell, *target)) {
                 visited.set(IndexOf(*target));
-                points += kColourScore;
+                points += HasSpecial(block) ? 0 : kColourScore;
             }
         }
     }

@@ -70,6 +70,25 @@ TEST_F(StageCourseTest, SkippingGrantsTheBonusAtOnceAndKeepsTheMovesLeft) {
     EXPECT_TRUE(flow::Ui().StageClearDialog->GetNode().IsActive());
 }
 
+// The specials that are left score as a tap on them would, and a pair that would fire together scores once.
+TEST_F(StageCourseTest, SkippingGrantsWhatTheSpecialsLeftWouldScore) {
+    const std::pair<std::string_view, int> cases[] = {{"-", 330}, {"*", 580}, {"**", 2470}};
+    for (const auto& [specials, score] : cases) {
+        SCOPED_TRACE(specials);
+        LayEasyStage(1);
+        plan.stageInfo.nStarGetScore = {10, 20, 30};
+        for (int index = 0; index < std::ssize(specials); ++index) {
+            Plan({5 + index, 5}, specials[index]);
+        }
+        Play();
+        player.Tap(kPair);
+        ASSERT_TRUE(runtime.StepUntil([] { return Game().eGameState == eState_SUCCESS; }, 10));
+        Input::QueueTap({});
+        runtime.StepFor(0.1f);
+        EXPECT_EQ(Game().snUserScore, 20 + score);
+    }
+}
+
 TEST_F(StageCourseTest, AStageThatCostNoLifeGivesNoneBack) {
     Player().GoodsInfo.ConsumeGoods(eGoodsType_HEART_NOW, 2);
     FrizoSaveLocalUtil::SaveValue("CHECKMATE", true);
