@@ -29,9 +29,9 @@ class ClearDialog : public StageDialog {
     static void Describe(Schema<ClearDialog>& schema);
 
     void OnNextButtonDown();
-    void OnEscapeClick() override {}
 
   protected:
+    void OnBackKey() override {}
     virtual void ShowResult() {}
     virtual void GoOn();
 
@@ -50,9 +50,8 @@ class FrizoUIStageClearDialog : public ClearDialog {
   public:
     static void Describe(Schema<FrizoUIStageClearDialog>& schema);
 
-    void OnEscapeClick() override { OnNextButtonDown(); }
-
   private:
+    void OnBackKey() override { OnNextButtonDown(); }
     void ShowResult() override;
     // The first stages follow each other without the lobby.
     void GoOn() override;

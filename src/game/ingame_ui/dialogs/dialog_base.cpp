@@ -39,7 +39,7 @@ void FrizoUIDialogBase::EnableSelectable(bool enable) {
 
 void FrizoUIDialogBase::OnEscapeClick() {
     if (bIsEnableSelectable) {
-        Enable(false);
+        OnBackKey();
     }
 }
 

@@ -15,7 +15,9 @@ class FrizoUIDialogBase : public FrizoEscapeKeyProcess {
 
     void Enable(bool enable);
     void EnableSelectable(bool enable);
-    void OnEscapeClick() override;
+    // The back key stands for a button of the dialog, and so is locked with the buttons: two quick presses must
+    // not run through a dialog that has only just appeared, such as the question before giving up.
+    void OnEscapeClick() final;
 
     // The events of the clips.
     void EnableStart() { EnableSelectable(false); }
@@ -25,6 +27,8 @@ class FrizoUIDialogBase : public FrizoEscapeKeyProcess {
 
   protected:
     virtual void OnOpened() {}
+    // What the back key does while the buttons take touches.
+    virtual void OnBackKey() { Enable(false); }
     virtual void Hide();
     // Closes with the clip, during which the board stays covered.
     void ReturnToBoard();
@@ -43,9 +47,9 @@ class StageDialog : public FrizoUIDialogBase {
 
     // The cross.
     void OnCloseButtonDown();
-    void OnEscapeClick() override { OnCloseButtonDown(); }
 
   protected:
+    void OnBackKey() override { OnCloseButtonDown(); }
     // What follows once the cross has closed the dialog.
     virtual void OnDismissed() {}
     void Hide() override { GetNode().SetActive(false); }

@@ -16,7 +16,7 @@ COMPONENT(RefillDialog) {
     schema.Inherit<StageDialog>();
 }
 
-void RefillDialog::OnEscapeClick() {
+void RefillDialog::OnBackKey() {
     GameSoundManager::I()->PlaySound("FX/02");  // The buttons click by themselves.
     OnCloseButtonDown();
 }

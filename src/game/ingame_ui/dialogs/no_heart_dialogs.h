@@ -17,9 +17,8 @@ class RefillDialog : public StageDialog {
   public:
     static void Describe(Schema<RefillDialog>& schema);
 
-    void OnEscapeClick() override;
-
   protected:
+    void OnBackKey() override;
     void OnDismissed() override;
     // With too little gold it makes way for the shop, which leads back here.
     void CloseAfter(SaleResult result, ShopOpener opener);

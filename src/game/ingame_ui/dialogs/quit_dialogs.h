@@ -12,9 +12,9 @@ class QuitDialog : public StageDialog {
 
     void OnResumeButtonDown();
     void OnQuit();
-    void OnEscapeClick() override { OnResumeButtonDown(); }
 
   protected:
+    void OnBackKey() override { OnResumeButtonDown(); }
     virtual void LogQuit() const;
 };
 
