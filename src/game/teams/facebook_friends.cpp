@@ -3,6 +3,8 @@
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/layout.h"
+#include "game/foundation/localization/localization.h"
+#include "game/player/user_info.h"
 #include "game/server/network_manager.h"
 #include "game/startup/sign_in/facebook_manager.h"
 
@@ -11,10 +13,22 @@ namespace {
 
 using RankInfo = UserLevelRankingResponse::RankInfo;
 
+// A player who has not chosen a name yet gets a word in place of a gap.
+std::string NameOf(const RankInfo& entry, bool isMe) {
+    if (!entry.nickname.empty()) {
+        return entry.nickname;
+    }
+    if (isMe && !Player().nickname.empty()) {
+        return Player().nickname;
+    }
+    return Localized(OutGame, isMe ? "Ready_FriendYou" : "Ready_FriendNoName");
+}
+
 void Fill(FrizoUIFacebookFriendsUnit& slot, const RankInfo& entry) {
     const bool isMe = entry.userSeq == FrizoNetworkManager::Instance()->userSeq;
-    const auto show = [&slot, entry, isMe](std::shared_ptr<const Texture> picture) {
-        slot.Initialize(entry.nickname, entry.score, isMe, std::move(picture));
+    const auto show = [&slot, name = NameOf(entry, isMe), score = entry.score,
+                       isMe](std::shared_ptr<const Texture> picture) {
+        slot.Initialize(name, score, isMe, std::move(picture));
     };
     FrizoFacebookManager::GetProfilePicture(entry.appScopedUserId, slot.Bind(show));
 }

@@ -5,6 +5,7 @@
 #include "game/ingame_ui/dialogs/continue_dialog.h"
 #include "game/ingame_ui/dialogs/fail_dialogs.h"
 #include "game/ingame_ui/screen_test.h"
+#include "game/server/network_manager.h"
 #include "game/teams/facebook_friends.h"
 
 namespace frizo {
@@ -173,6 +174,13 @@ TEST_F(DialogsTest, FriendsAreRankedByScoreAndOnlyThreeAreShown) {
     };
     EXPECT_THAT(rank({1, 2}), ElementsAre("P2", "2", "P1", "1"));
     EXPECT_THAT(rank({5, 8, 6, 7}), ElementsAre("P8", "8", "P7", "7", "P6", "6"));
+
+    UserLevelRankingResponse nameless;
+    nameless.rankInfo.push_back({FrizoNetworkManager::Instance()->userSeq, "", 1, 40, {}, {}});
+    nameless.rankInfo.push_back({-1, "", 1, 30, {}, {}});
+    friends->Initialize(nameless);
+    runtime.StepFor(1);
+    EXPECT_THAT(Texts(friends->GetNode()), ElementsAre("You", "40", "Friend", "30")) << "a name that is not chosen yet";
 }
 
 }  // namespace
