@@ -118,6 +118,25 @@ TEST_P(EveryStartTest, HeartsCatchUpOnce) {
     EXPECT_EQ(Wallet().Count(eGoodsType_HEART_NOW), 3);
 }
 
+TEST_P(EveryStartTest, GoldIsSpentFreeFirstOrNotAtAllOnBothSides) {
+    const struct {
+        int paid;
+        bool spent;
+        int freeLeft, paidLeft;
+    } cases[] = {{80, true, 0, 30}, {40, false, 100, 40}};
+    for (const auto& test : cases) {
+        Wallet().GetUserGoodsInfo(eGoodsType_GOLD_FREE)->nCount = 100;
+        Wallet().GetUserGoodsInfo(eGoodsType_GOLD_PAID)->nCount = test.paid;
+        EXPECT_EQ(Wallet().ConsumeGoods(eGoodsType_GOLD, 150), test.spent);
+        Restart(GetParam());
+        StartOnline();
+        EXPECT_EQ(Wallet().Count(eGoodsType_GOLD_FREE), test.freeLeft);
+        EXPECT_EQ(Wallet().Count(eGoodsType_GOLD_PAID), test.paidLeft);
+        EXPECT_EQ(ServerCopy().userGame->freeCoin, test.freeLeft);
+        EXPECT_EQ(ServerCopy().userGame->chargeCoin, test.paidLeft);
+    }
+}
+
 TEST_P(EveryStartTest, TheDailyBonusComesBackOnANewDay) {
     Player().dailyBonusInfo = {.isRewarded = true, .dailyBonusRewardDt = ServerSyncTimeManager::NowMs()};
     Restart(GetParam(), 11h);
