@@ -106,8 +106,10 @@ TEST_F(LocalServerTest, OneVersionServesAllSyncsAndALostAnswerStillCounts) {
 TEST_F(LocalServerTest, ABadRequestChangesNothing) {
     SignIn();
     Upload(5);
-    for (const char* param : {"null", "{}", "[]", R"({"userGame":{"userLv":"9"}})", "{"}) {
-        EXPECT_EQ(Call(FrizoAPI::UsergameSync, RawJson{param}).code, INVALID_PARAMETER) << param;
+    const std::string nested = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string param : {"null", "{}", "[]", R"({"userGame":{"userLv":"9"}})", "{", nested.c_str(),
+                                    "{\"userGame\":{\"userLv\":9},\"userHeartBoxes\":[{\"fromNickname\":\"\xff\"}]}"}) {
+        EXPECT_EQ(Call(FrizoAPI::UsergameSync, RawJson{param}).code, INVALID_PARAMETER) << param.substr(0, 40);
     }
     const UserGameSyncParam oversized{UserGameData{9}, {}, {{.fromNickname = std::string(2 << 20, 'x')}}};
     EXPECT_EQ(Call(FrizoAPI::UsergameSync, oversized).code, REACHABILITY);
