@@ -87,9 +87,10 @@ TEST_F(TutorialTest, AnItemLessonTakesOnlyItsItem) {
     EXPECT_EQ(Game().nSelectItemId, eGoodsType_GAME_PUNCH);
 
     ASSERT_TRUE(Press("ItemPunch"));
-    TapAndWait({5, 5});
-    ASSERT_TRUE(Press("ItemPunch"));
-    EXPECT_TRUE(Game().bIsTutorial) << "putting the item back and taking it again skips nothing";
+    Input::QueueBack();
+    runtime.StepFor(0.5f);
+    EXPECT_EQ(Game().nSelectItemId, eGoodsType_GAME_PUNCH) << "the lesson's item cannot be put back";
+    EXPECT_TRUE(Game().bIsTutorial);
     TapAndWait({5, 5});
     player.Settle();
     EXPECT_EQ(Game().nSelectItemId, eGoodsType_NONE);

@@ -78,7 +78,10 @@ void FrizoUIItemButton::OnButtonDown() {
     }
     GameSoundManager::I()->PlaySound(kTapSound);
     if (game.nSelectItemId == nItemId) {
-        ui.CancelItem();
+        // A lesson's item stays chosen until the player taps the cell that the finger shows.
+        if (!game.bIsTutorial) {
+            ui.CancelItem();
+        }
     } else if (game.nSelectItemId == eGoodsType_NONE) {
         CloseRecommendation(game, ui);
         Choose();

@@ -3,6 +3,7 @@
 #include "engine/draw/label.h"
 #include "engine/motion/animator.h"
 #include "game/foundation/localization/localization.h"
+#include "game/gameflow/game_manager.h"
 #include "game/ingame_ui/game_ui_manager.h"
 #include "game/player/user_info.h"
 
@@ -38,7 +39,9 @@ void FrizoUISelectItemMessage::ShowItem() {
 }
 
 void FrizoUISelectItemMessage::OnEscapeClick() {
-    FrizoGameUIManager::I()->CancelItem();
+    if (!FrizoGameManager::I()->bIsTutorial) {
+        FrizoGameUIManager::I()->CancelItem();
+    }
 }
 
 }  // namespace frizo
