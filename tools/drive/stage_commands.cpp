@@ -31,7 +31,7 @@ void LeaveTitle(Driver& driver) {
     driver.GetRuntime().Step();
 }
 
-// stage N | FILE | boss N | midboss N | checkmate
+// stage N | FILE | boss N | midboss N | league N | checkmate
 void OpenStage(Driver& driver, Arguments& arguments, Json&) {
     LeaveTitle(driver);
     StartWithoutTitle();
@@ -41,8 +41,11 @@ void OpenStage(Driver& driver, Arguments& arguments, Json&) {
     UseShippedStages();
     StagePlayer player(driver.GetRuntime());
     Player().BossStageInfo.bIsBossOn = Player().BossStageInfo.bIsMidBossOn = false;
+    Player().ChampionsLeagueInfo.bIsChampionsLeague = false;
     if (what == "boss" || what == "midboss") {
         player.OpenBoss(arguments.Int(), what == "midboss");
+    } else if (what == "league") {
+        player.OpenLeague(arguments.Int());
     } else if (what == "checkmate") {
         player.OpenCheckMate();
     } else if (number && *number < 0) {

@@ -106,6 +106,15 @@ void StagePlayer::OpenBoss(int stage, bool isMidBoss) {
     Open();
 }
 
+// The league's own order of stages comes with its event, so the stage of that number stands in.
+void StagePlayer::OpenLeague(int level) {
+    StartWithoutTitle();
+    FrizoChampionsLeagueInfo& league = Player().ChampionsLeagueInfo;
+    league.bIsChampionsLeague = true;
+    league.nChampionLeagueLevel = level;
+    Open(level);
+}
+
 void StagePlayer::OpenCheckMate() {
     StartWithoutTitle();
     FrizoSaveLocalUtil::SaveValue("CHECKMATE", true);

@@ -26,6 +26,8 @@ class StagePlayer {
     // The same for a stage of the boss map, and for the checkmate stage.
     void OpenBoss(int stage, bool isMidBoss = false);
     void OpenCheckMate();
+    // A stage of the champions league, at that level of it.
+    void OpenLeague(int level);
     // Waits until a touch would be looked at, unless the stage has ended.
     void Tap(Point cell);
     // Waits no longer than a quick finger takes, so the game may well ignore it.
