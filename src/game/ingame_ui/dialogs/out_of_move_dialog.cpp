@@ -21,8 +21,9 @@ void FrizoUIGameOutOfMoveDialog::OnOpened() {
     const FrizoUserInfo& player = Player();
     uiPrice->SetText(std::to_string(FrizoUIGameContinueDialog::PriceAfter(game.nContinueCount)));
     stakes.crownLevel = Stakes::CrownAtStake();
-    stakes.bIsDaily = player.StageInfo.nLastStageID >= player.constValue.UnlockedDailyMissionLevel &&
-                      !player.dailyMissionInfo.isRewarded;
+    stakes.bIsDaily =
+        Stakes::DailyAtStake(player.StageInfo.nLastStageID >= player.constValue.UnlockedDailyMissionLevel &&
+                             !player.dailyMissionInfo.isRewarded);
     // Two losses are shown at most, and the heart is the least of the three.
     stakes.heart = stakes.crownLevel > 0 && stakes.bIsDaily ? Stakes::Heart::None : Stakes::Heart::Normal;
     losses->Show(game.bIsBossGame ? Stakes{.heart = Stakes::Heart::Boss} : stakes);

@@ -38,7 +38,7 @@ COMPONENT(FrizoUIGameQuitDialog) {
 
 void FrizoUIGameQuitDialog::OnOpened() {
     stakes.crownLevel = Stakes::CrownAtStake();
-    stakes.bIsDaily = Player().dailyMissionInfo.AbleMission(Player().StageInfo.nLastStageID);
+    stakes.bIsDaily = Stakes::DailyAtStake(Player().dailyMissionInfo.AbleMission(Player().StageInfo.nLastStageID));
     losses->Show(stakes);
 }
 

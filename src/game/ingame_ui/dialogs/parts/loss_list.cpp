@@ -25,6 +25,10 @@ int Stakes::CrownAtStake() {
     return crownRush.GetIsCrown() ? crownRush.nCrownRushLevel : 0;
 }
 
+bool Stakes::DailyAtStake(bool isMissionOpen) {
+    return isMissionOpen && static_cast<int>(FrizoDailyMissionInfo::GetCurrentMissionType()) != 0;
+}
+
 void Stakes::LogQuit() const {
     FrizoFirebaseManager::LogCustomEvent(
         "AreYouSure_Quit", WithUserInfo({{"Touch", 1}, {"CrownRush", crownLevel}, {"DailyMission", bIsDaily ? 1 : 0}}));

@@ -20,6 +20,8 @@ struct Stakes {
 
     // The level of the player's crown; 0 without one.
     static int CrownAtStake();
+    // Whether the stage's share in today's mission would be lost. A day without a mission has none.
+    static bool DailyAtStake(bool isMissionOpen);
     int Count() const { return (heart != Heart::None) + (crownLevel > 0) + bIsDaily; }
     // Reports that the player gave them up.
     void LogQuit() const;
