@@ -179,6 +179,16 @@ TEST_F(Obstacles, FrontLayersBreakByTheirOwnRules) {
     EXPECT_EQ(Collected(eBlockType_BLUE), 1);
 }
 
+TEST_F(Obstacles, AFreedObstacleFallsOnlyIfItsKindDoes) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"ball", ".x"}, {"jar", ".x"}, {"pigeon", "x."}, {"cheese", "x."}, {"money_jar red", "x."}};
+    for (const auto& [words, column] : cases) {
+        Start(fmt::format("X = {} jail; : R R X; : _ _ .", words));
+        Move({1, 1});
+        EXPECT_EQ(Column(3), column) << words;
+    }
+}
+
 TEST_F(Obstacles, ACrabLeavesBubblesThatTheGoalAsksFor) {
     Start("r = crab; goals bubble; : R R r Y m");
     Move({1, 1});

@@ -7,11 +7,6 @@ namespace {
 // By eSubCellType.
 constexpr int kBreakSounds[] = {0, 16, 29, 95};
 
-// These stay where they are when their front layer has gone.
-constexpr eBlockType kFixedKinds[] = {
-    eBlockType_BUBBLE_GUM, eBlockType_COLOR_BOX, eBlockType_LAYERBOX,    eBlockType_METALBOX,    eBlockType_BUBBLE_GUN,
-    eBlockType_JAR,        eBlockType_BILLBOARD, eBlockType_BALL_BASKET, eBlockType_TOXIC_SLIME, eBlockType_MONEY_JAR};
-
 }  // namespace
 
 void FrizoCell::ShowFront(bool show) {
@@ -41,7 +36,7 @@ void FrizoCell::RemoveFront() {
     cellInfo.subType = eSubCellType_None;
     animator->Rebind();
     ShowFront(false);
-    if (linkBlock && std::ranges::count(kFixedKinds, BlockType()) == 0) {
+    if (linkBlock && linkBlock->blockInfo.FallsWhenFreed()) {
         linkBlock->SetFalls(true);
     }
 }

@@ -104,6 +104,9 @@ struct FrizoBlockInfo {
     bool IsFollower() const { return bIsLarge && !bIsLargeStart; }
     bool DrawsItself() const { return !IsFollower() || IsJoinedKind(type); }
     bool IsLinked(eLinkDirection side) const { return std::ranges::count(lLinkDirection, side) > 0; }
+    // Whether it falls once a jail or a wall lets it go. Fixed obstacles stay, and so do spilt jam and a shut money
+    // jar.
+    bool FallsWhenFreed() const;
 
     JSON_FIELDS(type, colorType, eMathing, eSodaType, colorTypeBulb, special, bIsLast, bIsLarge, nXScale, nYScale,
                 bIsGravity, nHP, lColorBottle, lLinkDirection, nGroupIndex, bIsLargeStart, nSodaIndex, nStoneWallIndex,

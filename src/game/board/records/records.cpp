@@ -17,6 +17,23 @@ void FrizoBlockInfo::Init(const FrizoBlockInfo& info) {
     eMathing = eMathingState_NONE;
 }
 
+bool FrizoBlockInfo::FallsWhenFreed() const {
+    constexpr eBlockType kFixedKinds[] = {
+        eBlockType_PIGEON,     eBlockType_BUBBLE_GUM,  eBlockType_COLOR_BOX,   eBlockType_LAYERBOX,
+        eBlockType_CHOCOLATE,  eBlockType_KING_PINATA, eBlockType_BOWLINGPIN,  eBlockType_METALBOX,
+        eBlockType_BUBBLE_GUN, eBlockType_BILLBOARD,   eBlockType_BALL_BASKET, eBlockType_CLAWCRANE,
+        eBlockType_CRAZYCOW,   eBlockType_SODA_BOTTLE, eBlockType_CAKE,        eBlockType_STONE_WALL,
+        eBlockType_BERRYBUSH,  eBlockType_CHEESE,      eBlockType_BUTTON,      eBlockType_TOXIC_SLIME};
+    switch (type) {
+        case eBlockType_JAR:
+            return nHP > 1;
+        case eBlockType_MONEY_JAR:
+            return nHP <= 1 && bAfterGravity;
+        default:
+            return std::ranges::count(kFixedKinds, type) == 0;
+    }
+}
+
 FrizoCellInfo FrizoCellInfo::Clone() const {
     FrizoCellInfo copy = *this;
     copy.FrizoLinkCell = {};

@@ -11,13 +11,6 @@ constexpr int kSoundBreak = 63;
 // The row and the column of the ice piece that lies on the anchor cell.
 constexpr int kIceAnchorIndex = 7;
 
-// These stay where they are when their wall has gone.
-constexpr eBlockType kFixedKinds[] = {
-    eBlockType_BUBBLE_GUM, eBlockType_COLOR_BOX,   eBlockType_LAYERBOX,  eBlockType_CHOCOLATE,   eBlockType_KING_PINATA,
-    eBlockType_BOWLINGPIN, eBlockType_METALBOX,    eBlockType_BILLBOARD, eBlockType_BALL_BASKET, eBlockType_CLAWCRANE,
-    eBlockType_CRAZYCOW,   eBlockType_SODA_BOTTLE, eBlockType_CAKE,      eBlockType_STONE_WALL,  eBlockType_CHEESE,
-    eBlockType_BUTTON,     eBlockType_TOXIC_SLIME};
-
 // 0 at the start of a span, 2 at its end and 1 in between.
 int Third(int value, int first, int last) {
     return value == first ? 0 : value == last ? 2 : 1;
@@ -159,9 +152,7 @@ void FrizoWall::Release(FrizoCell& cell) {
     if (FrizoBlockBase* const block = cell.linkBlock.Get()) {
         block->bIsFrontWall = false;
         block->ShowPart(kPartRoot, block->blockInfo.DrawsItself());
-        if (std::ranges::count(kFixedKinds, block->blockInfo.type) == 0) {
-            block->SetFalls(true);
-        }
+        block->SetFalls(block->blockInfo.FallsWhenFreed());
     }
 }
 
