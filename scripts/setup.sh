@@ -7,7 +7,7 @@ packages=(
   fonts-cherrybomb fonts-dosis fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   nlohmann-json3-dev libpugixml-dev libfmt-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev
   librsvg2-dev libpng-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool
+  xvfb xdotool  # to play the real window without a display: Xvfb :9 & DISPLAY=:9 ./play, then xdotool clicks
 )
 
 install_missing_packages() {
