@@ -144,6 +144,8 @@ void FrizoGameManager::FinishShuffle() {
         PlayState(Ui().objShuffleMsg, "Ingame_shuffle_finish");
     }
     SetState(eState_USER);
+    // Goals are not judged while blocks change places, but a soda bottle or a cow that was under way may have met them.
+    CheckWhenMissionClear();
     Stage().CheckFish();
 }
 

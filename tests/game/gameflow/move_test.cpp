@@ -160,6 +160,21 @@ TEST_F(MoveTest, TheCarClearsARowTheWeightAColumnAndTheFanMovesEveryBlock) {
     EXPECT_NE(Block({1, 1}).nCreateUniqueKey, firstKey);
 }
 
+// A soda bottle or a running cow may strike while the fan blows, when goals are not judged: the win must not wait.
+TEST_F(MoveTest, AGoalMetDuringTheFansShuffleWinsAsItEnds) {
+    Lay({"RRGB", "GBYR", "BYRG"});
+    PlanGoal(eBlockType_LAYERBOX, 1);
+    Play();
+    Game().nSelectItemId = eGoodsType_GAME_SHUFFLE;
+    player.Tap({3, 2});
+    ASSERT_EQ(Game().eGameState, eState_SHUFFLE);
+    Board().lFrizoBlock.emplace_back(eBlockType_LAYERBOX);
+    Game().CheckWhenMissionClear();
+    player.Settle();
+    EXPECT_EQ(Game().eGameState, eState_SUCCESS);
+    EXPECT_EQ(Game().nRemainTurn, 20);
+}
+
 TEST_F(MoveTest, PeasThatCanNoLongerAppearCountAsCollected) {
     LaySource("q = pea 1; Q = pea 3; goals pea; : R R q Y B Y G G; : _ _ _ _ _ _ _ Q");
     Play();
