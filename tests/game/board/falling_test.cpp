@@ -105,6 +105,14 @@ TEST_F(Walls, TheBoardIsNotDeadWhileAWallIsAboutToUncoverAMove) {
     EXPECT_FALSE(Cell({3, 1}).linkBlock->bIsFrontWall);
 }
 
+TEST_F(Walls, WhatAWallLetsGoFallsOnlyIfItsKindDoes) {
+    Start("M = money_jar blue; ice 1,1-2,2 red 2; : M Y _ R R; : . . _ _ _; : . . _ _ _");
+    Move({4, 1});
+    runtime.StepFor(1);
+    EXPECT_TRUE(Game().lIceWall.empty());
+    EXPECT_EQ(Column(1) + Column(2), "x....Y");
+}
+
 TEST_F(Walls, ABlindLosesOneCellForEachRemovalBesideIt) {
     Start("blind 2,1-2,3; spawn 1,1 R; : R G; : R B; : R Y");
     for (int covered = 2; covered >= 0; --covered) {
