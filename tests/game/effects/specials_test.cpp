@@ -37,6 +37,60 @@ TEST_F(Specials, EachStrikesItsOwnPattern) {
     }
 }
 
+// The eight cells that a line from that cell reaches, nearest first.
+std::vector<Point> Line(Point from, Point step) {
+    std::vector<Point> cells;
+    for (int i = 1; i <= 8; ++i) {
+        cells.push_back(from + step * i);
+    }
+    return cells;
+}
+
+// A rocket, the car and the weight strike each cell as they pass it, the nearest first; a bomb its whole square at
+// once.
+TEST_F(Specials, LinesStrikeAsTheyTravelAndABombAllAtOnce) {
+    struct Case {
+        char special;  // Or a space for an item.
+        eGoodsType item;
+        Point at;
+        std::vector<Point> cells;  // In the order in which they are struck.
+    };
+    const Case cases[] = {
+        {'-', eGoodsType_NONE, {1, 5}, Line({1, 5}, {1, 0})},
+        {'|', eGoodsType_NONE, {5, 9}, Line({5, 9}, {0, -1})},
+        {'*', eGoodsType_NONE, {5, 5}, {{4, 4}, {6, 4}, {4, 6}, {6, 6}, {5, 4}, {5, 6}}},
+        {' ', eGoodsType_GAME_PUNCH, {5, 5}, Line({10, 5}, {-1, 0})},
+        {' ', eGoodsType_GAME_IRON, {5, 5}, Line({5, 0}, {0, 1})},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.special << each.item);
+        LayFullBoard();
+        if (each.special != ' ') {
+            Plan(each.at, each.special);
+        }
+        Begin();
+        Game().nSelectItemId = each.item;
+        player.TapNow(each.at);
+        std::vector<int> frames(each.cells.size(), -1);
+        for (int frame = 1; frame <= 180 && std::ranges::count(frames, -1) > 0; ++frame) {
+            runtime.Step();
+            for (size_t i = 0; i < frames.size(); ++i) {
+                if (frames[i] < 0 && IsGone(each.cells[i])) {
+                    frames[i] = frame;
+                }
+            }
+        }
+        ASSERT_EQ(std::ranges::count(frames, -1), 0);
+        EXPECT_TRUE(std::ranges::is_sorted(frames));
+        const int spread = frames.back() - frames.front();
+        if (each.special == '*') {
+            EXPECT_EQ(spread, 0);
+        } else {
+            EXPECT_GT(spread, 3) << "the far end is reached some frames after the near one";
+        }
+    }
+}
+
 TEST_F(Specials, ARocketReachesEightCellsAndFliesOverHoles) {
     Lay({"-YB YBYBYB", "OO"});
     Begin();
