@@ -2,20 +2,25 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/parse.h"
+#include "engine/text/strings.h"
 
 namespace frizo {
 namespace {
 
 constexpr int kSmallestSide = 200;
 constexpr int kLargestSide = 4096;
+constexpr size_t kShortestCode = 2;
+constexpr size_t kLongestLanguageCode = 3;
+constexpr size_t kLongestSubtag = 8;
 
 int64_t ReadNumber(const std::string& text) {
     const std::optional<int64_t> number = engine::ParseInt64(text);
     if (!number || *number < 0) {
-        throw OptionError(fmt::format("\"{}\" is not a whole number", text));
+        throw OptionError(fmt::format("\"{}\" is not a whole number of 0 or more", text));
     }
     return *number;
 }
@@ -29,6 +34,30 @@ engine::Vec2 ReadSize(const std::string& text) {
                                       kSmallestSide, kLargestSide));
     }
     return {width, height};
+}
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsAsciiLetterOrDigit(char c) {
+    return IsAsciiLetter(c) || (c >= '0' && c <= '9');
+}
+
+// A language, then perhaps its script or country: "ko", "pt-BR", "zh_Hant".
+std::string ReadLanguage(const std::string& text) {
+    const auto fits = [](std::string_view part, size_t longest, bool (*allowed)(char)) {
+        return part.size() >= kShortestCode && part.size() <= longest && std::ranges::all_of(part, allowed);
+    };
+    const std::vector<std::string> parts = engine::Split(engine::ReplaceAll(text, "_", "-"), '-');
+    bool isTag = fits(parts.front(), kLongestLanguageCode, IsAsciiLetter);
+    for (size_t i = 1; i < parts.size(); ++i) {
+        isTag = isTag && fits(parts[i], kLongestSubtag, IsAsciiLetterOrDigit);
+    }
+    if (!isTag) {
+        throw OptionError(fmt::format("\"{}\" is not a language such as ko or pt-BR", text));
+    }
+    return text;
 }
 
 std::string ReadGateway(const std::string& text) {
@@ -63,7 +92,8 @@ const std::array kOptions = {
            [](Options& o, Text v) { o.gateway = ReadGateway(v); }},
     Option{"--ca", "FILE", "trust the certificates in this file", [](Options& o, Text v) { o.caFile = ReadFile(v); }},
     Option{"--offline", "", "be a device without a network", [](Options& o, Text) { o.offline = true; }},
-    Option{"--lang", "CODE", "the device's language, such as ko or pt-BR", [](Options& o, Text v) { o.language = v; }},
+    Option{"--lang", "CODE", "the device's language, such as ko or pt-BR",
+           [](Options& o, Text v) { o.language = ReadLanguage(v); }},
     Option{"--size", "WxH", "the screen's pixels", [](Options& o, Text v) { o.screenSize = ReadSize(v); }},
     Option{"--scene", "NAME", "open this scene in place of the splash", [](Options& o, Text v) { o.scene = v; }},
     Option{"--help", "", "show this text", [](Options& o, Text) { o.help = true; }},

@@ -43,6 +43,8 @@ TEST_F(StartFailures, ABadOptionGivesOneMessageAndTouchesNothing) {
     ExpectOneLine("--fast", "Unknown option --fast");
     ExpectOneLine("--seed 3", "Unknown option --seed");
     ExpectOneLine("--lang", "--lang needs a CODE");
+    ExpectOneLine("--lang 12345", "\"12345\" is not a language");
+    ExpectOneLine("--lang pt-", "\"pt-\" is not a language");
     ExpectOneLine("--size 720", "\"720\" is not a size");
     ExpectOneLine("--gateway http://localhost", "The gateway's address must start with https://");
     EXPECT_FALSE(fs::exists(dataDir));

@@ -59,6 +59,13 @@ std::string Arguments::Rest() {
     return std::string(std::exchange(rest, {}));
 }
 
+std::string Arguments::Text() {
+    if (rest.empty()) {
+        throw CommandError("an argument is missing");
+    }
+    return Rest();
+}
+
 Driver::Commands::Commands(std::initializer_list<std::pair<std::string_view, Command>> commands) {
     AllCommands().insert(commands.begin(), commands.end());
 }

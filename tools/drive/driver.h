@@ -33,6 +33,8 @@ class Arguments {
     int Int();
     double Number();
     std::string Rest();
+    // The rest of the line, which must not be empty.
+    std::string Text();
 
   private:
     std::string_view rest;

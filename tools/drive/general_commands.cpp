@@ -91,13 +91,13 @@ Vec2 PointOnControl(const std::string& name) {
 }
 
 void Press(Driver& driver, Arguments& arguments, Json&) {
-    Input::QueueTap(PointOnControl(arguments.Rest()));
+    Input::QueueTap(PointOnControl(arguments.Text()));
     driver.DeliverInput();
 }
 
 // The second tap falls on whatever is under the finger by then.
 void DoubleTap(Driver& driver, Arguments& arguments, Json&) {
-    const Vec2 point = PointOnControl(arguments.Rest());
+    const Vec2 point = PointOnControl(arguments.Text());
     Input::QueueTap(point);
     driver.DeliverInput();
     driver.GetRuntime().StepFor(kDoubleTapGap);
@@ -128,7 +128,7 @@ void Back(Driver& driver, Arguments&, Json&) {
 }
 
 void Type(Driver& driver, Arguments& arguments, Json&) {
-    Input::QueueText(arguments.Rest());
+    Input::QueueText(arguments.Text());
     driver.DeliverInput();
 }
 
@@ -151,7 +151,7 @@ void Ui(Driver&, Arguments&, Json& answer) {
 }
 
 void Shot(Driver& driver, Arguments& arguments, Json& answer) {
-    driver.GetWindow().SavePng(arguments.Rest());
+    driver.GetWindow().SavePng(arguments.Text());
     answer["drawCalls"] = driver.GetWindow().DrawCalls();
 }
 

@@ -62,9 +62,9 @@ struct Element {
 class MarkupReader {
   public:
     struct Options {
-        std::filesystem::path root;     // Paths and `src` are relative to this folder and have no extension.
+        std::filesystem::path root;  // Paths and `src` are relative to this folder and have no extension.
         std::string extension = ".xml";
-        bool namedStyles = true;        // Off for SVG, where `style` means something else.
+        bool namedStyles = true;  // Off for SVG, where `style` means something else.
         bool (*staysOnRoot)(const Element& child) = nullptr;
     };
 
