@@ -8,6 +8,12 @@ namespace {
 // The ice template has this many pieces on each side of its middle 2 x 2.
 constexpr int kMaxIceExtent = 7;
 
+// A number read from a file need not be the value of any member.
+template <NamedEnum E>
+bool IsEnumMember(E value) {
+    return std::ranges::count(EnumTableOf<E>().Members(), static_cast<int>(value), &EnumTable::Member::value) > 0;
+}
+
 template <class... Args>
 [[noreturn]] void Refuse(fmt::format_string<Args...> reason, Args&&... args) {
     throw StageFileError(fmt::format(reason, std::forward<Args>(args)...));
@@ -51,8 +57,11 @@ void CheckGrid(const StartGrid& grid) {
     }
     for (const Point at : kAllPoints) {
         const FrizoBlockInfo& block = grid[at].blockInfo;
-        const eSubCellType front = grid[at].frizoCellInfo.subType;
-        if (block.type < 0 || block.type >= eBlockType_MAX || front < 0 || front > eSubCellType_GOLDCAGE) {
+        const FrizoCellInfo& cell = grid[at].frizoCellInfo;
+        const bool isKnown = IsEnumMember(block.type) && block.type != eBlockType_MAX &&
+                             IsEnumMember(block.colorType) && IsEnumMember(block.special) &&
+                             IsEnumMember(block.eSodaType) && IsEnumMember(cell.type) && IsEnumMember(cell.subType);
+        if (!isKnown) {
             Refuse("what stands at {} is of no known kind", at.ToString());
         }
         const auto isOffGrid = [at](Point offset) { return !(at + offset).IsOnBoard(); };

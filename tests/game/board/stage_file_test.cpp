@@ -46,6 +46,9 @@ TEST_F(StageFiles, ABrokenFileIsRefusedByNameAndReason) {
         {FileOf("{}", CellsEndingIn("{}")), "no real cell"},
         {FileOf("{}", CellsEndingIn(R"({"frizoCellInfo":{"type":1},"blockInfo":{"type":34,"bIsLargeStart":true}})")),
          "off the grid"},
+        {FileOf("{}", CellsEndingIn(R"({"frizoCellInfo":{"type":1},"blockInfo":{"type":3,"special":7}})")),
+         "at (10, 10) is of no known kind"},
+        {FileOf("{}", CellsEndingIn(R"({"frizoCellInfo":{"type":6}})")), "at (10, 10) is of no known kind"},
         {FileOf(R"({"lWallInfo":[{"eType":3,"pCoord":{"x":0,"y":5}}]})", cells), "wall at (0, 5)"},
         {FileOf(R"({"lWallInfo":[{"eType":2,"nHP":4,"pCoord":{"x":1,"y":8}}]})", cells), "wall at (1, 8)"},
     };
