@@ -1,7 +1,5 @@
 #include "engine/draw/glyph_atlas.h"
 
-#include <cstring>
-
 namespace engine {
 namespace {
 
@@ -9,11 +7,21 @@ constexpr int kPageSize = 1024;
 constexpr size_t kMaxPages = 12;
 constexpr int kMargin = 1;
 constexpr size_t kPixelBytes = sizeof(GlyphImage::Pixel);
+constexpr unsigned kOpaque = 255;
 
 // Glyphs have about twice the display's pixels, as the art has. That keeps them sharp between pixels and while they
 // move, and a label that grows passes through only a few sizes.
 constexpr float kOversampling = 1.5f;
 constexpr std::array kSizes = {16, 24, 32, 44, 60, 84, 116, 160, 224};
+
+// A page holds its colours multiplied by their alpha, which is what filtering between pixels needs.
+void Premultiplied(const GlyphImage::Pixel& pixel, uint8_t* target) {
+    const unsigned alpha = pixel[3];
+    for (size_t channel = 0; channel < 3; ++channel) {
+        target[channel] = static_cast<uint8_t>(pixel[channel] * alpha / kOpaque);
+    }
+    target[3] = pixel[3];
+}
 
 }  // namespace
 
@@ -47,7 +55,9 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphImage& image, int pixelsPerEm) {
     Texture& page = pages.back();
     for (int y = 0; y < image.height; ++y) {
         const size_t target = (penY + kMargin + y) * kPageSize + penX + kMargin;
-        std::memcpy(&page.pixels[target * kPixelBytes], &image.pixels[y * image.width], image.width * kPixelBytes);
+        for (int x = 0; x < image.width; ++x) {
+            Premultiplied(image.pixels[y * image.width + x], &page.pixels[(target + x) * kPixelBytes]);
+        }
     }
     ++page.revision;
 
@@ -70,11 +80,7 @@ void GlyphAtlas::MakeRoom(int width, int height) {
     penX = penY = rowHeight = 0;
     Texture& page = pages.emplace_back();
     page.width = page.height = kPageSize;
-    // Clear white, so that filtering leaves no dark rim.
-    page.pixels.assign(kPageSize * kPageSize * kPixelBytes, 255);
-    for (size_t alpha = kPixelBytes - 1; alpha < page.pixels.size(); alpha += kPixelBytes) {
-        page.pixels[alpha] = 0;
-    }
+    page.pixels.assign(kPageSize * kPageSize * kPixelBytes, 0);
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ struct Texture : Object {
     bool grey = false;          // The file with its colours drained.
     bool isBackground = false;  // One picture that fills the screen, not worth keeping once that has gone.
 
-    // Without a file: RGBA rows from the top, and a revision that rises whenever they change.
+    // Without a file: RGBA rows from the top, their colours already multiplied by their alpha, so that they go to the
+    // graphics card as they are; and a revision that rises whenever they change.
     std::vector<uint8_t> pixels;
     int width = 0;
     int height = 0;

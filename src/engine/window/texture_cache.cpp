@@ -82,9 +82,7 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
         if (!copy.texture) {
             copy.texture = Create(texture.width, texture.height);
         }
-        std::vector<uint8_t> pixels = texture.pixels;
-        Premultiply(pixels);
-        SDL_UpdateTexture(copy.texture.get(), nullptr, pixels.data(), texture.width * kPixelBytes);
+        SDL_UpdateTexture(copy.texture.get(), nullptr, texture.pixels.data(), texture.width * kPixelBytes);
     });
     return copy.texture.get();
 }
