@@ -1,5 +1,6 @@
 // Opening a stage, and what the app's comings and goings mean for it.
 #include "engine/draw/sprite.h"
+#include "engine/ui/anchor.h"
 #include "game/analytics/firebase_manager.h"
 #include "game/board/stage_file.h"
 #include "game/foundation/save/save_local_util.h"
@@ -167,6 +168,10 @@ void FrizoGameManager::SetBg(int level) {
         uiBG->SetSprite(kLeagueBackground);
     } else {
         uiBG->SetSprite(Table<FrizoEpisodeTable>().GetEpisodeWithStage(level)->stageBgSpriteName);
+    }
+    // The scene names no picture, so that none is read before the stage is known: the one chosen is fitted here.
+    if (const Handle<Anchor> anchor = uiBG->GetNode().GetComponent<Anchor>()) {
+        anchor->Apply();
     }
 }
 
