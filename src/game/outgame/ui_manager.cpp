@@ -22,8 +22,10 @@ Handle<Node> TemplateOf(Type type) {
     } else {
         original = FrizoResourceManager::LoadUIPrefab(std::string(kScreenFolder) + EnumName(type));
     }
+    // A screen without a template opens nothing and changes nothing: screens of the lobby's later features have none
+    // yet.
     if (!original) {
-        NotBuiltYet(EnumName(type));
+        LogInfo("No screen {} to open", EnumName(type));
     }
     return original;
 }

@@ -68,12 +68,4 @@ void FrizoUILobbyItemGet::Clear() {
     FrizoLobbyCountIndicator::Pause(LobbyTab::HeartBox, false);
 }
 
-void FrizoUILobbyItemGet::Show() {
-    NotBuiltYet("FrizoUILobbyItemGet::Show");
-}
-
-void FrizoUILobbyItemGet::ShowPriority() {
-    NotBuiltYet("FrizoUILobbyItemGet::ShowPriority");
-}
-
 }  // namespace frizo

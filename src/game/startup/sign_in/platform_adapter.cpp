@@ -26,11 +26,6 @@ using platform::GoogleSignIn;
 using platform::IdentityProvider;
 using platform::SignInOutcome;
 
-ErrorType FailureOf(eLoginPlatform platformType) {
-    const SocialPlatform* const social = SocialPlatform::Of(platformType);
-    return social ? social->failed : ErrorType::REACHABILITY;
-}
-
 LoginRequest MakeLoginRequest(std::string platformId, std::string token, eLoginPlatform platformType) {
     LoginRequest request{{.platformId = std::move(platformId),
                           .platformType = std::string(EnumName(platformType)),
@@ -78,20 +73,6 @@ void FrizoPlatformAdapter::LogIn(eLoginPlatform platformType, LoginCallback call
     }
 }
 
-void FrizoPlatformAdapter::LinkWithPlatform(eLoginPlatform platformType, LoginCallback callback, bool /*isAppStart*/) {
-    NotBuiltYet("FrizoPlatformAdapter::LinkWithPlatform");
-    if (callback) {
-        callback(FailureOf(platformType), false);
-    }
-}
-
-void FrizoPlatformAdapter::LogOut(bool /*isAppStart*/, LoginCallback callback) {
-    NotBuiltYet("FrizoPlatformAdapter::LogOut");
-    if (callback) {
-        callback(FailureOf(CurrentPlatform()), false);
-    }
-}
-
 Routine FrizoPlatformAdapter::SignIn(eLoginPlatform platformType, LoginCallback callback) {
     // Or a failure would go on as whoever signed in before.
     FrizoFirebaseManager::User.reset();
@@ -106,7 +87,7 @@ Routine FrizoPlatformAdapter::SignIn(eLoginPlatform platformType, LoginCallback 
     }
     if (!token) {
         LogWarning("The {} sign-in brought no user", EnumName(platformType));
-        callback(FailureOf(platformType), false);
+        callback(SocialPlatform::FailureOf(platformType), false);
         co_return;
     }
     FrizoFirebaseManager::AccessToken = *token;

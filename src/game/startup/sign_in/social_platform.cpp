@@ -19,6 +19,11 @@ const SocialPlatform* Find(auto matches) {
 
 }  // namespace
 
+ErrorType SocialPlatform::FailureOf(eLoginPlatform platform) {
+    const SocialPlatform* const social = Of(platform);
+    return social ? social->failed : ErrorType::REACHABILITY;
+}
+
 const SocialPlatform* SocialPlatform::Of(eLoginPlatform platform) {
     return Find([platform](const SocialPlatform& row) { return row.platform == platform; });
 }

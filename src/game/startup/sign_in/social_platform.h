@@ -15,6 +15,8 @@ struct SocialPlatform {
 
     // Null for a guest or no platform.
     static const SocialPlatform* Of(eLoginPlatform platform);
+    // Its failed code; a guest's sign-in fails for want of a network.
+    static ErrorType FailureOf(eLoginPlatform platform);
     // The one whose failed or blocked code this is, if any.
     static const SocialPlatform* Reporting(ErrorType code);
 
