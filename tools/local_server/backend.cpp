@@ -2,11 +2,23 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 #include "engine/storage/recovery.h"
 #include "local_server/handlers/handlers.h"
 
 namespace frizo::local_server {
 namespace {
+
+struct Registered {
+    std::string_view schema;
+    void (*add)(Backend&);
+};
+
+std::vector<Registered>& Features() {
+    static std::vector<Registered> features;
+    return features;
+}
 
 constexpr char kSchema[] = R"(
     CREATE TABLE IF NOT EXISTS players (
@@ -21,16 +33,9 @@ constexpr char kSchema[] = R"(
     CREATE TABLE IF NOT EXISTS records (
         userSeq INTEGER, kind TEXT, key INTEGER, json TEXT NOT NULL,
         PRIMARY KEY (userSeq, kind, key));
-    CREATE TABLE IF NOT EXISTS levels (
-        userSeq INTEGER, userLv INTEGER, episode INTEGER, grade INTEGER, score INTEGER,
-        PRIMARY KEY (userSeq, userLv));
     CREATE TABLE IF NOT EXISTS gifts (
         msgSeq INTEGER PRIMARY KEY AUTOINCREMENT,
         userSeq INTEGER, fromUserSeq INTEGER, fromNickname TEXT, createdDt INTEGER);
-    CREATE TABLE IF NOT EXISTS purchases (
-        idx INTEGER PRIMARY KEY,
-        transactionId TEXT NOT NULL UNIQUE,
-        userSeq INTEGER, json TEXT NOT NULL);
 )";
 
 }  // namespace
@@ -38,13 +43,14 @@ constexpr char kSchema[] = R"(
 Backend::Backend(const std::filesystem::path& file, std::function<int64_t()> clock)
     : database(engine::OpenOrSetAside(file, "The local server's file")), clock(std::move(clock)) {
     database.Script(kSchema);
-    AddAccountHandlers(*this);
-    AddUserGameHandlers(*this);
-    AddProgressHandlers(*this);
-    AddLevelHandlers(*this);
-    AddPurchaseHandlers(*this);
-    AddEventHandlers(*this);
-    AddTeamHandlers(*this);
+    for (const Registered& feature : Features()) {
+        database.Script(std::string(feature.schema).c_str());
+        feature.add(*this);
+    }
+}
+
+Backend::Feature::Feature(std::string_view schema, void (*add)(Backend&)) {
+    Features().push_back({schema, add});
 }
 
 bool Backend::HasPlayers() {

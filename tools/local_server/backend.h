@@ -15,6 +15,12 @@ namespace frizo::local_server {
 // one transaction.
 class Backend {
   public:
+    // What one file of handlers adds to every server: its tables and its calls. A file registers itself with a
+    // constant of its own, `const Backend::Feature kTeams{kTeamTables, AddTeamHandlers};`, so that no list grows.
+    struct Feature {
+        Feature(std::string_view schema, void (*add)(Backend&));
+    };
+
     // Without a file the state lives in memory.
     Backend(const std::filesystem::path& file, std::function<int64_t()> clock);
 

@@ -81,7 +81,7 @@ void CheckToken(const Call& call, std::string_view token) {
     }
 }
 
-void AddAccountHandlers(Backend& backend) {
+static void AddAccountHandlers(Backend& backend) {
     backend.OnOpen<GatewayRequest>(FrizoAPI::Gateway, [&backend](const Call& call, const GatewayRequest&) {
         GatewayResponse answer = backend.gateway;
         answer.ts = call.now;
@@ -92,5 +92,7 @@ void AddAccountHandlers(Backend& backend) {
     backend.On(FrizoAPI::UserSetNickname, SetNickname);
     backend.On(FrizoAPI::UserChangeNickname, ChangeNickname);
 }
+
+const Backend::Feature kAccountFeature{"", AddAccountHandlers};
 
 }  // namespace frizo::local_server

@@ -4,7 +4,7 @@
 namespace frizo::local_server {
 
 // No event is scheduled.
-void AddEventHandlers(Backend& backend) {
+static void AddEventHandlers(Backend& backend) {
     using enum FrizoAPI;
     backend.On(EventFetchAll, AnswerEmpty<EventFetchAllResponse>);
     backend.On(EventPush, AnswerEmpty<EventPushResponse>);
@@ -15,5 +15,7 @@ void AddEventHandlers(Backend& backend) {
         backend.On(api, Refuse<ErrorType::EVENT_NOT_FOUND>);
     }
 }
+
+const Backend::Feature kEventFeature{"", AddEventHandlers};
 
 }  // namespace frizo::local_server

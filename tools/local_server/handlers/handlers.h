@@ -5,13 +5,6 @@
 
 namespace frizo::local_server {
 
-void AddAccountHandlers(Backend& backend);
-void AddUserGameHandlers(Backend& backend);
-void AddProgressHandlers(Backend& backend);
-void AddLevelHandlers(Backend& backend);
-void AddPurchaseHandlers(Backend& backend);
-void AddEventHandlers(Backend& backend);
-void AddTeamHandlers(Backend& backend);
 
 // Refuses the call unless the token is the player's.
 void CheckToken(const Call& call, std::string_view token);

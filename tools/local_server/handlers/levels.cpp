@@ -61,11 +61,19 @@ UserLevelRankingResponse Rank(const Call& call, const UserLevelRankingParam& par
 
 }  // namespace
 
-void AddLevelHandlers(Backend& backend) {
+static void AddLevelHandlers(Backend& backend) {
     backend.On(FrizoAPI::UserLevelFetch, FetchLevel);
     backend.On(FrizoAPI::UserLevelEpisode, FetchEpisode);
     backend.On(FrizoAPI::UserLevelSync, SyncLevels);
     backend.On(FrizoAPI::UserLevelRanking, Rank);
 }
+
+constexpr char kLevelTables[] = R"(
+    CREATE TABLE IF NOT EXISTS levels (
+        userSeq INTEGER, userLv INTEGER, episode INTEGER, grade INTEGER, score INTEGER,
+        PRIMARY KEY (userSeq, userLv));
+)";
+
+const Backend::Feature kLevelFeature{kLevelTables, AddLevelHandlers};
 
 }  // namespace frizo::local_server

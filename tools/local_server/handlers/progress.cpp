@@ -72,7 +72,7 @@ AdsResponse WatchContinueAd(const Call& call, const ContinueGameAdsParam& param)
 
 }  // namespace
 
-void AddProgressHandlers(Backend& backend) {
+static void AddProgressHandlers(Backend& backend) {
     backend.On(FrizoAPI::DailyMissionFetch, FetchMission);
     backend.On(FrizoAPI::DailyMissionSync, SyncMission);
     backend.On(FrizoAPI::TreasurehuntFetch, FetchTreasureHunt);
@@ -83,5 +83,7 @@ void AddProgressHandlers(Backend& backend) {
     backend.On(FrizoAPI::TodaysMagicAds, WatchMagicAd);
     backend.On(FrizoAPI::ContinueGameAds, WatchContinueAd);
 }
+
+const Backend::Feature kProgressFeature{"", AddProgressHandlers};
 
 }  // namespace frizo::local_server

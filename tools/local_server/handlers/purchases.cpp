@@ -76,11 +76,20 @@ IAPResponse Fail(const Call& call, const FailureParam& param) {
 
 }  // namespace
 
-void AddPurchaseHandlers(Backend& backend) {
+static void AddPurchaseHandlers(Backend& backend) {
     backend.On(FrizoAPI::IAPFetch, Fetch);
     backend.On(FrizoAPI::IAPSave, Save);
     backend.On(FrizoAPI::IAPFinish, Finish);
     backend.On(FrizoAPI::IAPFailure, Fail);
 }
+
+constexpr char kPurchaseTables[] = R"(
+    CREATE TABLE IF NOT EXISTS purchases (
+        idx INTEGER PRIMARY KEY,
+        transactionId TEXT NOT NULL UNIQUE,
+        userSeq INTEGER, json TEXT NOT NULL);
+)";
+
+const Backend::Feature kPurchaseFeature{kPurchaseTables, AddPurchaseHandlers};
 
 }  // namespace frizo::local_server

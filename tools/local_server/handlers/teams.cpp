@@ -4,7 +4,7 @@
 namespace frizo::local_server {
 
 // No team exists, and none can be founded.
-void AddTeamHandlers(Backend& backend) {
+static void AddTeamHandlers(Backend& backend) {
     using enum FrizoAPI;
     backend.On(TeamRecommend, AnswerEmpty<TeamRecommendResponse>);
     backend.On(TeamSearch, AnswerEmpty<TeamSearchResponse>);
@@ -19,5 +19,7 @@ void AddTeamHandlers(Backend& backend) {
         backend.On(api, Refuse<ErrorType::TEAM_NOT_FOUND>);
     }
 }
+
+const Backend::Feature kTeamFeature{"", AddTeamHandlers};
 
 }  // namespace frizo::local_server

@@ -61,10 +61,12 @@ void AddGiftHeart(const Call& call, std::string_view fromNickname) {
                           {call.userSeq, kStrangerSeq, fromNickname, call.now});
 }
 
-void AddUserGameHandlers(Backend& backend) {
+static void AddUserGameHandlers(Backend& backend) {
     backend.On(FrizoAPI::UsergameFetch, Fetch);
     backend.On(FrizoAPI::UsergameSync, Sync);
     backend.On(FrizoAPI::UsergameCheckOutHeart, CheckOutGifts);
 }
+
+const Backend::Feature kUserGameFeature{"", AddUserGameHandlers};
 
 }  // namespace frizo::local_server
