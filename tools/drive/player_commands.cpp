@@ -1,4 +1,5 @@
 // The commands that set the player up and tell how they stand.
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
@@ -24,9 +25,23 @@ void Level(Driver& driver, Arguments& arguments, Json&) {
     FrizoUserInfoManager::Instance()->SyncData();
 }
 
+// By number or by name: "3001", "GOLD_FREE" or "gold_free".
+eGoodsType GoodsType(Arguments& arguments) {
+    const std::string word = arguments.Word();
+    int number = 0;
+    const auto [end, fault] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (fault == std::errc{} && end == word.data() + word.size()) {
+        return static_cast<eGoodsType>(number);
+    }
+    if (const std::optional<eGoodsType> type = ParseEnum<eGoodsType>(word)) {
+        return *type;
+    }
+    throw CommandError("no goods are called " + word);
+}
+
 // A negative count takes goods away.
 void Give(Driver& driver, Arguments& arguments, Json&) {
-    const auto type = static_cast<eGoodsType>(arguments.Int());
+    const eGoodsType type = GoodsType(arguments);
     const int count = arguments.Int();
     FrizoGoods& wallet = LoadedPlayer(driver).GoodsInfo;
     bool done = false;
