@@ -67,7 +67,7 @@ COMPONENT(FrizoOutGameUIManager) {
 }
 
 void FrizoOutGameUIManager::Awake() {
-    instance = this;
+    ClaimSceneInstance(this);
     SetInputBlocker(false, false, "Awake");
 }
 
@@ -278,6 +278,7 @@ void FrizoOutGameUIManager::FadeReloadAssetBundle(std::function<void()> end) {
 }
 
 void FrizoOutGameUIManager::OnEscapeOutGameUI() {
+    const Handle<FrizoOutGameUIManager> instance = Instance();
     if (instance->indicator && instance->indicator->IsShowIndicator()) {
         instance->indicator->OnEscapeIndicator();
     } else if (instance->CurPopUpUI) {

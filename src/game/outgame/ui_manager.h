@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "game/foundation/basics/singleton.h"
 #include "game/outgame/screens/screen_base.h"
 #include "game/startup/sign_in/login_platform.h"
 
@@ -41,7 +42,7 @@ class FrizoOutGameUIManager : public Component {
   public:
     static void Describe(Schema<FrizoOutGameUIManager>& schema);
     // Empty outside the out-game scene.
-    static Handle<FrizoOutGameUIManager> Instance() { return instance; }
+    static Handle<FrizoOutGameUIManager> Instance() { return SceneInstance<FrizoOutGameUIManager>(); }
 
     // To be read only.
     Handle<FrizoOutGameMainUIBase> CurMainUI;
@@ -120,8 +121,6 @@ class FrizoOutGameUIManager : public Component {
     template <class Screen>
     void Restore(Handle<Screen>& layer);
     ButtonActions OrClose(ButtonActions actions);
-
-    static inline Handle<FrizoOutGameUIManager> instance;
 
     Handle<Node> trOutGameMainUIRoot;
     Handle<Node> trOutGameSubUIRoot;

@@ -91,9 +91,11 @@ bool FrizoOutGameUIManager::ShowSyncAccountGiftPopup(eLoginPlatform platform, Bu
 }
 
 void FrizoOutGameUIManager::ShowAccountWithdrawPopup(std::function<void()> actions) {
-    OpenPopUpUI(eOutGamePopUpUIType_Warning)
-        .As<FrizoUIWarningPopup>()
-        ->Initialize(Localized(OutGame, "DeleteAccount"), Localized(OutGame, "DeleteAccountDesc"), std::move(actions));
+    auto option = std::make_shared<FrizoUIWarningPopupOption>();
+    option->titleText = Localized(OutGame, "DeleteAccount");
+    option->desc = Localized(OutGame, "DeleteAccountDesc");
+    option->onOK = std::move(actions);
+    OpenPopUpUI(eOutGamePopUpUIType_Warning, std::move(option));
 }
 
 void FrizoOutGameUIManager::ShowErrorPopup(ErrorType errorType, ButtonActions actions) {

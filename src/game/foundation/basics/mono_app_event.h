@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/prelude.h"
+#include "game/foundation/basics/singleton.h"
 
 namespace frizo {
 
@@ -14,10 +14,10 @@ class MonoAppEvent : public Component {
     Event<> ApplicationQuit;
 
     // The one that woke last.
-    static Handle<T> Instance() { return instance; }
+    static Handle<T> Instance() { return SceneInstance<T>(); }
 
     void Awake() override {
-        instance = static_cast<T*>(this);
+        ClaimSceneInstance(static_cast<T*>(this));
         Init();
     }
     virtual void Init() {}
@@ -39,9 +39,6 @@ class MonoAppEvent : public Component {
     void RemoveApplicationFocus(ListenerId id) { ApplicationFocus.Remove(id); }
     void RemoveApplicationPause(ListenerId id) { ApplicationPause.Remove(id); }
     void RemoveApplicationQuit(ListenerId id) { ApplicationQuit.Remove(id); }
-
-  private:
-    static inline Handle<T> instance;
 };
 
 }  // namespace frizo

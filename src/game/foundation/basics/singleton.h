@@ -8,15 +8,39 @@
 
 namespace frizo {
 
-// The one active T of the loaded scenes, remembered while it lives. Empty, without a message, when there is none.
+// Every manager of a scene is reached through SceneInstance<T>(), whatever its accessor is called: T::Instance(),
+// T::I() and T::instance are names over this one lookup.
+template <class T>
+Handle<T>& SceneInstanceSlot() {
+    static Handle<T> instance;
+    return instance;
+}
+
+// The T that claimed the slot, or else the first active one of the loaded scenes, remembered while it lives. Empty,
+// without a message, when there is none.
 template <class T>
 Handle<T> SceneInstance() {
-    static Handle<T> instance;
+    Handle<T>& instance = SceneInstanceSlot<T>();
     if (!instance) {
         instance = Scenes::FindComponent<T>();
     }
     return instance;
 }
+
+// For a manager that must be found while its node is hidden: called from its Awake, it takes the slot.
+template <class T>
+void ClaimSceneInstance(T* self) {
+    SceneInstanceSlot<T>() = Handle<T>(self);
+}
+
+// A static member named `instance`, for the managers that are reached by that name: it reads like a handle.
+template <class T>
+struct SceneRef {
+    T& operator*() const { return *SceneInstance<T>(); }
+    T* operator->() const { return SceneInstance<T>().operator->(); }
+    explicit operator bool() const { return static_cast<bool>(SceneInstance<T>()); }
+    operator Handle<T>() const { return SceneInstance<T>(); }
+};
 
 // Base of a manager that lives in a scene and is reached through T::Instance().
 template <class T>

@@ -103,7 +103,7 @@ void FrizoSoundManager::Awake() {
         isMuteFx = !settings->bSound;
     }
     ApplyMutes();
-    instance = this;
+    ClaimSceneInstance(this);
     dBGMClip = ClipsOf(BGMClip);
     dFXClip = ClipsOf(FXClip);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "game/foundation/basics/singleton.h"
 #include "game/foundation/prelude.h"
 
 namespace frizo {
@@ -15,7 +16,7 @@ class FrizoSoundManager : public Component {
   public:
     static void Describe(Schema<FrizoSoundManager>& schema);
 
-    static inline Handle<FrizoSoundManager> instance;
+    static inline SceneRef<FrizoSoundManager> instance;
 
     Handle<AudioSource> BGM;
     std::vector<Handle<AudioSource>> lFx;  // Grows when all of them are busy.

@@ -47,7 +47,7 @@ const Episode& FrizoLobby::CurrentEpisode() {
 
 // The alarms and the subscription to the network's state end with their owner.
 void FrizoLobby::Awake() {
-    instance = this;
+    ClaimSceneInstance(this);
     pTop->SetLayer("UI");
     SetUpTabs();
     SetCoinCount();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/foundation/basics/singleton.h"
 #include "game/outgame/screens/screen_base.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
 
     static void Describe(Schema<FrizoLobby>& schema);
     // Empty until the lobby of this scene has been shown.
-    static Handle<FrizoLobby> Instance() { return instance; }
+    static Handle<FrizoLobby> Instance() { return SceneInstance<FrizoLobby>(); }
 
     Handle<Label> uiGoldCountLabel;
     Handle<Panel> pTop;
@@ -110,8 +111,6 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     void FollowNetwork();
     void ShowNetworkState();
     Routine LobbyReConnection();
-
-    static inline Handle<FrizoLobby> instance;
 
     std::vector<Handle<Node>> trTap;
     Handle<ScrollView> uiCenter;

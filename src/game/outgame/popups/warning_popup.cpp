@@ -10,6 +10,13 @@ COMPONENT(FrizoUIWarningPopup) {
     HANDLERS(OnClickOK, OnClickCancel);
 }
 
+void FrizoUIWarningPopup::OnOpened(UIOption option) {
+    FrizoOutGamePopUpUIBase::OnOpened(option);
+    if (const auto warning = OptionAs<FrizoUIWarningPopupOption>(option)) {
+        Initialize(warning->titleText, warning->desc, warning->onOK, warning->onCancel);
+    }
+}
+
 void FrizoUIWarningPopup::Initialize(std::string titleText, std::string desc, std::function<void()> onOK,
                                      std::function<void()> onCancel) {
     title->SetText(std::move(titleText));

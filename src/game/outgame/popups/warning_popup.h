@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "game/outgame/screens/screen_base.h"
 
@@ -10,10 +11,20 @@ class Label;
 
 namespace frizo {
 
-// Asks the player to confirm. Open the popup type Warning, then initialize what the manager returns.
+// What the popup type Warning is opened with. Either action runs after the popup has closed.
+struct FrizoUIWarningPopupOption : FrizoOutGameUIOptionBase {
+    std::string titleText;
+    std::string desc;
+    std::function<void()> onOK;
+    std::function<void()> onCancel;
+};
+
+// Asks the player to confirm.
 class FrizoUIWarningPopup : public FrizoOutGamePopUpUIBase {
   public:
     static void Describe(Schema<FrizoUIWarningPopup>& schema);
+
+    void OnOpened(UIOption option) override;
 
     // Either action runs after the popup has closed.
     void Initialize(std::string titleText, std::string desc, std::function<void()> onOK,

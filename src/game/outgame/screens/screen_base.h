@@ -7,7 +7,8 @@
 
 namespace frizo {
 
-// Base of the parameters that a screen is opened or closed with.
+// Base of the parameters that a screen is opened or closed with. This record is the one way a screen gets its data:
+// the opener fills a struct of the screen's own, and the screen reads it in OnOpened through OptionAs.
 struct FrizoOutGameUIOptionBase {
     virtual ~FrizoOutGameUIOptionBase() = default;
 };

@@ -112,7 +112,9 @@ void FrizoUIDollarShop::ShowResult(const Offers::Goods& goods) {
         return;
     }
     FrizoIAPManager::Instance()->btnCallbackFinish = nullptr;
-    ui->OpenPopUpUI(eOutGamePopUpUIType_DollarShop_Result).As<FrizoUIDollarShopResult>()->Initialize(goods);
+    auto option = std::make_shared<FrizoUIDollarShopResultOption>();
+    option->goods = goods;
+    ui->OpenPopUpUI(eOutGamePopUpUIType_DollarShop_Result, std::move(option));
 }
 
 void FrizoUIDollarShop::OnClickBtnInfo() {

@@ -48,6 +48,13 @@ void FrizoUIDollarShopUnit::Initialize(eGoodsType itemType, int count) {
     itemCountLabel->SetText(Format("x{0}", count));
 }
 
+void FrizoUIDollarShopResult::OnOpened(UIOption option) {
+    FrizoOutGamePopUpUIBase::OnOpened(option);
+    if (const auto result = OptionAs<FrizoUIDollarShopResultOption>(option)) {
+        Initialize(result->goods);
+    }
+}
+
 void FrizoUIDollarShopResult::Initialize(const FrizoSpecialShopManager::Goods& goods) {
     for (const Handle<FrizoUIDollarShopUnit>& unit : units) {
         unit->itemCount = 0;

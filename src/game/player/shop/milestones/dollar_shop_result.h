@@ -25,10 +25,17 @@ class FrizoUIDollarShopUnit : public Component {
     Handle<Label> itemCountLabel;
 };
 
+// What the result popup is opened with.
+struct FrizoUIDollarShopResultOption : FrizoOutGameUIOptionBase {
+    FrizoSpecialShopManager::Goods goods;
+};
+
 // Reveals what a milestone pack held, one kind after the other.
 class FrizoUIDollarShopResult : public FrizoOutGamePopUpUIBase {
   public:
     static void Describe(Schema<FrizoUIDollarShopResult>& schema);
+
+    void OnOpened(UIOption option) override;
 
     void Initialize(const FrizoSpecialShopManager::Goods& goods);
     void Confirm();
