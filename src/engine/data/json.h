@@ -86,6 +86,25 @@ struct FieldVisitor {
     }
 };
 
+// Tells whether an object names every field of a record, its bases' included.
+struct PresenceVisitor {
+    const JsonReader* in = nullptr;
+    bool whole = true;
+
+    template <class T>
+    void Visit(const char* key, T&) {
+        whole = whole && in->Find(key).has_value();
+    }
+    template <class T>
+    void Visit(const char*, KeyedField<T> keyed) {
+        Visit(keyed.key, keyed.field);
+    }
+    template <class Base>
+    void Visit(const char*, BaseFields<Base> fields) {
+        fields.base.VisitFields(*this);
+    }
+};
+
 template <class T>
 concept Record = requires(T record, FieldVisitor visitor) { record.VisitFields(visitor); };
 template <class T>
@@ -242,6 +261,27 @@ template <class T>
 std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
     T value{};
     if (!ReadJson(text, value, error)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Like FromJson, but only an object that names every field of the record will do: for a file of records, where a
+// record that lacks a field is damage, not an older version.
+template <json::Record T>
+std::optional<T> FromWholeJson(std::string_view text, std::string* error = nullptr) {
+    T value{};
+    bool whole = false;
+    const bool read = JsonReader::Parse(
+        text,
+        [&](JsonReader root) {
+            json::Read(root, value);
+            json::PresenceVisitor presence{.in = &root};
+            value.VisitFields(presence);
+            whole = presence.whole;
+        },
+        error);
+    if (!read || !whole) {
         return std::nullopt;
     }
     return value;

@@ -32,18 +32,29 @@ void SaveLines(std::string_view fileName, const std::vector<Record>& records) {
     }
 }
 
+// A line that does not decipher to a whole record of its kind is damage: it is dropped, and so never written back.
 template <class Record>
 std::vector<Record> LoadLines(std::string_view fileName) {
     std::vector<Record> records;
+    int damaged = 0;
     try {
         for (const std::string& line : Split(Util::ReadStringFromFile(fileName), '\n')) {
-            const std::string json = Util::Decrypt(Trim(line), VALUE::SECRET_KEY).value_or("");
-            if (const std::optional<Record> record = FromJson<Record>(json)) {
+            const std::string cipherText = Trim(line);
+            if (cipherText.empty()) {
+                continue;
+            }
+            const std::string json = Util::Decrypt(cipherText, VALUE::SECRET_KEY).value_or("");
+            if (const std::optional<Record> record = FromWholeJson<Record>(json)) {
                 records.push_back(*record);
+            } else {
+                ++damaged;
             }
         }
     } catch (const StorageError& error) {
         LogError("{}", error.what());
+    }
+    if (damaged > 0) {
+        LogWarning("{} was damaged: {} of its lines are dropped", fileName, damaged);
     }
     return records;
 }

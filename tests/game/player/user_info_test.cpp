@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 #include "game/foundation/save/io_util.h"
+#include "game/foundation/util.h"
 #include "support/game_test.h"
 
 namespace frizo {
@@ -15,15 +16,34 @@ TEST(StageProgressTest, EpisodesChangeLengthAndBeginAgain) {
     }
 }
 
-TEST_F(UserInfoTest, ABadLineOfAFileIsSkipped) {
+// Garbage, a cut line and a record of the wrong shape are each dropped, said once, and not written back.
+TEST_F(UserInfoTest, DamagedLinesOfAFileAreDroppedAndNamed) {
+    const std::string wrongShape = Util::Encrypt(R"({"stage":"x"})", VALUE::SECRET_KEY);
     Player().ShowTutorial(eOutGameTutorialType_BOOST);
-    const std::filesystem::path file = FrizoIOUtil::pathForDocumentsFile("coq915j.dat");
-    const std::string line = ReadFile(file).value();
-    WriteFileAtomically(file, line + "\xff not a record\n" + line.substr(0, 12) + "\n" + line);
+    Player().lUserStageClearInfo = {{4, 2}};
+    Player().SaveLocalStageClearInfo();
+    for (const char* name : {"coq915j.dat", "a8di3c.dat"}) {
+        const std::filesystem::path file = FrizoIOUtil::pathForDocumentsFile(name);
+        const std::string line = ReadFile(file).value();
+        WriteFileAtomically(file, line + "\xff not a record\n" + line.substr(0, 12) + "\n" + wrongShape + "\n" + line);
+    }
 
+    testing::internal::CaptureStderr();
     Player().LoadLocalOutTutorialInfo();
+    Player().LoadLocalStageClearInfo();
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Player().lUserOutTutorialInfo.size(), 2);
     EXPECT_TRUE(Player().IsShowTutorial(eOutGameTutorialType_BOOST));
+    ASSERT_EQ(Player().lUserStageClearInfo.size(), 2);
+    EXPECT_EQ(Player().lUserStageClearInfo[1].nStageID, 4);
+    EXPECT_NE(log.find("coq915j.dat was damaged: 3 of its lines are dropped"), std::string::npos) << log;
+    EXPECT_NE(log.find("a8di3c.dat was damaged: 3 of its lines are dropped"), std::string::npos) << log;
+
+    Player().SaveLocalStageClearInfo();
+    testing::internal::CaptureStderr();
+    Player().LoadLocalStageClearInfo();
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("damaged"), std::string::npos);
+    EXPECT_EQ(Player().lUserStageClearInfo.size(), 2);
 }
 
 TEST_F(UserInfoTest, AResetForgetsTheAccount) {
