@@ -33,7 +33,11 @@ COMPONENT(FrizoLobby) {
     FIELDS(trTap, uiCenter, animator, objStartBtn, objChamsStartBtn, NowLevel, spriteBG, teamOfflineObj);
     FIELDS(uiGoldCountLabel, pTop, objGoldPos, objHeartPos, lobbyRewardGet, uiLeftChild, uiRightChild);
     FIELDS(objChampsResultBtn, objStarRaceResultBtn, objTeamRaceResultBtn, objTeamChestResultBtn, objWhatIsNextBtn);
+    FIELDS(objDailyBonusBtn, objCheckMateBtn, objTreasureHuntBtn, objCrownRush, objBoss, objStarSafe, objDailyMission);
+    FIELDS(objStarCollect, uiWhatIsNext, crowns, objEffectCrown, objEffectChamCrownCham);
     HANDLERS(OnClickTab, OnClickGameStart, OnClickEvilSpider, OnClickCoin, OnRechargeHeart);
+    HANDLERS(OnClickStarCollectBtn, OnClickWhatIsNextBtn, OnClickStarSafe, OnClickCheckMate, OnClickZublinasGift);
+    HANDLERS(OnClickCrownRush, ShowChampionsLeagueResult, ShowStarRaceResult, ShowTeamRaceResult, ShowTeamChestResult);
     HANDLERS(SetCurrentStage, ReSetEvilSpiderTuto);
 }
 

@@ -38,6 +38,26 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     int currTapIndex = kHomeTab;
     bool isDirectingEnded = false;  // The first opening sequence is over.
 
+    // The event and reward buttons of the Home page. Their components hide them again when their feature is off.
+    Handle<Node> objChampsResultBtn;
+    Handle<Node> objStarRaceResultBtn;
+    Handle<Node> objTeamRaceResultBtn;
+    Handle<Node> objTeamChestResultBtn;
+    Handle<Node> objWhatIsNextBtn;
+    Handle<Node> objDailyBonusBtn;  // Today's magic.
+    Handle<Node> objCheckMateBtn;
+    Handle<Node> objTreasureHuntBtn;
+    Handle<Node> objCrownRush;
+    Handle<Node> objBoss;
+    Handle<Node> objStarSafe;
+    Handle<Node> objDailyMission;
+    Handle<Node> objStarCollect;
+    Handle<Label> uiWhatIsNext;
+    // The crown rush's crowns on the play buttons, for levels 0 to 3.
+    std::vector<Handle<Sprite>> crowns;
+    Handle<Node> objEffectCrown;
+    Handle<Node> objEffectChamCrownCham;
+
     // The screen on the page that is centred now.
     Handle<FrizoOutGameMainUIBase> CurrUI() const;
     void MoveTap(int nTapIndex);
@@ -52,8 +72,24 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     // Which event buttons show, and in what state.
     void SetOpenContents();
     void SetBadgeState(bool offline);
+    // The Home page of the champions league; also when its introduction closes.
     void SetChampionsLeague();
+    // The first visit of a league event greets the player first.
+    void InitializeChampionLeague();
+    // Lays both button columns out again after a button has come or gone.
     void ChildReposition();
+
+    // The buttons of the Home page.
+    void OnClickStarCollectBtn();
+    void OnClickWhatIsNextBtn();
+    void OnClickStarSafe();
+    void OnClickCheckMate();
+    void OnClickZublinasGift();
+    void OnClickCrownRush();
+    void ShowChampionsLeagueResult();
+    void ShowStarRaceResult();
+    void ShowTeamRaceResult();
+    void ShowTeamChestResult();
 
     void OnClickGameStart();
     void OnClickEvilSpider();
@@ -96,6 +132,18 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     void OpenLeagueStage();
     void OpenLevel();
 
+    void StartLevelLessons();
+    void SetOfflineButtons();
+    void SetOnlineButtons();
+    void ShowCrowns();
+    static std::string_view CrownState();
+    void SyncDailyMission();
+    void ShowDailyMissionButton();
+    // The steps of SetBadgeState that belong to the live events.
+    void SetEventButtons();
+    void SetTreasureHuntButton();
+    bool SetLeagueButtons();
+
     void SetUpTabs();
     void OnClickTab(int index);
     Handle<FrizoOutGameMainUIBase> ScreenOf(int index) const;
@@ -123,11 +171,6 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     Handle<Node> objAnimatedBg;
     Handle<Layout> uiLeftChild;
     Handle<Layout> uiRightChild;
-    Handle<Node> objChampsResultBtn;
-    Handle<Node> objStarRaceResultBtn;
-    Handle<Node> objTeamRaceResultBtn;
-    Handle<Node> objTeamChestResultBtn;
-    Handle<Node> objWhatIsNextBtn;
     Handle<FrizoUILobbyItemGet> lobbyRewardGet;  // May be absent.
     Handle<Node> teamOfflineObj;
     bool allClear = false;  // Every stage of the episodes has been won.

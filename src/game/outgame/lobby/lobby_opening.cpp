@@ -57,8 +57,16 @@ void FrizoLobby::SetBadgeState(bool /*offline*/) {
     NotBuiltYet("FrizoLobby::SetBadgeState");
 }
 
-void FrizoLobby::SetChampionsLeague() {
-    NotBuiltYet("FrizoLobby::SetChampionsLeague");
+void FrizoLobby::OnClickStarCollectBtn() {
+    NotBuiltYet("FrizoLobby::OnClickStarCollectBtn");
+}
+
+void FrizoLobby::OnClickWhatIsNextBtn() {
+    NotBuiltYet("FrizoLobby::OnClickWhatIsNextBtn");
+}
+
+void FrizoLobby::OnClickStarSafe() {
+    FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_StarSafe);
 }
 
 void FrizoLobby::ChildReposition() {
