@@ -4,6 +4,7 @@
 #include "game/outgame/popups/simple_popup.h"
 #include "game/outgame/popups/warning_popup.h"
 #include "game/outgame/ui_manager.h"
+#include "game/player/shop/iap_manager.h"
 #include "game/player/user_info_manager.h"
 #include "game/startup/sign_in/platform_adapter.h"
 #include "game/startup/sign_in/social_platform.h"
@@ -33,10 +34,15 @@ ButtonActions FrizoOutGameUIManager::OrClose(ButtonActions actions) {
     return actions;
 }
 
+// The purchase flow hands over the product's id: the player reads the store's name for it.
 void FrizoOutGameUIManager::ShowRestoreProductPopup(std::string_view productName, std::function<void()> btnCallback) {
-    std::vector<std::string> texts{Localized(OutGame, "Lobby_Purchase_Title"),
-                                   Localized(OutGame, "Lobby_Purchase_Desc", std::string(productName)),
-                                   Localized(OutGame, "Lobby_Settings_Signout_Disconnected_Continue")};
+    const Handle<FrizoIAPManager> purchases = FrizoIAPManager::Instance();
+    const std::string storeName = purchases ? Trim(purchases->GetlocalizedProductName(productName)) : "";
+    const bool named = !storeName.empty() && storeName != "unknown";
+    std::vector<std::string> texts{
+        Localized(OutGame, "Lobby_Purchase_Title"),
+        Localized(OutGame, "Lobby_Purchase_Desc", named ? storeName : std::string(productName)),
+        Localized(OutGame, "Lobby_Settings_Signout_Disconnected_Continue")};
     OpenPopUpUI(eOutGamePopUpUIType_SimplePopup, SimpleOption(std::move(texts), {std::move(btnCallback)}));
 }
 

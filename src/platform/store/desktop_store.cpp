@@ -35,11 +35,16 @@ std::string TitleOf(const ProductDefinition& product) {
     return texts.exists && texts.exists(key) ? texts.find(key) : product.id;
 }
 
+// The payment sheet writes the price as the game's buttons do, the amount and then the currency's code, so that the
+// player sees one price in both places.
 StoreProduct Listed(const ProductDefinition& product) {
     const double price = std::round(product.listPrice * 100) / 100;
     const std::string title = TitleOf(product);
-    return {
-        product.id, product.googlePlayId, product.type, {title, title, "USD", price, fmt::format("${:.2f}", price)}};
+    const std::string currency = "USD";
+    return {product.id,
+            product.googlePlayId,
+            product.type,
+            {title, title, currency, price, fmt::format("{:.2f} {}", price, currency)}};
 }
 
 }  // namespace
