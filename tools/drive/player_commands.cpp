@@ -8,6 +8,8 @@
 namespace frizo::drive {
 namespace {
 
+constexpr double kSecondsPerHour = 3600;
+
 FrizoUserInfo& LoadedPlayer(Driver& driver) {
     driver.NeedGame();
     if (!FrizoUserInfoManager::Instance() || !Player().isInitialized) {
@@ -39,13 +41,28 @@ eGoodsType GoodsType(Arguments& arguments) {
     throw CommandError("no goods are called " + word);
 }
 
-// A negative count takes goods away.
+// Infinite hearts are a boost with an end, not a count in the wallet.
+std::optional<double> InfiniteHeartHours(eGoodsType type) {
+    constexpr std::pair<eGoodsType, double> kPeriods[] = {{eGoodsType_INFINITE_HEART_12, 12},
+                                                          {eGoodsType_INFINITE_HEART_24, 24}};
+    for (const auto& [boost, hours] : kPeriods) {
+        if (boost == type) {
+            return hours;
+        }
+    }
+    return std::nullopt;
+}
+
+// A negative count takes goods away; infinite hearts last their hours times the count.
 void Give(Driver& driver, Arguments& arguments, Json&) {
     const eGoodsType type = GoodsType(arguments);
     const int count = arguments.Int();
     FrizoGoods& wallet = LoadedPlayer(driver).GoodsInfo;
     bool done = false;
-    if (type == eGoodsType_HEART_KEEP) {
+    if (const auto hours = InfiniteHeartHours(type)) {
+        Player().userExpireInfo.SetInfiniteHeart(true, *hours * count * kSecondsPerHour);
+        done = count > 0;
+    } else if (type == eGoodsType_HEART_KEEP) {
         done = wallet.AddHeartKeep(ContentType::TodayMagic, count);
     } else if (count < 0) {
         done = count != INT_MIN && wallet.ConsumeGoods(type, -count);

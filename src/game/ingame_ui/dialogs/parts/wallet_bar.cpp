@@ -2,6 +2,7 @@
 
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
+#include "game/foundation/localization/text_util.h"
 #include "game/gameflow/game_manager.h"
 #include "game/player/user_info.h"
 
@@ -16,8 +17,13 @@ void WalletBar::Refresh() const {
     const bool isBoss = FrizoGameManager::I()->bIsBossGame;
     objTopInfoHeart->SetActive(!isBoss);
     objTopInfoEvilHeart->SetActive(isBoss);
-    heartIcon->SetSprite(Player().userExpireInfo.isInfiniteHeart ? "icon_heart_infinite" : "icon_heart");
-    heartCountLabel->SetText(std::to_string(wallet.Count(eGoodsType_HEART_NOW)));
+    // Under infinite hearts the count would say that hearts are still spent: the pill tells how long they last, as the
+    // lobby's does.
+    const FrizoUserExpireInfo& boosts = Player().userExpireInfo;
+    heartIcon->SetSprite(boosts.isInfiniteHeart ? "icon_heart_infinite" : "icon_heart");
+    heartCountLabel->SetText(boosts.isInfiniteHeart
+                                 ? TextUtil::GetTimeNumber(std::max(boosts.GetRemainInfiniteHeart(), TimeSpan(0)), 3)
+                                 : std::to_string(wallet.Count(eGoodsType_HEART_NOW)));
     for (int i = 0; i < std::ssize(objEvilHeart); ++i) {
         objEvilHeart[i]->SetActive(i < wallet.Count(eGoodsType_EVIL_HEART));
     }
