@@ -13,6 +13,7 @@ constexpr float kSmallestFontSize = 1;
 // A word that is too wide shrinks the text down to this share of its size; after that it is split.
 constexpr float kSplitWordsBelow = 0.5f;
 constexpr float kSlack = 0.01f;
+constexpr int kBalancingSteps = 10;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
 class Typesetter {
@@ -74,12 +75,40 @@ class Typesetter {
         }
     }
 
+    BrokenLines BreakParagraph(const Run& paragraph, float width) const {
+        return BreakLines(CharactersOf(paragraph), std::span(widths).subspan(paragraph.begin), width);
+    }
+
+    // The narrowest measure that still takes the same number of lines, so that a wrapped paragraph ends in a line of
+    // about the others' length rather than in one lone word.
+    BrokenLines Balanced(const Run& paragraph, BrokenLines broken, float width) const {
+        if (broken.lines.size() < 2 || broken.splitWord) {
+            return broken;
+        }
+        float narrow = 0;
+        float wide = width;
+        for (int step = 0; step < kBalancingSteps; ++step) {
+            const float middle = (narrow + wide) / 2;
+            BrokenLines tried = BreakParagraph(paragraph, middle);
+            if (tried.lines.size() == broken.lines.size() && !tried.splitWord) {
+                wide = middle;
+                broken = std::move(tried);
+            } else {
+                narrow = middle;
+            }
+        }
+        return broken;
+    }
+
     void Break() {
         lines.clear();
         splitWord = false;
+        const float width = format.wrap ? limit.x / fontSize : kUnlimited;
         for (const Run& paragraph : paragraphs) {
-            const BrokenLines broken = BreakLines(CharactersOf(paragraph), std::span(widths).subspan(paragraph.begin),
-                                                  format.wrap ? limit.x / fontSize : kUnlimited);
+            BrokenLines broken = BreakParagraph(paragraph, width);
+            if (format.wrap && width != kUnlimited) {
+                broken = Balanced(paragraph, std::move(broken), width);
+            }
             splitWord |= broken.splitWord;
             for (const auto& [begin, end, width] : broken.lines) {
                 lines.push_back({paragraph.begin + begin, paragraph.begin + end, paragraph.rightToLeft, width});

@@ -55,6 +55,19 @@ TEST_F(TextLayoutTest, ShrinksOnlyAsFarAsItMustToFit) {
     }
 }
 
+// A measure that would leave the last word alone is narrowed until the lines are about even, never to more lines.
+TEST_F(TextLayoutTest, WrappedLinesAreBalanced) {
+    const TextFormat natural{.font = "label", .fontSize = 40};
+    const float allButTheLastWord = LayOutText("Tap the rocket to clear a whole", natural).size.x;
+    TextFormat boxed = natural;
+    boxed.box = {allButTheLastWord + 2, 0};
+    const TextLayout layout = LayOutText("Tap the rocket to clear a whole line!", boxed);
+    EXPECT_EQ(layout.lineCount, 2);
+    EXPECT_EQ(layout.fontSize, 40);
+    EXPECT_GT(layout.end.x, 0.6f * layout.size.x);
+    EXPECT_LT(layout.size.x, 0.8f * allButTheLastWord);
+}
+
 TEST_F(TextLayoutTest, FallsBackToAFontThatHasTheCharacters) {
     const std::pair<const char*, std::set<std::string>> cases[] = {
         {"Level 5", {"title"}}, {"Уровень 5", {"sans", "title"}},
