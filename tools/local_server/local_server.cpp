@@ -10,6 +10,7 @@
 #include "engine/storage/files.h"
 #include "local_server/backend.h"
 #include "local_server/certificate.h"
+#include "local_server/handlers/event_schedule.h"
 #include "local_server/handlers/handlers.h"
 
 namespace frizo {
@@ -188,6 +189,16 @@ void LocalServer::ClearFaults() {
 void LocalServer::EditGateway(const std::function<void(GatewayResponse&)>& edit) {
     const std::scoped_lock lock(host->mutex);
     edit(host->backend.gateway);
+}
+
+bool LocalServer::PlanEvent(const EventPlan& plan) {
+    const std::scoped_lock lock(host->mutex);
+    try {
+        local_server::PlanEvent(host->backend.CallFor(0), plan);
+        return true;
+    } catch (const local_server::Refusal&) {
+        return false;
+    }
 }
 
 void LocalServer::SendGiftHeart(int64_t userSeq, std::string_view fromNickname) {

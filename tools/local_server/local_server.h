@@ -30,6 +30,19 @@ struct ServerFault {
     int times = 1;
 };
 
+// When the runs of one kind of live event fall: the first begins at firstBeginDt, and each `periodMs` later another.
+// A run plays for `playMs`, pays out for `rewardMs` and stays on for `tailMs` after that. Lanes run side by side,
+// each a part of the period later than the one before.
+struct EventPlan {
+    std::string kind;  // "league", "star race", "team race", "team chest", "checkmate" or "treasure hunt".
+    int64_t firstBeginDt = 0;
+    int64_t periodMs = 0;
+    int64_t playMs = 0;
+    int64_t rewardMs = 0;
+    int64_t tailMs = 0;
+    int lanes = 1;
+};
+
 // Stands in for the gateway and the game server: the real protocol over HTTPS on the loopback address, with its state
 // in SQLite. It serves from a thread of its own, one request at a time, for as long as the object lives.
 class LocalServer {
@@ -59,6 +72,8 @@ class LocalServer {
     void Fail(ServerFault fault);
     void ClearFaults();
     void EditGateway(const std::function<void(GatewayResponse&)>& edit);
+    // False for an unknown kind, or spans that do not fit in the period.
+    bool PlanEvent(const EventPlan& plan);
     // Leaves a gift in the player's heart history.
     void SendGiftHeart(int64_t userSeq, std::string_view fromNickname);
     // Starts the log afresh. It is kept in memory only, and has also the requests that a fault strikes.

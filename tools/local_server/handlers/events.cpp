@@ -1,19 +1,28 @@
-#include "game/server/records/event_records.h"
+#include "local_server/handlers/event_races.h"
+#include "local_server/handlers/event_schedule.h"
+#include "local_server/handlers/event_teams.h"
 #include "local_server/handlers/handlers.h"
 
 namespace frizo::local_server {
+namespace {
 
-// No event is scheduled.
+// The schedule, and the player's standing in every event that is on.
+EventFetchAllResponse FetchAll(const Call& call) {
+    EventFetchAllResponse answer{ScheduledMasters(call)};
+    AddRaces(call, answer);
+    AddTeamEvents(call, answer);
+    return answer;
+}
+
+EventPushResponse Push(const Call& call) {
+    return ScheduledMasters(call);
+}
+
+}  // namespace
+
 static void AddEventHandlers(Backend& backend) {
-    using enum FrizoAPI;
-    backend.On(EventFetchAll, AnswerEmpty<EventFetchAllResponse>);
-    backend.On(EventPush, AnswerEmpty<EventPushResponse>);
-    for (const FrizoAPI api :
-         {EventUpdateStarTournament, EventStarTournamentResult, EventStarTournamentReward, EventUpdateTeamChest,
-          EventTeamChestResult, EventTeamChestReward, EventUpdateTeamTournament, EventTeamTournamentResult,
-          EventTeamTournamentReward, EventUpdateChampsLeague, EventChampsLeagueResult, EventChampsLeagueReward}) {
-        backend.On(api, Refuse<ErrorType::EVENT_NOT_FOUND>);
-    }
+    backend.On(FrizoAPI::EventFetchAll, FetchAll);
+    backend.On(FrizoAPI::EventPush, Push);
 }
 
 const Backend::Feature kEventFeature{"", AddEventHandlers};
