@@ -1,0 +1,102 @@
+// The commands that set up live events and open the screens of the boss map and the special stages.
+#include <nlohmann/json.hpp>
+
+#include "app/in_process_server.h"
+#include "drive/driver.h"
+#include "engine/core/time.h"
+#include "game/outgame/boss/evil_spider.h"
+#include "game/outgame/ui_manager.h"
+#include "game/player/user_info.h"
+
+namespace frizo::drive {
+namespace {
+
+constexpr int64_t kHourMs = 3'600'000;
+constexpr float kFadeSeconds = 1.5f;
+
+int64_t Hours(Arguments& arguments) {
+    return static_cast<int64_t>(arguments.Number() * kHourMs);
+}
+
+Handle<FrizoOutGameUIManager> Screens() {
+    const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
+    if (!ui) {
+        throw CommandError("the lobby is not open");
+    }
+    return ui;
+}
+
+// `plan KIND BEGIN PERIOD PLAY REWARD [TAIL [LANES]]`, in hours, the first run beginning BEGIN hours from now.
+void Plan(Arguments& arguments) {
+    LocalServer* const server = InProcessServer::Find();
+    if (!server) {
+        throw CommandError("this run has no local server");
+    }
+    EventPlan plan{.kind = arguments.Word()};
+    std::ranges::replace(plan.kind, '_', ' ');
+    plan.firstBeginDt = Time::WallClockMs() + Hours(arguments);
+    plan.periodMs = Hours(arguments);
+    plan.playMs = Hours(arguments);
+    plan.rewardMs = Hours(arguments);
+    plan.tailMs = arguments.IsEmpty() ? 0 : Hours(arguments);
+    plan.lanes = arguments.IsEmpty() ? 1 : arguments.Int();
+    if (!server->PlanEvent(plan)) {
+        throw CommandError("no such event, or its spans do not fit in its period");
+    }
+}
+
+void Events(Driver&, Arguments& arguments, Json&) {
+    const std::string order = arguments.Word();
+    if (order == "plan") {
+        Plan(arguments);
+    } else {
+        throw CommandError("events cannot " + order);
+    }
+}
+
+// The boss map, as the lobby's boss button would open it.
+void BossMap(Driver& driver, Arguments&, Json&) {
+    Screens()->OpenMainUI(eOutGameMainUIType_EvilSpider);
+    driver.GetRuntime().StepFor(kFadeSeconds);
+}
+
+void Sub(Driver&, Arguments& arguments, Json&) {
+    const auto type = ParseEnum<eOutGameSubUIType>(arguments.Word());
+    if (!type || !Screens()->OpenSubUI(*type)) {
+        throw CommandError("there is no such sub screen");
+    }
+}
+
+// Plays the open stage with the bot until it is won, buying more moves whenever they run out.
+void Win(Driver& driver, Arguments&, Json& answer) {
+    constexpr int kTries = 6;
+    for (int i = 0; i < kTries; ++i) {
+        const Json played = driver.Execute("auto");
+        if (!played.value("ok", false) || played.value("won", false)) {
+            answer = played;
+            return;
+        }
+        for (const char* buy : {"until ui controls has PlayOn", "press PlayOn"}) {
+            if (const Json step = driver.Execute(buy); !step.value("ok", false)) {
+                throw CommandError(step.value("error", std::string("the stage was lost")));
+            }
+        }
+    }
+    throw CommandError("the stage was not won");
+}
+
+// Adds the boss map's record, and whether the map is in the middle of a sequence.
+void State(Driver&, Arguments&, Json& answer) {
+    const FrizoUserBossStageInfo& record = Player().BossStageInfo;
+    const Handle<FrizoOutGameEvilSpider> map = FrizoOutGameEvilSpider::Instance();
+    answer["boss"] = Json{{"stage", record.nLastStageID},
+                          {"start", record.nLastStartStageID},
+                          {"allClear", record.bIsAllClear},
+                          {"busy", map && map->GetNode().IsActiveInTree() && map->bIsProcessing}};
+}
+
+const Driver::Commands kCommands{
+    {"events", Events}, {"bossmap", BossMap}, {"sub", Sub}, {"state", State}, {"win", Win}};
+
+}  // namespace
+}  // namespace frizo::drive
