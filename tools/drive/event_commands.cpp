@@ -7,6 +7,7 @@
 #include "game/outgame/boss/evil_spider.h"
 #include "game/outgame/ui_manager.h"
 #include "game/player/user_info.h"
+#include "game/player/user_info_manager.h"
 
 namespace frizo::drive {
 namespace {
@@ -87,6 +88,9 @@ void Win(Driver& driver, Arguments&, Json& answer) {
 
 // Adds the boss map's record, and whether the map is in the middle of a sequence.
 void State(Driver&, Arguments&, Json& answer) {
+    if (!FrizoUserInfoManager::Instance()) {
+        return;
+    }
     const FrizoUserBossStageInfo& record = Player().BossStageInfo;
     const Handle<FrizoOutGameEvilSpider> map = FrizoOutGameEvilSpider::Instance();
     answer["boss"] = Json{{"stage", record.nLastStageID},
