@@ -134,7 +134,9 @@ void WriteMap(JsonWriter& out, const T& map) {
 
 template <class T>
 void Write(JsonWriter& out, const T& value) {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, uint64_t> || std::is_floating_point_v<T>) {
+    if constexpr (std::is_same_v<T, std::monostate>) {
+        out.WriteNull();
+    } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, uint64_t> || std::is_floating_point_v<T>) {
         out.Write(value);
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
         out.Write(static_cast<int64_t>(value));
@@ -199,6 +201,8 @@ void Read(JsonReader in, T& value) {
         if constexpr (Optional<T> || Pointer<T>) {
             value.reset();
         }
+    } else if constexpr (std::is_same_v<T, std::monostate>) {
+        in.Fail("null");
     } else if constexpr (std::is_same_v<T, bool>) {
         value = in.Bool();
     } else if constexpr (std::is_same_v<T, uint64_t>) {

@@ -86,6 +86,10 @@ void Settings::DeleteAll() {
     self.values.clear();
 }
 
+void Settings::CommitNow() {
+    Use<Settings>().Commit();
+}
+
 void Settings::Run(Phase phase) {
     if (phase == Phase::Commit) {
         Commit();

@@ -31,6 +31,8 @@ class Settings : public Service {
     static void SetInt(std::string_view name, int value);
     static void Delete(std::string_view name);
     static void DeleteAll();
+    // Writes what has changed now rather than at the end of the frame, for a value that must survive a kill.
+    static void CommitNow();
 
     void Run(Phase phase) override;
     void OnAppEvent(AppEvent event) override;

@@ -12,4 +12,8 @@ std::string Device::AppVersion() {
     return APP_VERSION;
 }
 
+std::string Device::ProductName() {
+    return "Frizo";
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,8 @@ class Device : public engine::Service {
     // An American desktop, so that tests do not depend on the machine's locale.
     static std::unique_ptr<Device> MakeDefault();
     static std::string AppVersion();
+    // The app's name as the stores show it.
+    static std::string ProductName();
 
     virtual SystemLanguage Language() const = 0;
     // ISO 3166, as in "US". Empty when the device has none.
@@ -51,6 +54,9 @@ class Device : public engine::Service {
     virtual OsFamily Family() const = 0;
     // Name and version.
     virtual std::string OperatingSystem() const = 0;
+
+    // Dots per inch of the screen; none when the device does not say.
+    virtual std::optional<float> ScreenDpi() const { return std::nullopt; }
 
     virtual bool IsNetworkReachable() const = 0;
     // Hands the address to the browser or the app that serves it.
