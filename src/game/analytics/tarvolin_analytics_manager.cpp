@@ -18,7 +18,7 @@ const std::map<eGoodsType, std::string> kBoosterFields = {
 };
 
 // Each booster has a field of its own; the in-game items share one.
-void AddUsedItems(LogPairs& fields, const OrderedMap<eGoodsType, int>& usedItems) {
+void AddUsedItems(TarvolinAnalyticsManager::Fields& fields, const OrderedMap<eGoodsType, int>& usedItems) {
     int gameItems = 0;
     for (const auto& [type, count] : usedItems) {
         if (IsBooster(type)) {
@@ -32,11 +32,11 @@ void AddUsedItems(LogPairs& fields, const OrderedMap<eGoodsType, int>& usedItems
     }
 }
 
-LogPairs CurrencyFields(int value, std::string_view type, bool isFree, std::string_view reason) {
+TarvolinAnalyticsManager::Fields CurrencyFields(int value, std::string_view type, bool isFree, std::string_view reason) {
     return {{"value", value}, {"type", std::string(type)}, {"isFree", isFree}, {"reason", std::string(reason)}};
 }
 
-LogPairs PurchaseFields(const IAPProduct& product) {
+TarvolinAnalyticsManager::Fields PurchaseFields(const IAPProduct& product) {
     return {{"pack_id", product.globalID},
             {"price", product.price},
             {"type", "shop"},
@@ -49,6 +49,7 @@ LogPairs PurchaseFields(const IAPProduct& product) {
 REGISTER_COMPONENT(TarvolinAnalyticsManager);
 
 void TarvolinAnalyticsManager::Awake() {
+    tarvolinAnalytics = &TrackerAssets::Get<TarvolinAnalytics>();
     AnalyticsModule::Initialize();
 }
 
@@ -58,25 +59,28 @@ bool TarvolinAnalyticsManager::isInitialized() const {
 
 void TarvolinAnalyticsManager::LogEvent(std::string_view eventName, const EventData& parameters) {
     if (isInitialized()) {
-        tarvolinAnalytics.LogEvent(eventName, parameters);
+        tarvolinAnalytics->LogEvent(eventName, parameters);
     }
 }
 
-void TarvolinAnalyticsManager::Report(TarvolinAnalyticsEvents event, const LogPairs& fields) {
+void TarvolinAnalyticsManager::Report(TarvolinAnalyticsEvents event, const Fields& fields) {
     ClearEventData();
     AddGlobalParameters();
     AddEventData(fields);
     LogEvent(EnumName(event), localEventData);
 }
 
-void TarvolinAnalyticsManager::AddEventData(const LogPairs& pairs) {
-    for (const auto& [name, value] : pairs) {
+// A field of the same name as one before it takes its place.
+void TarvolinAnalyticsManager::AddEventData(const Fields& fields) {
+    for (const auto& [name, value] : fields) {
         localEventData[name] = value;
     }
 }
 
 void TarvolinAnalyticsManager::AddGlobalParameters() {
-    AddEventData(FrizoUserInfoManager::Instance()->GetUserInfoForTarvolin());
+    for (const auto& [name, value] : FrizoUserInfoManager::Instance()->GetUserInfoForTarvolin()) {
+        localEventData[name] = ToAnalyticsValue(value);
+    }
 }
 
 void TarvolinAnalyticsManager::LogEvent_LAUNCH_FIRST_TIME() {
@@ -96,7 +100,7 @@ void TarvolinAnalyticsManager::LogEvent_GAME_LEVEL_COMPLETED(int level_id, int m
                                                              int stars, int score,
                                                              const OrderedMap<eGoodsType, int>& usedItems,
                                                              int level_time, int out_of_moves, int moves_remain) {
-    LogPairs fields = {
+    TarvolinAnalyticsManager::Fields fields = {
         {"level_id", level_id}, {"moves", moves}, {"result", std::string(result)}, {"stars", stars}, {"score", score},
     };
     AddUsedItems(fields, usedItems);
@@ -140,7 +144,7 @@ void TarvolinAnalyticsManager::LogEvent_SHOP_PURCHASE_ADDED(const IAPProduct& pr
 
 void TarvolinAnalyticsManager::LogEvent_SHOP_PURCHASE_FAILED(const IAPProduct& product,
                                                              std::string_view error_message) {
-    LogPairs fields = PurchaseFields(product);
+    TarvolinAnalyticsManager::Fields fields = PurchaseFields(product);
     fields.emplace_back("error_message", std::string(error_message));
     Report(SHOP_PURCHASE_FAILED, fields);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/analytics/analytics_module.h"
+#include "game/analytics/module/analytics_module.h"
+#include "game/analytics/tarvolin_analytics.h"
 #include "game/events/records/content_type.h"
 #include "game/foundation/basics/singleton.h"
 #include "game/foundation/goods.h"
@@ -32,7 +33,9 @@ class TarvolinAnalyticsManager : public SingletonMono<TarvolinAnalyticsManager> 
         total_coins_spent, total_stars_gained, paying, boosters_unlocked, total_boosters_refilled, total_boosters_used,
         stage_type, coin_ui_type, limited_offer_type, feature_unlock_type, challengepath_ui_type);
     // clang-format on
-    using EventData = AnalyticsModule::EventData;
+    using EventData = AnalyticsData;
+    // A builder's own fields, in order.
+    using Fields = std::vector<std::pair<std::string, AnalyticsValue>>;
 
     bool isInitialized() const;
     void LogEvent(std::string_view eventName, const EventData& parameters);
@@ -58,12 +61,12 @@ class TarvolinAnalyticsManager : public SingletonMono<TarvolinAnalyticsManager> 
     void Awake() override;
 
   private:
-    void Report(TarvolinAnalyticsEvents event, const LogPairs& fields);
+    void Report(TarvolinAnalyticsEvents event, const Fields& fields);
     void ClearEventData() { localEventData.clear(); }
-    void AddEventData(const LogPairs& pairs);
+    void AddEventData(const Fields& fields);
     void AddGlobalParameters();
 
-    TarvolinAnalytics tarvolinAnalytics;
+    TarvolinAnalytics* tarvolinAnalytics = nullptr;
     EventData localEventData;
 };
 

@@ -3,6 +3,7 @@
 #include "game/foundation/save/save_local_util.h"
 #include "platform/analytics/desktop_analytics.h"
 #include "support/game_test.h"
+#include "support/sent_analytics.h"
 
 namespace frizo {
 namespace {
@@ -13,6 +14,9 @@ class AnalyticsTest : public GameTest {
   protected:
     static DesktopAnalytics::Line Last() { return DesktopAnalytics::ReadEvents().back(); }
     static LogValue LastValue(const std::string& name) { return Last().parameters.at(name); }
+    // Once the publisher's module has started and its first events have left.
+    void StartPublisher() { runtime.StepFor(0.5f); }
+    static nlohmann::json LastSent(const std::string& name) { return SentEvents().back().properties.at(name); }
 };
 
 TEST_F(AnalyticsTest, CustomEventsNeedThePassedCheckAndAValueThatCanBeSent) {
@@ -20,7 +24,7 @@ TEST_F(AnalyticsTest, CustomEventsNeedThePassedCheckAndAValueThatCanBeSent) {
     services.status = DesktopAnalytics::DependencyStatus::Unavailable;
     runtime.Step();
     FrizoFirebaseManager::LogCustomEvent("TooEarly", {{"Touch", 1}});
-    EXPECT_EQ(Last().event, "Login");
+    EXPECT_TRUE(DesktopAnalytics::ReadEvents().empty());
 
     services.status = DesktopAnalytics::DependencyStatus::Available;
     FrizoFirebaseManager::Instance()->CheckFirebaseVersion();
@@ -37,12 +41,13 @@ TEST_F(AnalyticsTest, CustomEventsNeedThePassedCheckAndAValueThatCanBeSent) {
 }
 
 TEST_F(AnalyticsTest, AChangeOfGoodsIsCountedBeforeItIsReported) {
+    StartPublisher();
     Player().GoodsInfo.ConsumeGoods(eGoodsType_GOLD, 5, "Continue");
     Player().GoodsInfo.AddUserGoods(eGoodsType_STAR, 3);
-    EXPECT_EQ(Last().event, "CURRENCY_SOFT_SPENT");
-    EXPECT_EQ(LastValue("total_coins_spent"), LogValue(5));
-    EXPECT_EQ(LastValue("current_coins"), LogValue(195));
-    EXPECT_EQ(LastValue("isFree"), LogValue(true));
+    EXPECT_EQ(SentEvents().back().name, "CURRENCY_SOFT_SPENT");
+    EXPECT_EQ(LastSent("total_coins_spent"), 5);
+    EXPECT_EQ(LastSent("current_coins"), 195);
+    EXPECT_EQ(LastSent("isFree"), true);
 
     FrizoLogInfo& totals = Player().AnalyticsInfo;
     totals.AddUserAnalytics(STAR_GAIN, INT_MIN);
@@ -51,14 +56,15 @@ TEST_F(AnalyticsTest, AChangeOfGoodsIsCountedBeforeItIsReported) {
 }
 
 TEST_F(AnalyticsTest, ALevelReportsBoostersSinglyAndItemsTogether) {
+    StartPublisher();
     const auto report = [](const OrderedMap<eGoodsType, int>& used) {
         TarvolinAnalyticsManager::Instance()->LogEvent_GAME_LEVEL_COMPLETED(3, 20, "completed", 2, 900, used, 60, 0, 4);
     };
     report({{eGoodsType_GAME_HAMMER, 1}, {eGoodsType_GAME_SHUFFLE, 2}});
-    EXPECT_EQ(LastValue("boosters_used"), LogValue(3));
+    EXPECT_EQ(LastSent("boosters_used"), 3);
     report({{eGoodsType_BOOSTER_FIREWORK, 1}});
-    EXPECT_EQ(LastValue("rockets_used"), LogValue(1));
-    EXPECT_FALSE(Last().parameters.contains("boosters_used"));
+    EXPECT_EQ(LastSent("rockets_used"), 1);
+    EXPECT_FALSE(SentEvents().back().properties.contains("boosters_used"));
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "game/analytics/tarvolin_analytics.h"
+
+namespace frizo {
+
+REGISTER_TRACKER(TarvolinAnalytics);
+
+}  // namespace frizo
