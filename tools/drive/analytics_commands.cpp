@@ -129,24 +129,27 @@ void App(Driver& driver, Arguments& arguments, Json&) {
     runtime.Step();
 }
 
+// Bare, it reports the answers; "consent legal" and "consent ads" open a popup.
 void Consent(Driver& driver, Arguments& arguments, Json& answer) {
     driver.NeedGame();
-    const std::string which = arguments.Word();
-    if (which == "legal") {
-        UserConsentModule::legalTerms().ShowPopupAsync(nullptr);
-    } else if (which == "ads") {
-        UserConsentModule::personalizedAds().ShowPopupAsync(nullptr);
-    } else if (which != "state") {
-        throw CommandError("the consent popups are legal and ads");
+    if (!arguments.IsEmpty()) {
+        const std::string which = arguments.Word();
+        if (which == "legal") {
+            UserConsentModule::legalTerms().ShowPopupAsync(nullptr);
+        } else if (which == "ads") {
+            UserConsentModule::personalizedAds().ShowPopupAsync(nullptr);
+        } else {
+            throw CommandError("the consent popups are legal and ads");
+        }
+        driver.GetRuntime().StepFor(0.5f);
     }
-    driver.GetRuntime().StepFor(0.5f);
     answer["legalTerms"] = UserConsentModule::legalTerms().consent();
     answer["personalizedAds"] = UserConsentModule::personalizedAds().consent();
 }
 
 const Driver::Commands kCommands = {
-    {"analytics", Analytics}, {"attribution", Attribution}, {"adid", AdvertisingIdentifier},
-    {"app", App},             {"consent", Consent},
+    {"analytics", Analytics}, {"attribution", Attribution}, {"adid", AdvertisingIdentifier}, {"app", App},
+    {"consent", Consent},
 };
 
 }  // namespace

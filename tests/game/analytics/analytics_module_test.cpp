@@ -227,6 +227,34 @@ TEST_F(AnalyticsModuleTest, ASessionKilledInTheForegroundEndsAtItsLastEventNever
     EXPECT_LT(sessionTime, 10);
 }
 
+TEST_F(AnalyticsModuleTest, AProgressionEventGoesOnceAndOnlyInTheFirstDays) {
+    Start();
+    runtime.StepFor(0.2f);
+    const auto count = [] {
+        const auto calls = platform::ReadCalls(DesktopAttribution::kFileName);
+        return std::ranges::count_if(calls, [](const platform::RecordedCall& call) {
+            return call.args.text.find("D3PROGRESSION_TOP_5") != std::string::npos;
+        });
+    };
+    AScriptableTracker::TrackProgressionEvent(EProgressionEvent::D3PROGRESSION_TOP_5, {});
+    AScriptableTracker::TrackProgressionEvent(EProgressionEvent::D3PROGRESSION_TOP_5, {});
+    EXPECT_EQ(count(), 1);
+    Record().daysAfterInstall = 4;
+    AScriptableTracker::TrackProgressionEvent(EProgressionEvent::D3PROGRESSION_TOP_20, {});
+    EXPECT_EQ(platform::ReadCalls(DesktopAttribution::kFileName).back().call, "trackEvent");
+    EXPECT_EQ(platform::ReadCalls(DesktopAttribution::kFileName).back().args.text.find("TOP_20"), std::string::npos);
+}
+
+TEST_F(AnalyticsModuleTest, WithoutTheSessionTrackerTheModuleStaysDownAndTheGamesEventsAreDropped) {
+    Config().trackers = {"TarvolinAnalytics", "UserConsentTracker"};
+    Start();
+    runtime.StepFor(1);
+    EXPECT_FALSE(AnalyticsModule::isInitialized());
+    TarvolinAnalyticsManager::Instance()->LogEvent_GAME_WORLD_UNLOCKED(2);
+    runtime.StepFor(11);
+    EXPECT_TRUE(SentEvents().empty());
+}
+
 TEST_F(AnalyticsModuleTest, ConsentDefaultsPopupsAndTheirReports) {
     Start();
     runtime.StepFor(0.2f);

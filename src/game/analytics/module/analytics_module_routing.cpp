@@ -94,7 +94,7 @@ void AnalyticsModule::OnAdjustAttributionChanged(const platform::AttributionReco
 
 void AnalyticsModule::Update() {
     if (running) {
-        m_analyticsTracker->UpdateTimeSpentInGame(Time::UnscaledDelta());
+        m_analyticsTracker->UpdateTimeSpentInGame(Time::Delta());
     }
 }
 
@@ -105,9 +105,8 @@ void AnalyticsModule::LateUpdate() {
 }
 
 bool AnalyticsModule::IsControlledInterruption() const {
-    return std::ranges::any_of(m_trackers, [](const AScriptableTracker* tracker) {
-        return tracker->interruptionToken.isActive;
-    });
+    return std::ranges::any_of(m_trackers,
+                               [](const AScriptableTracker* tracker) { return tracker->interruptionToken.isActive; });
 }
 
 void AnalyticsModule::OnApplicationPause(bool paused) {
