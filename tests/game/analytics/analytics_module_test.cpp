@@ -10,6 +10,7 @@
 #include "game/analytics/module/analytics_module_tracker.h"
 #include "game/analytics/tarvolin_analytics_manager.h"
 #include "game/player/quick_start.h"
+#include "platform/analytics/advertising_id.h"
 #include "platform/analytics/attribution.h"
 #include "platform/analytics/desktop_analytics.h"
 #include "platform/analytics/user_analytics.h"
@@ -225,6 +226,35 @@ TEST_F(AnalyticsModuleTest, ASessionKilledInTheForegroundEndsAtItsLastEventNever
     EXPECT_NEAR(sessionTime, TotalSeconds(lastSeen - AnalyticsTime::FromTicks(Record().lastSessionDateTime)) + 3600,
                 3601);
     EXPECT_LT(sessionTime, 10);
+}
+
+// Only a usable identifier is kept for good; without one the next start asks the device again.
+TEST(AdvertisingIdentifier, OnlyAUsableOneIsKeptAndTheModuleStartsWhateverTheDeviceSays) {
+    using Mode = platform::DesktopAdvertisingId::Mode;
+    struct Case {
+        Mode mode;
+        bool usable;
+    };
+    for (const Case test : {Case{Mode::Tracking, true}, Case{Mode::Limited, false}, Case{Mode::Failing, false},
+                            Case{Mode::Unable, false}}) {
+        Runtime run;
+        platform::DesktopAdvertisingId::Get().mode = test.mode;
+        StartGame();
+        run.StepFor(0.2f);
+        ASSERT_TRUE(AnalyticsModule::isInitialized());
+        const std::string identifier = TrackerAssets::Get<AnalyticsModuleTracker>().userData().idfa_gaid;
+        EXPECT_EQ(AAdvertisingIdentifier::IsValid(identifier), test.usable);
+        EXPECT_EQ(identifier.size(), 36);
+        UserConsentModule::advertisingIdentifier().GetAsync([](const std::string&) {});
+        run.StepFor(0.1f);
+        EXPECT_EQ(platform::ReadCalls(platform::DesktopAdvertisingId::kFileName).size(), test.usable ? 1 : 2);
+    }
+}
+
+TEST(DeviceType, ATabletIsOverSevenInchesAndAScreenWithoutDensityIsAPhone) {
+    EXPECT_EQ(AnalyticsUserData::DeviceType(1080, 1920, 400), "phone");
+    EXPECT_EQ(AnalyticsUserData::DeviceType(1536, 2048, 264), "tab");
+    EXPECT_EQ(AnalyticsUserData::DeviceType(1536, 2048, std::nullopt), "phone");
 }
 
 TEST_F(AnalyticsModuleTest, AProgressionEventGoesOnceAndOnlyInTheFirstDays) {
