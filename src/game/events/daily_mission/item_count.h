@@ -3,15 +3,38 @@
 #include "game/events/records/daily_mission_info.h"
 #include "game/foundation/prelude.h"
 
+namespace engine {
+class Animator;
+class Sprite;
+}  // namespace engine
+
 namespace frizo {
 
-// Shows on the board that something has counted for today's mission.
+// One small icon that pops up on the board where something counted for today's mission.
+class EffDailyMissionItem : public Component {
+  public:
+    static void Describe(Schema<EffDailyMissionItem>& schema);
+
+    // The position is in the world.
+    Routine Play(Vec2 position, float delay, eDailyMissionType type);
+
+  private:
+    Handle<Node> obj;
+    Handle<Animator> animation;
+    Handle<Sprite> icon;
+};
+
+// Shows on the board that something has counted for today's mission, with icons that it keeps for reuse.
 class DailyMission_Item_Count : public Component {
   public:
+    static void Describe(Schema<DailyMission_Item_Count>& schema);
+
     // The position is in the world.
-    void Play(Vec2 /*position*/, float /*delay*/, eDailyMissionType /*type*/) {
-        NotBuiltYet("DailyMission_Item_Count::Play");
-    }
+    void Play(Vec2 position, float delay, eDailyMissionType type);
+
+  private:
+    TemplateRef effect;
+    std::vector<Handle<EffDailyMissionItem>> objs;
 };
 
 }  // namespace frizo
