@@ -80,6 +80,12 @@ TEST(AnalyticsValue, TextsAndFirebaseParametersAreThoseTheServicesAlwaysRead) {
         EXPECT_EQ(parameters.at(0).value, test.firebase) << test.text;
     }
 
+    const engine::DateTime epoch = engine::DateTime::FromUnixMs(0);
+    EXPECT_EQ(AnalyticsTime::ToTicks(epoch), 621'355'968'000'000'000 | (int64_t{1} << 62));
+    EXPECT_EQ(AnalyticsTime::FromTicks(AnalyticsTime::ToTicks(epoch.AddDays(400.5))), epoch.AddDays(400.5));
+    EXPECT_EQ(AnalyticsTime::WeekOfYear(engine::DateTime(2027, 1, 4)), 2) << "the first Monday begins week 2";
+    EXPECT_EQ(AnalyticsTime::Weekday(engine::DateTime(2027, 1, 3)), 7);
+
     AnalyticsData data = {{"a", 1}};
     EXPECT_THROW(AddDistinct(data, "a", 2), std::invalid_argument);
     AddDistinct(data, "b", 2);
@@ -248,6 +254,37 @@ TEST(AdvertisingIdentifier, OnlyAUsableOneIsKeptAndTheModuleStartsWhateverTheDev
         UserConsentModule::advertisingIdentifier().GetAsync([](const std::string&) {});
         run.StepFor(0.1f);
         EXPECT_EQ(platform::ReadCalls(platform::DesktopAdvertisingId::kFileName).size(), test.usable ? 1 : 2);
+    }
+}
+
+TEST(AdvertisingIdentifier, AnIphoneAsksLeaveOnlyFromSystem14Point5AndOnlyOnce) {
+    using Status = TrackingAuthorizationStatus;
+    struct Case {
+        std::string version;
+        bool deviceFlag;
+        Status status;
+        bool allowed;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"13.7", true, Status::DENIED, true, false},           {"14.0", true, Status::DENIED, false, false},
+        {"14.4", false, Status::NOT_DETERMINED, false, false}, {"14.5.1", false, Status::NOT_DETERMINED, false, true},
+        {"15.0", false, Status::AUTHORIZED, true, false},
+    };
+    for (const Case& test : cases) {
+        bool asked = false;
+        IosDeviceFacts facts{.systemVersion = test.version, .advertisingTrackingEnabled = test.deviceFlag};
+        facts.GetTrackingAuthorizationStatusExtern = [&test] { return test.status; };
+        facts.RequestTrackingAuthorizationExtern = [&asked](const std::function<void()>& done) {
+            asked = true;
+            done();
+        };
+        IDFA source(facts);
+        bool done = false;
+        source.RequestTrackingAuthorizationAsync([&done] { done = true; });
+        EXPECT_TRUE(done);
+        EXPECT_EQ(asked, test.asks) << test.version;
+        EXPECT_EQ(source.isTrackingAllowed(), test.allowed) << test.version;
     }
 }
 

@@ -23,8 +23,8 @@ void AAdvertisingIdentifier::GetAsync(OnIdentifier callback) {
 }
 
 void GAID::GetInternal(OnIdentifier callback) {
-    const bool asked = engine::Use<platform::AdvertisingId>().Request(
-        [callback](const platform::AdvertisingId::Answer& answer) {
+    const bool asked =
+        engine::Use<platform::AdvertisingId>().Request([callback](const platform::AdvertisingId::Answer& answer) {
             if (!answer.error.empty()) {
                 ConsentDebug::LogError("Error while getting Advertising Identifier:\n{}", answer.error);
                 return callback(kInvalidIdentifier);
@@ -35,6 +35,30 @@ void GAID::GetInternal(OnIdentifier callback) {
     if (!asked) {
         callback(kInvalidIdentifier);
     }
+}
+
+std::pair<int, int> IDFA::SystemVersion() const {
+    const std::vector<std::string> parts = engine::Split(facts.systemVersion, '.');
+    const auto number = [&parts](size_t index) { return index < parts.size() ? std::atoi(parts[index].c_str()) : 0; };
+    return {number(0), number(1)};
+}
+
+bool IDFA::isTrackingAllowed() const {
+    constexpr int kFirstWithPrompt = 14;
+    if (SystemVersion().first < kFirstWithPrompt) {
+        return facts.advertisingTrackingEnabled;
+    }
+    return facts.GetTrackingAuthorizationStatusExtern() == TrackingAuthorizationStatus::AUTHORIZED;
+}
+
+void IDFA::RequestTrackingAuthorizationAsync(std::function<void()> done) {
+    constexpr std::pair<int, int> kFirstThatAsks = {14, 5};
+    const bool mayAsk = !IsValid(facts.advertisingIdentifier) && SystemVersion() >= kFirstThatAsks &&
+                        facts.GetTrackingAuthorizationStatusExtern() == TrackingAuthorizationStatus::NOT_DETERMINED;
+    if (mayAsk) {
+        return facts.RequestTrackingAuthorizationExtern(std::move(done));
+    }
+    done();
 }
 
 }  // namespace frizo

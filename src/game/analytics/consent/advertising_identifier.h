@@ -36,6 +36,40 @@ class GAID : public AAdvertisingIdentifier {
     void GetInternal(OnIdentifier callback) override;
 };
 
+enum class TrackingAuthorizationStatus { NOT_DETERMINED, RESTRICTED, DENIED, AUTHORIZED };
+
+// What an iPhone tells of its tracking. Without a native side: system "0.0", tracking off and no identifier.
+struct IosDeviceFacts {
+    std::string systemVersion = "0.0";
+    bool advertisingTrackingEnabled = false;
+    std::string advertisingIdentifier;
+    std::function<TrackingAuthorizationStatus()> GetTrackingAuthorizationStatusExtern = [] {
+        return TrackingAuthorizationStatus::NOT_DETERMINED;
+    };
+    // Shows the system's prompt, and calls back once the player has answered.
+    std::function<void(std::function<void()>)> RequestTrackingAuthorizationExtern =
+        [](const std::function<void()>& done) { done(); };
+};
+
+// An iPhone, which from system 14 on tracks only with the player's leave, asked once by the system's prompt.
+class IDFA : public AAdvertisingIdentifier {
+  public:
+    IDFA() = default;
+    explicit IDFA(IosDeviceFacts deviceFacts) : facts(std::move(deviceFacts)) {}
+
+    bool isTrackingAllowed() const override;
+    void RequestTrackingAuthorizationAsync(std::function<void()> done) override;
+
+  protected:
+    void GetInternal(OnIdentifier callback) override { callback(facts.advertisingIdentifier); }
+
+  private:
+    // Major and minor, as 14 and 5 for "14.5.1".
+    std::pair<int, int> SystemVersion() const;
+
+    IosDeviceFacts facts;
+};
+
 // A device that has no advertising identifier.
 class UnsupportedAdId : public AAdvertisingIdentifier {
   public:

@@ -25,8 +25,12 @@ void AConsentArea::SetConsent(bool value) {
     m_cachedConsent = value;
 }
 
+// The settings may name none, and then the usual one serves.
 UserConsentTracker& AConsentArea::tracker() const {
-    return static_cast<UserConsentTracker&>(*TrackerAssets::Find(settings.m_tracker));
+    if (auto* const named = dynamic_cast<UserConsentTracker*>(TrackerAssets::Find(settings.m_tracker))) {
+        return *named;
+    }
+    return TrackerAssets::Get<UserConsentTracker>();
 }
 
 void AConsentArea::ShowPopupWithResult(OnChoice done) {

@@ -88,9 +88,8 @@ Routine AnalyticsModule::StartModule(std::optional<std::string> customUserId) {
         co_return;
     }
     TrackerEvents& events = Use<TrackerEvents>();
-    events.onRevenueTracked.Add(this, [this](std::string_view item, int quantity, double price) {
-        TrackRevenue(item, quantity, price);
-    });
+    events.onRevenueTracked.Add(
+        this, [this](std::string_view item, int quantity, double price) { TrackRevenue(item, quantity, price); });
     events.onEventTracked.Add(this, [this](std::string_view name, const AnalyticsData* data, ETrackingEndpoint to) {
         OnEvenTracked(name, data, to);
     });
@@ -154,6 +153,9 @@ void AnalyticsModule::MakeAdapters(const std::optional<std::string>& customUserI
 
 Routine AnalyticsModule::ReadAdvertisingIdentifier() {
     AAdvertisingIdentifier& source = UserConsentModule::advertisingIdentifier();
+    Pending<> asked;
+    source.RequestTrackingAuthorizationAsync(asked.Setter());
+    co_await asked;
     Pending<std::string> identifier;
     source.GetAsync(identifier.Setter());
     const std::string value = co_await identifier;

@@ -25,7 +25,6 @@ class AnalyticsModuleTracker;
 class AnalyticsModule : public Component {
   public:
     static constexpr const char* kNodeName = "__AnalyticsModule__";
-    static constexpr const char* kLogKey = "[Analytics Module] ";
 
     // Starts the module once; a second call is refused. The start ends some frames later.
     static void Initialize(std::optional<std::string> customUserId = std::nullopt);

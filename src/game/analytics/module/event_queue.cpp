@@ -20,7 +20,7 @@ void FillLists(const AnalyticsData& data, std::vector<std::string>& keys, std::v
     for (const auto& [key, value] : data) {
         keys.push_back(key);
         values.push_back(std::holds_alternative<std::monostate>(value) ? std::string(STRING_NULL_VALUE)
-                                                                        : ValueText(value));
+                                                                       : ValueText(value));
     }
 }
 

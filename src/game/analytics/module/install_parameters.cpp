@@ -51,9 +51,14 @@ std::string InstallParameters::FromAdjust::KeyOf(std::string_view parameter) con
 
 void InstallParameters::FromAdjust::Populate(AnalyticsData& userData) const {
     const std::pair<std::string_view, const std::string*> texts[] = {
-        {"adid", &adid},         {"network", &network},         {"adgroup", &adgroup},
-        {"campaign", &campaign}, {"creative", &creative},       {"clickLabel", &clickLabel},
-        {"trackerName", &trackerName}, {"trackerToken", &trackerToken},
+        {"adid", &adid},
+        {"network", &network},
+        {"adgroup", &adgroup},
+        {"campaign", &campaign},
+        {"creative", &creative},
+        {"clickLabel", &clickLabel},
+        {"trackerName", &trackerName},
+        {"trackerToken", &trackerToken},
     };
     for (const auto& [name, value] : texts) {
         AddDistinct(userData, KeyOf(name), *value);
@@ -76,7 +81,8 @@ void InstallParameters::InitializeUserData() {
     const std::string stored = engine::Settings::GetString(kConversionDataKey);
     m_appsFlyerConversionData = {};
     if (!engine::Trim(stored).empty()) {
-        m_appsFlyerConversionData = engine::FromJson<AppsFlyerConversionData>(stored).value_or(AppsFlyerConversionData{});
+        m_appsFlyerConversionData =
+            engine::FromJson<AppsFlyerConversionData>(stored).value_or(AppsFlyerConversionData{});
         m_appsFlyerConversionData.exists = true;
     }
 }

@@ -99,7 +99,7 @@ class TrackerAssets : public engine::Service {
 };
 
 // In the tracker's source file; the kind names itself with `static constexpr const char* kAssetName`.
-#define REGISTER_TRACKER(T) \
+#define REGISTER_TRACKER(T)                            \
     [[maybe_unused]] static const bool registered##T = \
         ::frizo::TrackerAssets::Register(T::kAssetName, [] { return std::make_unique<T>(); })
 
