@@ -21,8 +21,9 @@ struct AnalyticsParameter {
 // The services that collect analytics events. Reach them with engine::Use<platform::AnalyticsServices>().
 class AnalyticsServices : public engine::Service {
   public:
-    // The game's own service, the one that the publisher reads, and the one that credits revenue to advertising.
-    enum class Channel { Game, Publisher, Attribution };
+    // The game's own events. The publisher's and the attribution's services have interfaces of their own
+    // (user_analytics.h, attribution.h).
+    enum class Channel { Game };
     enum class DependencyStatus { Available, Unavailable };
 
     static std::unique_ptr<AnalyticsServices> MakeDefault();

@@ -13,7 +13,7 @@ namespace {
 // A file beyond this size takes the place of the one before it, so that two at most are kept.
 constexpr uintmax_t kLargestFileBytes = 4 << 20;
 
-constexpr const char* kChannelNames[] = {"game", "publisher", "attribution"};
+constexpr const char* kChannelNames[] = {"game"};
 
 void Append(const std::filesystem::path& file, const std::string& line) {
     std::error_code error;

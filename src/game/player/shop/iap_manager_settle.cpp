@@ -5,7 +5,7 @@
 #include "game/player/shop/iap_manager.h"
 #include "game/player/user_info_manager.h"
 #include "game/server/network_manager.h"
-#include "platform/analytics/analytics_services.h"
+#include "platform/analytics/attribution.h"
 
 namespace frizo {
 namespace {
@@ -235,12 +235,11 @@ void FrizoIAPManager::Grant(const Product& product, const std::string& owedKey) 
 }
 
 void FrizoIAPManager::ConfirmPurchase(const Product& product) {
-    using platform::AnalyticsServices;
     LogEvent(product, true);
     LogInfo("[IAP]OnPurchaseConfirm() - item = {0}", product.id);
-    Use<AnalyticsServices>().LogEvent(
-        AnalyticsServices::Channel::Attribution, kRevenueEventToken,
-        {{"revenue", product.metadata.localizedPrice}, {"currency", product.metadata.isoCurrencyCode}});
+    Use<platform::Attribution>().TrackEvent({.token = kRevenueEventToken,
+                                             .revenue = product.metadata.localizedPrice,
+                                             .currency = product.metadata.isoCurrencyCode});
     Use<Store>().ConfirmPendingPurchase(product);
 }
 

@@ -3,6 +3,8 @@
 #include "game/foundation/tables/purchase_table.h"
 #include "game/player/shop/milestones/special_shop_manager.h"
 #include "game/player/shop/shop_tab.h"
+#include "platform/analytics/attribution.h"
+#include "platform/stand_in/call_record.h"
 #include "platform/store/desktop_store.h"
 #include "platform/store/payment_sheet.h"
 #include "support/game_test.h"
@@ -92,6 +94,15 @@ TEST_F(PurchaseTest, ASlowPaymentIsNotReportedAsTheSuccessOfAnotherOrder) {
 
     Order("Coin Pouch", true);
     EXPECT_THAT(reportedAsBought, testing::ElementsAre("Coin Pouch"));
+
+    // Each confirmed payment is credited to the install's attribution as revenue.
+    const auto calls = platform::ReadCalls(platform::DesktopAttribution::kFileName);
+    EXPECT_EQ(std::ranges::count_if(calls,
+                                    [](const platform::RecordedCall& call) {
+                                        return call.call == "trackEvent" &&
+                                               call.args.text.find("\"token\":\"wepzab\"") != std::string::npos;
+                                    }),
+              2);
 }
 
 }  // namespace
