@@ -20,6 +20,7 @@ constexpr char kAddress[] = "127.0.0.1";
 constexpr char kJson[] = "application/json";
 constexpr size_t kMaxRequestBytes = 1 << 20;
 constexpr int kHttpNotFound = 404;
+constexpr int kHttpTooLarge = 413;
 // The game works on its requests once a frame, and a frame that loads a scene can be long.
 constexpr int kPatienceSeconds = 20;
 
@@ -52,7 +53,8 @@ class LocalServer::Host {
 
   private:
     void Listen(int port);
-    void Serve(const httplib::Request& request, httplib::Response& response);
+    void Receive(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);
+    void Serve(const httplib::Request& request, const std::string& body, httplib::Response& response);
     void Strike(const ServerFault& fault, const std::string& path, const std::string& body,
                 httplib::Response& response);
     std::optional<ServerFault> TakeFault(std::string_view path);
@@ -79,7 +81,9 @@ LocalServer::Host::Host(const Options& options)
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
-    https.Post("/(gw|api)(.{0,100})", [this](const auto& request, auto& response) { Serve(request, response); });
+    https.Post("/(gw|api)(.{0,100})",
+               [this](const httplib::Request& request, httplib::Response& response,
+                      const httplib::ContentReader& reader) { Receive(request, response, reader); });
     Listen(options.port);
 }
 
@@ -102,19 +106,36 @@ void LocalServer::Host::Listen(int port) {
     }
 }
 
-void LocalServer::Host::Serve(const httplib::Request& request, httplib::Response& response) {
+// The limit on a body's length holds however it is sent: a chunked body is cut off where it passes the limit, instead
+// of being read whole first.
+void LocalServer::Host::Receive(const httplib::Request& request, httplib::Response& response,
+                                const httplib::ContentReader& reader) {
+    std::string body;
+    const bool whole = reader([&body](const char* data, size_t length) {
+        body.append(data, std::min(length, kMaxRequestBytes + 1 - body.size()));
+        return body.size() <= kMaxRequestBytes;
+    });
+    if (!whole) {
+        response.status = kHttpTooLarge;
+        response.set_header("Connection", "close");
+        return;
+    }
+    Serve(request, body, response);
+}
+
+void LocalServer::Host::Serve(const httplib::Request& request, const std::string& body, httplib::Response& response) {
     const std::scoped_lock lock(mutex);
     const std::string path = request.matches[2];
     if (log) {
-        log->push_back({path, request.body});
+        log->push_back({path, body});
     }
     const bool askedAtGateway = request.matches[1] == "gw";
     if (askedAtGateway != (path == GetStringValue(FrizoAPI::Gateway)) || !backend.Serves(path)) {
         response.status = kHttpNotFound;
     } else if (const std::optional<ServerFault> fault = TakeFault(path)) {
-        Strike(*fault, path, request.body, response);
+        Strike(*fault, path, body, response);
     } else {
-        response.set_content(backend.Answer(path, request.body), kJson);
+        response.set_content(backend.Answer(path, body), kJson);
     }
 }
 

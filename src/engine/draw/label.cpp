@@ -90,6 +90,21 @@ Vec2 Label::EndOfText() const {
     return TextOrigin() + LaidOut().layout.end;
 }
 
+Vec2 Label::PointAfter(size_t bytes) const {
+    const Cache& laidOut = LaidOut();
+    if (bytes >= text.size()) {
+        return EndOfText();
+    }
+    TextFormat format = laidOut.format;
+    format.fontSize = laidOut.layout.fontSize;
+    format.box = {};
+    format.wrap = false;
+    format.shrink = false;
+    const float rest = LayOutText(std::string_view(text).substr(bytes), format).size.x;
+    const float sign = rightToLeft ? -1.0f : 1.0f;
+    return EndOfText() - Vec2{sign * rest, 0};
+}
+
 void Label::Awake() {
     if (text.empty() && !key.empty()) {
         SetKey(key);

@@ -69,6 +69,8 @@ class Label : public Widget {
     float PrintedFontSize() const;
     // Where a further character would go, in the node's own space: the middle of a caret.
     Vec2 EndOfText() const;
+    // The same after the first bytes of a one-line text: where a caret stands between two characters.
+    Vec2 PointAfter(size_t bytes) const;
 
     void Awake() override;
     void Validate() const override;

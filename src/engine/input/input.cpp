@@ -76,6 +76,10 @@ void Input::QueueText(std::string text) {
     Use<Input>().queue.push_back({.kind = Kind::Text, .text = std::move(text)});
 }
 
+void Input::QueueEdit(TextEdit edit) {
+    Use<Input>().queue.push_back({.kind = Kind::Edit, .edit = edit});
+}
+
 bool Input::HasQueuedEvents() {
     return !Use<Input>().queue.empty();
 }
@@ -109,6 +113,8 @@ void Input::Apply(const Queued& event) {
             return;
         case Kind::Text:
             return Keyboard::Type(event.text);
+        case Kind::Edit:
+            return Keyboard::Edit(event.edit);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/service.h"
+#include "engine/input/keyboard.h"
 
 namespace engine {
 
@@ -42,18 +43,21 @@ class Input : public Service {
     static void QueueKey(char key);
     // Goes to the open Keyboard. '\b' rubs a character out and '\n' ends the entry.
     static void QueueText(std::string text);
+    // Moves the caret of the open Keyboard, or marks text.
+    static void QueueEdit(TextEdit edit);
     static bool HasQueuedEvents();
 
     void Run(Phase phase) override;
 
   private:
-    enum class Kind { Press, Move, Release, Wheel, Back, Key, Text };
+    enum class Kind { Press, Move, Release, Wheel, Back, Key, Text, Edit };
 
     struct Queued {
         Kind kind;
         Vec2 position;
         float notches = 0;
         std::string text;
+        TextEdit edit = TextEdit::End;
     };
 
     struct ThisFrame {

@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/core/runtime.h"
 #include "engine/draw/screen.h"
 #include "engine/input/input.h"
+#include "engine/input/keyboard.h"
 #include "engine/window/window.h"
 
 namespace engine {
@@ -22,8 +26,58 @@ void SetFocus(bool focused) {
     }
 }
 
+// The caret keys and the clipboard, while something is being typed.
+bool TakeEditingKey(const SDL_KeyboardEvent& event) {
+    const std::shared_ptr<TextEntry> entry = Keyboard::Current();
+    if (!entry) {
+        return false;
+    }
+    const SDL_Keycode key = event.keysym.sym;
+    const bool shift = (event.keysym.mod & KMOD_SHIFT) != 0;
+    const bool command = (event.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    const auto move = [&](TextEdit plain, TextEdit marking) {
+        Input::QueueEdit(shift ? marking : plain);
+        return true;
+    };
+    switch (key) {
+        case SDLK_LEFT:
+            return move(TextEdit::Left, TextEdit::SelectLeft);
+        case SDLK_RIGHT:
+            return move(TextEdit::Right, TextEdit::SelectRight);
+        case SDLK_HOME:
+            return move(TextEdit::Home, TextEdit::SelectHome);
+        case SDLK_END:
+            return move(TextEdit::End, TextEdit::SelectEnd);
+        case SDLK_DELETE:
+            return move(TextEdit::Delete, TextEdit::Delete);
+        default:
+            break;
+    }
+    if (!command || event.repeat) {
+        return false;
+    }
+    if (key == SDLK_a) {
+        Input::QueueEdit(TextEdit::SelectAll);
+    } else if ((key == SDLK_c || key == SDLK_x) && !entry->Selected().empty()) {
+        SDL_SetClipboardText(entry->Selected().c_str());
+        if (key == SDLK_x) {
+            Input::QueueText("\b");
+        }
+    } else if (key == SDLK_v && SDL_HasClipboardText()) {
+        const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
+        // A pasted line break would end the entry.
+        std::string text = pasted ? pasted.get() : "";
+        std::ranges::replace_if(text, [](char c) { return c == '\n' || c == '\r' || c == '\b'; }, ' ');
+        Input::QueueText(std::move(text));
+    }
+    return key == SDLK_a || key == SDLK_c || key == SDLK_x || key == SDLK_v;
+}
+
 void TakeKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
+    if (TakeEditingKey(event)) {
+        return;
+    }
     if (key == SDLK_BACKSPACE) {
         Input::QueueText("\b");
     } else if (event.repeat) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/draw/label.h"
+#include "engine/draw/sprite.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
@@ -14,7 +15,7 @@ constexpr double kBlinkSeconds = 1;
 }  // namespace
 
 COMPONENT(TextField) {
-    FIELDS(label, placeholder, caret, text, limit, onChange, onSubmit);
+    FIELDS(label, placeholder, caret, selection, text, limit, onChange, onSubmit);
 }
 
 void TextField::Validate() const {
@@ -86,9 +87,28 @@ void TextField::Show() const {
     if (caret) {
         caret->SetActive(entry && std::fmod(Time::UnscaledNow() - lastTyped, kBlinkSeconds) < kBlinkSeconds / 2);
         if (entry) {
-            caret->SetWorldPosition(label->GetNode().ToWorld(label->EndOfText()));
+            caret->SetWorldPosition(label->GetNode().ToWorld(label->PointAfter(entry->caret)));
         }
     }
+    ShowSelection();
+}
+
+void TextField::ShowSelection() const {
+    if (!selection) {
+        return;
+    }
+    const bool marked = entry && entry->SelectionEnd() > entry->SelectionStart();
+    selection->GetNode().SetActive(marked);
+    if (!marked) {
+        return;
+    }
+    const Node& labelNode = label->GetNode();
+    const Vec2 from = labelNode.ToWorld(label->PointAfter(entry->SelectionStart()));
+    const Vec2 to = labelNode.ToWorld(label->PointAfter(entry->SelectionEnd()));
+    Node& node = selection->GetNode();
+    node.SetWorldPosition((from + to) * 0.5f);
+    const float height = selection->size ? selection->size->y : label->PrintedFontSize();
+    selection->size = Vec2{std::abs(node.ToLocal(to).x - node.ToLocal(from).x), height};
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Label;
+class Sprite;
 
 // A text that the player types after tapping it. A tap elsewhere or the back key ends the typing and keeps the text.
 // It brings a Collider if its node has none.
@@ -43,10 +44,12 @@ class TextField : public Component, public PointerListener {
   private:
     void TakeTyping();
     void Show() const;
+    void ShowSelection() const;
 
     Handle<Label> label;
     Handle<Node> placeholder;  // Shown while the field is empty and idle.
-    Handle<Node> caret;        // Blinks after the last character, if set.
+    Handle<Node> caret;        // Blinks where the next character goes, if set.
+    Handle<Sprite> selection;  // Stretched behind the marked characters, if set.
     std::string text;
     std::shared_ptr<TextEntry> entry;
     double lastTyped = 0;

@@ -36,6 +36,20 @@ void FrizoInteractionManager::CallForMyTeam(Call call, const Arguments&... argum
     }
 }
 
+template <class Call, class... Arguments>
+void FrizoInteractionManager::CallForMyTeamOr(OnFailure onFailure, Call call, const Arguments&... arguments) {
+    if (myTeam) {
+        StartRoutine((Network().*call)(myTeam->teamData().teamSeq, arguments..., BindFailure(onFailure)));
+    } else {
+        CallIfSet(onFailure, ErrorType::JOINED_TEAM_NOT_FOUND);
+    }
+}
+
+// An empty callback stays empty, so that the network manager knows that nobody listens.
+OnFailure FrizoInteractionManager::BindFailure(OnFailure onFailure) const {
+    return onFailure ? OnFailure(Bind(std::move(onFailure))) : OnFailure();
+}
+
 void FrizoInteractionManager::GetMyTeam(OnData<TeamInfoDetailResponse> callback) {
     LogDebug("Get My Team");
     const auto onAnswer = [this, callback](const std::optional<TeamInfoDetailResponse>& answer, ErrorType code) {
@@ -89,32 +103,35 @@ void FrizoInteractionManager::SearchTeam(const std::string& name, OnSuccess<Team
     }
 }
 
-void FrizoInteractionManager::GetTeamInfo(int64_t teamSeq, OnSuccess<TeamInfoResponse> callback) {
-    StartRoutine(Network().GetTeamInfo(teamSeq, std::move(callback)));
+void FrizoInteractionManager::GetTeamInfo(int64_t teamSeq, OnSuccess<TeamInfoResponse> callback, OnFailure onFailure) {
+    StartRoutine(Network().GetTeamInfo(teamSeq, std::move(callback), BindFailure(std::move(onFailure))));
 }
 
-void FrizoInteractionManager::GetTeamMemberInfo(int64_t teamSeq, OnSuccess<TeamMembersResponse> callback) {
-    StartRoutine(Network().GetMemberInfo(teamSeq, std::move(callback)));
+void FrizoInteractionManager::GetTeamMemberInfo(int64_t teamSeq, OnSuccess<TeamMembersResponse> callback,
+                                                OnFailure onFailure) {
+    StartRoutine(Network().GetMemberInfo(teamSeq, std::move(callback), BindFailure(std::move(onFailure))));
 }
 
 void FrizoInteractionManager::JoinTeam(int64_t teamSeq, OnDataAndCode<TeamJoinResponse> callback) {
     StartRoutine(Network().JoinTeam(teamSeq, std::move(callback)));
 }
 
-void FrizoInteractionManager::LeaveTeam(OnDone callback) {
-    CallForMyTeam(&FrizoNetworkManager::LeaveTeam, Bind([this, callback](const TeamLeaveResponse&) {
-        myTeam.reset();
-        teamChatList.clear();
-        CallIfSet(callback);
-    }));
+void FrizoInteractionManager::LeaveTeam(OnDone callback, OnFailure onFailure) {
+    CallForMyTeamOr(std::move(onFailure), &FrizoNetworkManager::LeaveTeam,
+                    Bind([this, callback](const TeamLeaveResponse&) {
+                        myTeam.reset();
+                        teamChatList.clear();
+                        CallIfSet(callback);
+                    }));
 }
 
-void FrizoInteractionManager::GetChatList(OnSuccess<TeamChatListResponse> callback) {
-    CallForMyTeam(&FrizoNetworkManager::GetChatList, Bind([this, callback](TeamChatListResponse answer) {
-        std::ranges::reverse(answer.chatList);
-        teamChatList = answer.chatList;
-        CallIfSet(callback, answer);
-    }));
+void FrizoInteractionManager::GetChatList(OnSuccess<TeamChatListResponse> callback, OnFailure onFailure) {
+    CallForMyTeamOr(std::move(onFailure), &FrizoNetworkManager::GetChatList,
+                    Bind([this, callback](TeamChatListResponse answer) {
+                        std::ranges::reverse(answer.chatList);
+                        teamChatList = answer.chatList;
+                        CallIfSet(callback, answer);
+                    }));
 }
 
 void FrizoInteractionManager::EditTeam(const std::string& description, int reqLv, const std::string& type,
@@ -172,7 +189,7 @@ void FrizoInteractionManager::BlockChat(int64_t msgSeq) {
     CallForMyTeam(&FrizoNetworkManager::BlockChat, msgSeq, Bind([this] { chatChanged.Raise(); }));
 }
 
-void FrizoInteractionManager::LoadLeaderboard(OnDone callback) {
+void FrizoInteractionManager::LoadLeaderboard(OnDone callback, OnFailure onFailure) {
     if (FrizoPlatformAdapter::IsAirplaneMode()) {
         const std::string stored = CrypPlayerPrefs::GetString(LEADERBOARD_KEY);
         leaderboard = FromJson<FrizoLeaderboard>(stored).value_or(FrizoLeaderboard());
@@ -184,7 +201,7 @@ void FrizoInteractionManager::LoadLeaderboard(OnDone callback) {
         CrypPlayerPrefs::SetString(LEADERBOARD_KEY, ToJson(answer));
         CallIfSet(callback);
     };
-    StartRoutine(Network().GetLeaderBoard(Bind(onAnswer), FriendIds()));
+    StartRoutine(Network().GetLeaderBoard(Bind(onAnswer), FriendIds(), BindFailure(std::move(onFailure))));
 }
 
 }  // namespace frizo

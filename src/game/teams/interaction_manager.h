@@ -34,14 +34,15 @@ class FrizoInteractionManager : public SingletonMono<FrizoInteractionManager> {
     void CreateTeam(const TeamCreateParam& parameter, OnSuccess<TeamCreateResponse> callback);
     // An empty name sends nothing.
     void SearchTeam(const std::string& name, OnSuccess<TeamSearchResponse> callback);
-    void GetTeamInfo(int64_t teamSeq, OnSuccess<TeamInfoResponse> callback);
-    void GetTeamMemberInfo(int64_t teamSeq, OnSuccess<TeamMembersResponse> callback);
+    // These and the ones below that take `onFailure` report a failure there, so that a screen can stop waiting.
+    void GetTeamInfo(int64_t teamSeq, OnSuccess<TeamInfoResponse> callback, OnFailure onFailure = {});
+    void GetTeamMemberInfo(int64_t teamSeq, OnSuccess<TeamMembersResponse> callback, OnFailure onFailure = {});
     // Always calls back.
     void JoinTeam(int64_t teamSeq, OnDataAndCode<TeamJoinResponse> callback);
 
-    // These act on the cached team, and do nothing without one.
-    void LeaveTeam(OnDone callback);
-    void GetChatList(OnSuccess<TeamChatListResponse> callback = {});
+    // These act on the cached team, and do nothing without one; those with `onFailure` report that as a failure.
+    void LeaveTeam(OnDone callback, OnFailure onFailure = {});
+    void GetChatList(OnSuccess<TeamChatListResponse> callback = {}, OnFailure onFailure = {});
     void EditTeam(const std::string& description, int reqLv, const std::string& type, OnDone callback);
     void AllowJoin(int64_t targetUserSeq, const std::string& msgSeq, OnDone callback);
     void RejectJoin(int64_t targetUserSeq, const std::string& msgSeq, OnDone callback);
@@ -54,7 +55,7 @@ class FrizoInteractionManager : public SingletonMono<FrizoInteractionManager> {
     void BlockChat(int64_t msgSeq);
 
     // In airplane mode it takes the copy stored by the last success.
-    void LoadLeaderboard(OnDone callback = {});
+    void LoadLeaderboard(OnDone callback = {}, OnFailure onFailure = {});
 
     std::optional<FrizoTeam> myTeam;
     std::optional<FrizoLeaderboard> leaderboard;
@@ -64,11 +65,15 @@ class FrizoInteractionManager : public SingletonMono<FrizoInteractionManager> {
     Event<> chatChanged;
 
   private:
+    OnFailure BindFailure(OnFailure onFailure) const;
     void SetMyTeam(const std::optional<TeamInfoDetailResponse>& detail);
     bool IsAcceptedIn(const TeamInfoDetailResponse& detail) const;
     // Starts a call of the network manager that takes the team's number first; without a team, does nothing.
     template <class Call, class... Arguments>
     void CallForMyTeam(Call call, const Arguments&... arguments);
+    // The same, and without a team it reports a failure.
+    template <class Call, class... Arguments>
+    void CallForMyTeamOr(OnFailure onFailure, Call call, const Arguments&... arguments);
     void Transact(TeamTransactionType type, int64_t targetUserSeq, OnDone callback);
     void AnswerJoinRequest(TeamTransactionType type, int64_t targetUserSeq, const std::string& msgSeq, OnDone callback);
 };

@@ -142,5 +142,31 @@ TEST_F(ControlsTest, AFieldTakesWholeValidCharactersOnlyWhileFocused) {
     EXPECT_EQ(submitted.size(), 1u);
 }
 
+// Typing goes in at the caret and replaces what is marked; the caret keys walk whole characters.
+TEST_F(ControlsTest, AFieldEditsAtItsCaretAndReplacesTheSelection) {
+    Node& root = Spawn(R"(<Widget name="Name" size="300 60"><TextField label="Text" caret="Caret" selection="Mark"/>
+                            <Label name="Text"/><node name="Caret"/><Sprite name="Mark" sprite=""/></Widget>)");
+    const TextField& field = *root.GetComponent<TextField>();
+    touch::Tap({0, 0});
+    const auto edit = [&](std::initializer_list<TextEdit> edits, const std::string& typed = "") {
+        for (const TextEdit one : edits) {
+            Input::QueueEdit(one);
+        }
+        Input::QueueText(typed);
+        runtime.Step();
+        return field.Text();
+    };
+    EXPECT_EQ(edit({}, "héllo"), "héllo");
+    EXPECT_EQ(edit({TextEdit::Left, TextEdit::Left, TextEdit::Left}, "X"), "héXllo");
+    EXPECT_EQ(edit({TextEdit::SelectLeft, TextEdit::SelectLeft}), "héXllo");
+    EXPECT_TRUE(root.Find("Mark")->IsActive());
+    EXPECT_EQ(Keyboard::Current()->Selected(), "éX");
+    EXPECT_EQ(edit({}, "ab"), "habllo");
+    EXPECT_EQ(edit({TextEdit::Home, TextEdit::Delete}, ">"), ">abllo");
+    EXPECT_EQ(edit({TextEdit::SelectAll}, "\b"), "");
+    EXPECT_FALSE(root.Find("Mark")->IsActive());
+    EXPECT_EQ(edit({TextEdit::End, TextEdit::Right}, "ok"), "ok");
+}
+
 }  // namespace
 }  // namespace engine

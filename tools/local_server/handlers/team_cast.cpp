@@ -1,0 +1,271 @@
+#include <fmt/core.h>
+
+#include <array>
+
+#include "local_server/handlers/team_store.h"
+
+namespace frizo::local_server {
+namespace {
+
+// The scripted players: a few teams of them, and some without a team who join the small ones. They act once a tick of
+// the server's clock, so that a test or the driver sees them move by moving that clock.
+constexpr int64_t kTickMs = 5LL * 60 * 1000;
+// After a long pause only the last few ticks are played.
+constexpr int64_t kMostTicksAtOnce = 4;
+constexpr int64_t kFirstCastSeq = 2'000'000;
+constexpr int kSmallestTeam = 10;
+constexpr int kFreeAgents = 24;
+constexpr int kHistoryLength = 24;
+constexpr int64_t kHistoryStepMs = 7LL * 60 * 1000;
+constexpr int kAskEveryTicks = 4;
+
+struct CastTeam {
+    const char* name;
+    int badge;
+    const char* type;
+    int reqLv;
+    const char* description;
+    const char* country;
+    int score;
+    int members;
+};
+
+constexpr std::array kTeams = {
+    CastTeam{"Bubble Busters", 12, "O", 0, "Friendly team, we help every day", "US", 48210, 12},
+    CastTeam{"Night Owls", 33, "C", 0, "Ask to join and say hello in the chat", "GB", 39870, 11},
+    CastTeam{"فريق النجوم", 57, "O", 0, "نلعب كل يوم ونساعد بعضنا", "AE", 35120, 14},
+    CastTeam{"ทีมดาวเด่น", 104, "O", 30, "เล่นด้วยกันทุกวัน ช่วยกันส่งหัวใจ", "TH", 30440, 10},
+    CastTeam{"Sweet Tooth Society Of Extra Long Names", 120, "O", 100, "We never stop clearing tiles", "US", 28900, 13},
+    CastTeam{"🍬 Candy Crew", 7, "O", 0, "Hearts for everyone 💖", "CA", 25010, 10},
+    CastTeam{"Zubly Fans", 88, "C", 20, "Pink and proud", "AU", 21780, 12},
+    CastTeam{"Pro Clearers", 145, "O", 200, "Level 200 and above only", "DE", 19350, 10},
+};
+
+constexpr std::array kNames = {
+    "Mina",   "Oskar", "ณัฐวุฒิ",    "ليلى",          "Captain Marmalade Von Sprinkles",
+    "Ava 🌸", "Jonas", "สมหญิง",   "عمر",           "Priya",
+    "Léa",    "Kenji", "Bruno",   "Noor",          "Tilly",
+    "พิมพ์ชนก", "يوسف",  "Grace",   "Max the Great", "Zoe",
+    "Rafael", "Ines",  "Theo 🍀", "Sakura",
+};
+constexpr std::array kNameEndings = {"", " K.", " 2", " B.", " Jr"};
+
+constexpr std::array kLines = {
+    "Hi everyone! 👋",
+    "Who needs hearts? I have plenty",
+    "สวัสดีทุกคน ขอหัวใจหน่อยนะคะ",
+    "مرحبا يا فريق! من يحتاج إلى قلوب؟",
+    "Stage 57 is so hard, any tips?",
+    "Use the rocket next to the crates 🚀",
+    "ขอบคุณมากสำหรับหัวใจ ❤️",
+    "شكرا جزيلا على المساعدة",
+    "Good luck in the team race today!",
+    "I finally beat the barn level 🎉",
+    "This is a long message to see how a bubble wraps over several lines when a team-mate has a lot to say",
+    "Back from holidays, missed you all",
+};
+
+int64_t CastSeq(int index) {
+    return kFirstCastSeq + index;
+}
+
+std::string CastName(int index) {
+    const size_t count = kNames.size();
+    return std::string(kNames[index % count]) + kNameEndings[(index / count) % kNameEndings.size()];
+}
+
+int CastLevel(int index, int reqLv) {
+    constexpr int kLevelSpread = 300;
+    constexpr int kLevelStep = 37;
+    return std::max(reqLv, 1) + 20 + index * kLevelStep % kLevelSpread;
+}
+
+void AddCast(const Call& call, int index, int reqLv) {
+    constexpr int kTrophySpread = 40;
+    constexpr int kTrophyStep = 13;
+    call.database.Execute("INSERT INTO team_cast VALUES (?, ?, ?, ?, ?)",
+                          {CastSeq(index), CastName(index), CastLevel(index, reqLv),
+                           index * kTrophyStep % kTrophySpread, kTeams[index % kTeams.size()].country});
+}
+
+// A history as if the team had been playing for a while: joins, talk, a request nearly met and one met.
+void SeedHistory(const Call& call, int64_t teamSeq, const std::vector<int64_t>& members) {
+    constexpr int kNearlyMet = 18;
+    constexpr int kMet = 9;
+    constexpr int kNearlyMetHelps = 3;
+    const size_t count = members.size();
+    for (int step = 0; step < kHistoryLength; ++step) {
+        const Call then{call.database, call.now - (kHistoryLength - step) * kHistoryStepMs, call.userSeq};
+        const int64_t author = members[(step * 5 + 1) % count];
+        if (step < 3) {
+            PostMessage(then, teamSeq, "N", members[step % count], "Join");
+        } else if (step == kNearlyMet || step == kMet) {
+            const int64_t msgSeq = PostMessage(then, teamSeq, "R", author, "");
+            const int helps = step == kMet ? kHelpsForARequest : kNearlyMetHelps;
+            for (int help = 1; help <= helps; ++help) {
+                Help(then, msgSeq, author, members[(step * 5 + 1 + help) % count]);
+            }
+        } else {
+            PostMessage(then, teamSeq, "C", author, kLines[(step + teamSeq) % kLines.size()]);
+        }
+    }
+}
+
+void Seed(const Call& call) {
+    int index = 0;
+    for (const CastTeam& team : kTeams) {
+        call.database.Execute(
+            "INSERT INTO teams (name, badge, description, type, reqLv, teamCountry, score, createdDt) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            {team.name, team.badge, team.description, team.type, team.reqLv, team.country, team.score, call.now});
+        const int64_t teamSeq = call.database.LastInsertedId();
+        std::vector<int64_t> members;
+        for (int member = 0; member < team.members; ++member, ++index) {
+            AddCast(call, index, team.reqLv);
+            call.database.Execute("INSERT INTO team_members VALUES (?, ?, ?, 'Y', ?, ?)", {CastSeq(index), teamSeq,
+                                                                                           member == 0   ? "L"
+                                                                                           : member == 1 ? "C"
+                                                                                                         : "M",
+                                                                                           call.now, call.now});
+            members.push_back(CastSeq(index));
+        }
+        SeedHistory(call, teamSeq, members);
+    }
+    for (int agent = 0; agent < kFreeAgents; ++agent, ++index) {
+        AddCast(call, index, 0);
+    }
+}
+
+std::vector<int64_t> Column(engine::Rows rows) {
+    std::vector<int64_t> values;
+    while (rows.Next()) {
+        values.push_back(rows.Integer(0));
+    }
+    return values;
+}
+
+// Teams led by scripted players take every request.
+void ApproveRequests(const Call& call) {
+    engine::Rows rows = call.database.Query(
+        "SELECT m.teamSeq, m.userSeq FROM team_members m JOIN team_members l ON l.teamSeq = m.teamSeq "
+        "AND l.grade = 'L' WHERE m.allowJoin = 'N' AND l.userSeq IN (SELECT userSeq FROM team_cast)");
+    std::vector<std::pair<int64_t, int64_t>> requests;
+    while (rows.Next()) {
+        requests.emplace_back(rows.Integer(0), rows.Integer(1));
+    }
+    for (const auto& [teamSeq, userSeq] : requests) {
+        if (AcceptedCount(call, teamSeq) < kMaxTeamMembers) {
+            AcceptMember(call, teamSeq, userSeq);
+        }
+    }
+}
+
+// A player without a team joins, or asks to join, each team that is smaller than a team race needs.
+void FillSmallTeams(const Call& call) {
+    const std::vector<int64_t> small = Column(call.database.Query(
+        "SELECT teamSeq FROM teams t WHERE (SELECT count(*) FROM team_members m WHERE m.teamSeq = t.teamSeq) < ?",
+        {kSmallestTeam}));
+    for (const int64_t teamSeq : small) {
+        const std::optional<TeamInfoData> team = LoadTeam(call, teamSeq);
+        engine::Rows agent = call.database.Query(
+            "SELECT userSeq FROM team_cast WHERE userLv >= ? AND userSeq NOT IN (SELECT userSeq FROM team_members) "
+            "AND userSeq NOT IN (SELECT userSeq FROM team_rejections WHERE teamSeq = ?) ORDER BY userSeq LIMIT 1",
+            {team->reqLv, teamSeq});
+        if (agent.Next()) {
+            AddMember(call, teamSeq, agent.Integer(0), "M", team->type == "O");
+        }
+    }
+}
+
+std::vector<int64_t> TeamsWithRealPlayers(const Call& call) {
+    return Column(call.database.Query(
+        "SELECT DISTINCT teamSeq FROM team_members WHERE allowJoin = 'Y' AND userSeq NOT IN (SELECT userSeq FROM "
+        "team_cast) ORDER BY teamSeq"));
+}
+
+std::vector<int64_t> CastOf(const Call& call, int64_t teamSeq) {
+    return Column(call.database.Query(
+        "SELECT userSeq FROM team_members WHERE teamSeq = ? AND allowJoin = 'Y' AND userSeq IN (SELECT userSeq FROM "
+        "team_cast) ORDER BY userSeq",
+        {teamSeq}));
+}
+
+void Talk(const Call& call, int64_t tick, int64_t teamSeq) {
+    const std::vector<int64_t> cast = CastOf(call, teamSeq);
+    if (!cast.empty()) {
+        PostMessage(call, teamSeq, "C", cast[(tick * 3 + teamSeq) % cast.size()],
+                    kLines[(tick * 5 + teamSeq) % kLines.size()]);
+    }
+}
+
+// Each open request of a real player gets one more heart a tick, from a team-mate who has not sent one yet.
+void HelpRealPlayers(const Call& call) {
+    engine::Rows rows = call.database.Query(
+        "SELECT msgSeq, teamSeq, userSeq FROM team_chat c WHERE msgType = 'R' AND userSeq NOT IN (SELECT userSeq FROM "
+        "team_cast) AND (SELECT count(*) FROM team_helps h WHERE h.msgSeq = c.msgSeq) < ?",
+        {kHelpsForARequest});
+    std::vector<std::array<int64_t, 3>> requests;
+    while (rows.Next()) {
+        requests.push_back({rows.Integer(0), rows.Integer(1), rows.Integer(2)});
+    }
+    for (const auto& [msgSeq, teamSeq, requester] : requests) {
+        for (const int64_t helper : CastOf(call, teamSeq)) {
+            if (!HasHelped(call, msgSeq, helper)) {
+                Help(call, msgSeq, requester, helper);
+                break;
+            }
+        }
+    }
+}
+
+void AskForHearts(const Call& call, int64_t tick, int64_t teamSeq) {
+    const std::vector<int64_t> cast = CastOf(call, teamSeq);
+    if (cast.empty()) {
+        return;
+    }
+    const int64_t asker = cast[(tick + teamSeq) % cast.size()];
+    const bool asking = call.database
+                            .Query("SELECT 1 FROM team_chat WHERE msgType = 'R' AND userSeq = ? AND createdDt > ?",
+                                   {asker, call.now - kAskHeartCooldownMs})
+                            .Next();
+    if (!asking) {
+        PostMessage(call, teamSeq, "R", asker, "");
+    }
+}
+
+void PlayTick(const Call& call, int64_t tick) {
+    ApproveRequests(call);
+    FillSmallTeams(call);
+    HelpRealPlayers(call);
+    const std::vector<int64_t> teams = Column(call.database.Query("SELECT teamSeq FROM teams ORDER BY teamSeq"));
+    if (!teams.empty()) {
+        Talk(call, tick, teams[tick % teams.size()]);
+    }
+    for (const int64_t teamSeq : TeamsWithRealPlayers(call)) {
+        Talk(call, tick + 1, teamSeq);
+        if (tick % kAskEveryTicks == 0) {
+            AskForHearts(call, tick, teamSeq);
+        }
+    }
+}
+
+}  // namespace
+
+void AdvanceCast(const Call& call) {
+    const int64_t now = call.now / kTickMs;
+    engine::Rows clock = call.database.Query("SELECT tick FROM team_clock");
+    if (!clock.Next()) {
+        Seed(call);
+        call.database.Execute("INSERT INTO team_clock VALUES (0, ?)", {now});
+        return;
+    }
+    const int64_t last = clock.Integer(0);
+    for (int64_t tick = std::max(last + 1, now - kMostTicksAtOnce + 1); tick <= now; ++tick) {
+        PlayTick({call.database, tick * kTickMs, call.userSeq}, tick);
+    }
+    if (now > last) {
+        call.database.Execute("UPDATE team_clock SET tick = ?", {now});
+    }
+}
+
+}  // namespace frizo::local_server
