@@ -62,10 +62,12 @@ struct KeyedField {
     T& field;
 };
 
-// Writes each field it is shown when it has a writer, and otherwise reads it from `in`.
+// Writes each field it is shown when it has a writer, and otherwise reads it from `in`, noting whether every field
+// was there.
 struct FieldVisitor {
     JsonWriter* out = nullptr;
     const JsonReader* in = nullptr;
+    bool whole = true;
 
     template <class T>
     void Visit(const char* key, T& field) {
@@ -74,26 +76,9 @@ struct FieldVisitor {
             Write(*out, field);
         } else if (const std::optional<JsonReader> member = in->Find(key)) {
             Read(*member, field);
+        } else {
+            whole = false;
         }
-    }
-    template <class T>
-    void Visit(const char*, KeyedField<T> keyed) {
-        Visit(keyed.key, keyed.field);
-    }
-    template <class Base>
-    void Visit(const char*, BaseFields<Base> fields) {
-        fields.base.VisitFields(*this);
-    }
-};
-
-// Tells whether an object names every field of a record, its bases' included.
-struct PresenceVisitor {
-    const JsonReader* in = nullptr;
-    bool whole = true;
-
-    template <class T>
-    void Visit(const char* key, T&) {
-        whole = whole && in->Find(key).has_value();
     }
     template <class T>
     void Visit(const char*, KeyedField<T> keyed) {
@@ -279,10 +264,10 @@ std::optional<T> FromWholeJson(std::string_view text, std::string* error = nullp
     const bool read = JsonReader::Parse(
         text,
         [&](JsonReader root) {
-            json::Read(root, value);
-            json::PresenceVisitor presence{.in = &root};
-            value.VisitFields(presence);
-            whole = presence.whole;
+            root.MemberCount();  // Refuses anything but an object.
+            json::FieldVisitor visitor{.in = &root};
+            value.VisitFields(visitor);
+            whole = visitor.whole;
         },
         error);
     if (!read || !whole) {
