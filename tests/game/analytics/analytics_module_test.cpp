@@ -138,6 +138,25 @@ TEST_F(AnalyticsModuleTest, ASilentAttributionHoldsEveryModuleEventForItsWaitThe
     EXPECT_EQ(Last("Direct").user["ads_personalized"], true);
 }
 
+TEST_F(AnalyticsModuleTest, AnEventFromBeforeTheSessionFollowsTheFirstOneThatFindsItOpen) {
+    StartWithoutTitle();
+    Raise("Early", {{"n", 1}});
+    runtime.StepFor(0.3f);
+    EXPECT_EQ(SentNames(), (std::vector<std::string>{"LAUNCH_FIRST_TIME", "Early", "LAUNCH_SESSION_STARTED", "Login",
+                                                     "INSTALL_PARAMETERS_RECEIVED"}));
+}
+
+TEST_F(AnalyticsModuleTest, ARecordThatCannotBeUsedMakesANewUser) {
+    for (const char* stored : {R"({"appName":"","deviceId":"x"})", "not json"}) {
+        Settings::SetString(AnalyticsModuleTracker::kUserDataKey, stored);
+        const auto record = UserDataLoader::Load<AnalyticsUserData>(AnalyticsModuleTracker::kUserDataKey);
+        EXPECT_TRUE(record->isNewUser);
+        EXPECT_TRUE(record->IsValid());
+        EXPECT_EQ(record->appName, "Frizo");
+        EXPECT_EQ(Settings::GetString(AnalyticsModuleTracker::kUserDataKey), record->ToJson());
+    }
+}
+
 TEST_F(AnalyticsModuleTest, TheAttributionReachesTheUsersPropertiesAndOnlyItsLatestPartChanges) {
     DesktopAttribution::Get().record = {
         .network = "Instagram Installs", .campaign = "spring", .costAmount = 0.5, .costCurrency = "USD"};
