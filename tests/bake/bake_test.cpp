@@ -14,6 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class BakeTest : public testing::Test {
   protected:
@@ -82,6 +83,22 @@ TEST_F(BakeTest, NumbersTextsAndFillsInEnglish) {
     EXPECT_EQ(rows[0]["KR"], "안녕");
     EXPECT_EQ(rows[1]["Index"], 1001);
     EXPECT_EQ(rows[1]["KR"], "a = b\nc");
+}
+
+TEST_F(BakeTest, RefusesTranslationsThatLoseAPlaceOrColourAndListsMissingOnes) {
+    Put("texts/EN/OutGame/a.txt", "Gift = Get {0} [ffcc00]gold[-]!\nDate = {1}/{2}/{0}\nPlain = Hi\n");
+    Put("texts/DE/OutGame/a.txt", "Gift = Hol dir {0} [ffcc00]Gold[-]!\nDate = {2}.{1}.{0}\nPlain = Hallo\n");
+    Put("texts/FR/OutGame/a.txt", "Gift = Gagne {1} [ffcc00]or!\nDate = {2}/{1}/{0}\n");
+    Put("texts/FR/glossary.txt", "# or = gold\n");
+    Put("texts/RU/glossary.txt", "# золото = gold\nnot a comment\n");
+    EXPECT_THAT(Run(), ElementsAre(HasSubstr("FR/OutGame/a.txt:1"), HasSubstr("RU/glossary.txt:2")));
+    Put("texts/FR/OutGame/a.txt", "Gift = Gagne {0} [ffcc00]or[-] !\n");
+    Put("texts/RU/glossary.txt", "# золото = gold\n");
+    ASSERT_THAT(Run(), IsEmpty());
+    const std::string missing = ReadFile(out / "texts/missing.txt");
+    EXPECT_THAT(missing, HasSubstr("FR\tOutGame/Date"));
+    EXPECT_THAT(missing, HasSubstr("FR\tOutGame/Plain"));
+    EXPECT_THAT(missing, Not(HasSubstr("DE\t")));
 }
 
 TEST_F(BakeTest, EffectsAreInTuneAndFreeOfClicksAndLoopsHaveNoSeam) {

@@ -1,9 +1,12 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <charconv>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
+#include <set>
 
 #include "bake/steps.h"
 
@@ -15,6 +18,11 @@ constexpr std::string_view kLanguages[] = {kEnglish, "KR", "CH",  "JP",     "DE"
                                            "RU",     "TR", "POR", "AraBic", "VN", "ID", "TH"};
 constexpr std::string_view kCategories[] = {"OutGame", "InGame", "Contents", "ToastMsg", "Tutorial", "Push", "Episode"};
 constexpr int kFirstFreeIndex = 1000;
+// Each language folder may hold a list of agreed words for its translators, made only of comments.
+constexpr std::string_view kGlossary = "glossary.txt";
+// The parts of a text that the game fills in or reads as colours, and that a translation must keep: "{0}", "{1:00}",
+// "[ff0000]", "[-]".
+const std::regex kFixedParts(R"(\{[0-9]+(:[^}]*)?\}|\[[0-9a-fA-F]{6}([0-9a-fA-F]{2})?\]|\[-\])");
 
 struct Entry {
     std::optional<int> index;
@@ -23,6 +31,20 @@ struct Entry {
 };
 
 using EntriesByKey = std::map<std::string, Entry>;
+
+// In sorted order, since a translation may need them in another order.
+std::multiset<std::string> FixedPartsOf(const std::string& text) {
+    std::multiset<std::string> parts;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), kFixedParts); match != std::sregex_iterator();
+         ++match) {
+        parts.insert(match->str());
+    }
+    return parts;
+}
+
+std::string Listed(const std::multiset<std::string>& parts) {
+    return parts.empty() ? "none" : fmt::format("{}", fmt::join(parts, " "));
+}
 
 std::string Unescape(std::string text) {
     for (size_t at = text.find("\\n"); at != text.npos; at = text.find("\\n", at)) {
@@ -64,14 +86,27 @@ class Category {
         }
     }
 
+    // Every translation has an English original with the same places and colours.
     void CheckTranslations() const {
+        const EntriesByKey& english = languages.at(kEnglish);
         for (const auto& [language, entries] : languages) {
             for (const auto& [key, entry] : entries) {
-                if (!languages.at(kEnglish).contains(key)) {
-                    entry.line.Fail(fmt::format("there is no English text \"{}\"", key));
+                job.Try([&] { CheckTranslation(english, key, entry); });
+            }
+        }
+    }
+
+    // One line for each text that a language has no translation of.
+    std::string Missing() const {
+        std::string list;
+        for (const std::string_view language : kLanguages) {
+            for (const auto& [key, entry] : languages.at(kEnglish)) {
+                if (!languages.at(language).contains(key)) {
+                    list += fmt::format("{}\t{}/{}\t{}\n", language, name, key, entry.line.where);
                 }
             }
         }
+        return list;
     }
 
     std::string ToJson() const {
@@ -88,6 +123,19 @@ class Category {
     }
 
   private:
+    static void CheckTranslation(const EntriesByKey& english, const std::string& key, const Entry& entry) {
+        const auto original = english.find(key);
+        if (original == english.end()) {
+            entry.line.Fail(fmt::format("there is no English text \"{}\"", key));
+        }
+        const std::multiset<std::string> wanted = FixedPartsOf(original->second.text);
+        const std::multiset<std::string> found = FixedPartsOf(entry.text);
+        if (found != wanted) {
+            entry.line.Fail(fmt::format("\"{}\" has the places and colours {} where the English has {}", key,
+                                        Listed(found), Listed(wanted)));
+        }
+    }
+
     std::map<int, std::string> KeysByIndex() const {
         const EntriesByKey& english = languages.at(kEnglish);
         std::map<int, std::string> keys;
@@ -113,9 +161,19 @@ class Category {
     std::map<std::string_view, EntriesByKey> languages;
 };
 
+void CheckGlossary(const Path& file) {
+    for (const Line& line : ReadLines(file)) {
+        line.Fail("a glossary holds only comments");
+    }
+}
+
 void CheckFolder(const Path& file, const Path& root) {
     const Path relative = file.lexically_relative(root);
     const std::vector<std::string> parts(relative.begin(), relative.end());
+    if (parts.size() == 2 && std::ranges::count(kLanguages, parts[0]) && parts[1] == kGlossary) {
+        CheckGlossary(file);
+        return;
+    }
     if (parts.size() < 3 || !std::ranges::count(kLanguages, parts[0]) || !std::ranges::count(kCategories, parts[1])) {
         throw std::runtime_error(file.string() + ":1: texts belong in <language>/<category>/");
     }
@@ -127,11 +185,14 @@ void BakeTexts(Job& job) {
     for (const Path& file : FilesBelow(job.source)) {
         job.Try([&] { CheckFolder(file, job.source); });
     }
+    std::string missing;
     for (const std::string_view name : kCategories) {
         const Category category(job, name);
-        job.Try([&] { category.CheckTranslations(); });
+        category.CheckTranslations();
+        missing += category.Missing();
         job.Write(fmt::format("{}.json", name), category.ToJson());
     }
+    job.Write("missing.txt", missing);
 }
 
 }  // namespace bake

@@ -13,9 +13,16 @@ constexpr std::u32string_view kNeverEndsLine = U"（「『【〈《(เแโใ
 // Thai has no spaces between words. These vowels at least begin and end a syllable.
 constexpr std::u32string_view kStartsSyllable = U"เแโใไ";
 constexpr std::u32string_view kEndsSyllable = U"ะำๆ";
+// Thai texts mark the other places between their words with this invisible space.
+constexpr char32_t kZeroWidthSpace = 0x200B;
 
 bool IsOneOf(std::u32string_view set, char32_t character) {
     return set.find(character) != std::u32string_view::npos;
+}
+
+// Katakana spells borrowed words, which stay whole, as in ブースター.
+bool IsKatakana(char32_t character) {
+    return (character >= 0x30A0 && character <= 0x30FF) || (character >= 0xFF66 && character <= 0xFF9F);
 }
 
 // Chinese and Japanese, which may break between any two characters.
@@ -25,11 +32,11 @@ bool IsIdeographic(char32_t character) {
 
 bool MayBreakBetween(char32_t previous, char32_t next) {
     if (next == ' ' || IsOneOf(kNeverStartsLine, next) || IsOneOf(kNeverEndsLine, previous) ||
-        ContinuesCharacter(previous, next)) {
+        ContinuesCharacter(previous, next) || (IsKatakana(previous) && IsKatakana(next))) {
         return false;
     }
-    return previous == ' ' || IsIdeographic(previous) || IsIdeographic(next) || IsOneOf(kStartsSyllable, next) ||
-           IsOneOf(kEndsSyllable, previous);
+    return previous == ' ' || previous == kZeroWidthSpace || IsIdeographic(previous) || IsIdeographic(next) ||
+           IsOneOf(kStartsSyllable, next) || IsOneOf(kEndsSyllable, previous);
 }
 
 // Where the line that starts at `begin` gives way to the next.

@@ -14,9 +14,14 @@ TEST(LineBreaksTest, BreaksWhereEachScriptAllows) {
         std::vector<std::u32string> lines;
         bool splitWord;
     } cases[] = {
-        {U"ab cd  efg", {U"ab cd", U"efg"}, false}, {U"abcdefg h", {U"abcde", U"fg h"}, true},
-        {U"abc de !", {U"abc", U"de !"}, false},    {U"同じ色を消。次", {U"同じ色を", U"消。次"}, false},
-        {U"ขึ้นไปมา", {U"ขึ้น", U"ไปมา"}, false},       {U"", {U""}, false},
+        {U"ab cd  efg", {U"ab cd", U"efg"}, false},
+        {U"abcdefg h", {U"abcde", U"fg h"}, true},
+        {U"abc de !", {U"abc", U"de !"}, false},
+        {U"同じ色を消。次", {U"同じ色を", U"消。次"}, false},
+        {U"ขึ้นไปมา", {U"ขึ้น", U"ไปมา"}, false},
+        {U"", {U""}, false},
+        {U"を使うブースター", {U"を使う", U"ブースター"}, false},
+        {U"กด\u200bบอล\u200bสี", {U"กด\u200b", U"บอล\u200bสี"}, false},
     };
     for (const auto& [text, expected, splitWord] : cases) {
         const BrokenLines broken = BreakLines(text, std::vector(text.size(), 1.0f), 5);

@@ -81,8 +81,8 @@ TEST_F(Localization, DurationsShowTheirTwoLargestParts) {
     }
     EXPECT_EQ(TextUtil::GetTimeString(1h, "", Unit::Second, Unit::Minute), "0s");
     SetLocale("ar");
-    EXPECT_EQ(TextUtil::GetTimeString(53h), "H5 D2");
-    EXPECT_EQ(TextUtil::GetTimeString(0.5f), "S0");
+    EXPECT_EQ(TextUtil::GetTimeString(53h), "2D 5H");
+    EXPECT_EQ(TextUtil::GetTimeString(0.5f), "0S");
 }
 
 TEST(TextUtil, ClocksAndAbbreviations) {

@@ -44,8 +44,10 @@ TimeSpan WholeSeconds(float seconds) {
     return std::chrono::seconds(static_cast<int64_t>(seconds));
 }
 
+// Arabic too keeps the number before its word and the largest part first: labels lay right-to-left text out from the
+// right themselves.
 std::string WordedPart(int value, TimeUnit unit) {
-    return Format(FrizoLocalization::IsArabic() ? "{1}{0}" : "{0}{1}", value, TextUtil::GetUnitText(unit));
+    return Format("{0}{1}", value, TextUtil::GetUnitText(unit));
 }
 
 }  // namespace
@@ -89,9 +91,6 @@ std::string TextUtil::GetTimeString(TimeSpan span, std::string_view suffix, Time
     }
     if (parts.empty()) {
         return WordedPart(0, minUnit);
-    }
-    if (FrizoLocalization::IsArabic()) {
-        std::ranges::reverse(parts);
     }
     return Join(parts, " ").append(suffix);
 }

@@ -27,8 +27,9 @@ void ShowStars(Animator& stars) {
     stars.Play(Format("Star{0}", FrizoGameManager::I()->nStarGrade));
 }
 
-std::string ScoreText(std::string_view pattern) {
-    return Format(pattern, Localized(InGame, "Level_Ingame_Clear_Score"), FrizoGameManager::I()->snUserScore);
+// Arabic keeps this order too: the label runs it from the right.
+std::string ScoreText() {
+    return Localized(InGame, "Level_Ingame_Clear_Score") + std::to_string(FrizoGameManager::I()->snUserScore);
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void FrizoUIStageClearDialog::ShowResult() {
     ShowStars(*aniStar);
     // A boss stage has no number of its own.
     titleLabel->SetText(LevelTitle(game.bIsBossGame ? Player().BossStageInfo.nPlayStageID : game.nStageId));
-    ScoreLabel->SetText(ScoreText(FrizoLocalization::IsArabic() ? "{1}{0}" : "{0}{1}"));
+    ScoreLabel->SetText(ScoreText());
     if (game.blsShowStarsafeAnim) {
         StartRoutine(PlayStarSafeAnim(game.nStarGrade));
     }
@@ -127,7 +128,7 @@ COMPONENT(FrizoUIChampionsLeagueClearDialog) {
 void FrizoUIChampionsLeagueClearDialog::ShowResult() {
     ShowStars(*aniStar);
     titleLabel->SetText(LeagueTitle(Player().ChampionsLeagueInfo.nChampionLeagueLevel));
-    ScoreLabel->SetText(ScoreText("{0}{1}"));
+    ScoreLabel->SetText(ScoreText());
 }
 
 COMPONENT(FrizoUICheckMateClearDialog) {
