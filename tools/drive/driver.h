@@ -10,8 +10,9 @@
 #include "app/application.h"
 
 namespace engine {
+class Label;
 class Window;
-}
+}  // namespace engine
 
 namespace frizo::drive {
 
@@ -72,5 +73,8 @@ class Driver {
     Application application;
     std::unique_ptr<engine::Window> window;
 };
+
+// Whether a player would see the label's text: live, not transparent, and on the screen inside its clip.
+bool IsVisible(const engine::Label& label);
 
 }  // namespace frizo::drive

@@ -27,13 +27,6 @@ Vec2 ReadPoint(Arguments& arguments) {
     return Vec2(x, arguments.Number()) / kLayoutUnitsPerWorldUnit;
 }
 
-bool IsVisible(const Label& label) {
-    const Inherited inherited = InheritedAt(label.GetNode());
-    const Transform place = label.GetNode().WorldTransform();
-    return label.IsLive() && !label.text.empty() && label.color.a * inherited.alpha > 0 && place.Determinant() != 0 &&
-           inherited.Shows(place.origin) && Screen::View().Contains(place.origin);
-}
-
 void Boot(Driver& driver, Arguments&, Json&) {
     driver.GetApplication().Boot();
     driver.GetRuntime().Step();
@@ -162,4 +155,12 @@ const Driver::Commands kCommands = {
 };
 
 }  // namespace
+
+bool IsVisible(const Label& label) {
+    const Inherited inherited = InheritedAt(label.GetNode());
+    const Transform place = label.GetNode().WorldTransform();
+    return label.IsLive() && !label.text.empty() && label.color.a * inherited.alpha > 0 && place.Determinant() != 0 &&
+           inherited.Shows(place.origin) && Screen::View().Contains(place.origin);
+}
+
 }  // namespace frizo::drive

@@ -105,6 +105,15 @@ Vec2 Label::PointAfter(size_t bytes) const {
     return EndOfText() - Vec2{sign * rest, 0};
 }
 
+const TextLayout& Label::Layout() const {
+    return LaidOut().layout;
+}
+
+Rect Label::PrintedBounds() const {
+    const Vec2 origin = TextOrigin();
+    return {origin, origin + NaturalSize()};
+}
+
 void Label::Awake() {
     if (text.empty() && !key.empty()) {
         SetKey(key);

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct TextLayout;
+
 NAMED_ENUM_CLASS(Font, Title, Label);
 NAMED_ENUM_CLASS(Align, Left, Centre, Right);
 NAMED_ENUM_CLASS(VerticalAlign, Top, Centre, Bottom);
@@ -71,6 +73,9 @@ class Label : public Widget {
     Vec2 EndOfText() const;
     // The same after the first bytes of a one-line text: where a caret stands between two characters.
     Vec2 PointAfter(size_t bytes) const;
+    // The text as it is set, and the rectangle that it covers in the node's own space.
+    const TextLayout& Layout() const;
+    Rect PrintedBounds() const;
 
     void Awake() override;
     void Validate() const override;

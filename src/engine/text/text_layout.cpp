@@ -38,10 +38,16 @@ class Typesetter {
             fontSize *= kShrinkStep;
             Break();
         }
-        if (!format.shrink && format.maxLines > 0 && std::ssize(lines) > format.maxLines) {
+        const bool dropsLines = !format.shrink && format.maxLines > 0 && std::ssize(lines) > format.maxLines;
+        if (dropsLines) {
             lines.resize(format.maxLines);
         }
-        TextLayout layout{.size = BlockSize(), .fontSize = fontSize, .lineCount = static_cast<int>(lines.size())};
+        const Vec2 size = BlockSize();
+        TextLayout layout{.size = size,
+                          .fontSize = fontSize,
+                          .lineCount = static_cast<int>(lines.size()),
+                          .cut = dropsLines || size.x > limit.x || size.y > limit.y,
+                          .splitWord = splitWord};
         float middle = layout.size.y - fontSize / 2;
         for (const Run& line : lines) {
             Place(line, middle, layout);

@@ -39,6 +39,8 @@ struct TextLayout {
     Vec2 end;            // The middle of the last line's far end.
     float fontSize = 0;  // After shrinking.
     int lineCount = 0;
+    bool cut = false;        // Lines were dropped, or the text is still larger than its box.
+    bool splitWord = false;  // A word was broken across two lines.
 };
 
 TextLayout LayOutText(std::string_view text, const TextFormat& format);

@@ -6,6 +6,7 @@
 #include "engine/motion/animator.h"
 #include "engine/text/format.h"
 #include "game/foundation/localization/localization.h"
+#include "game/foundation/localization/text_util.h"
 #include "game/outgame/overlays/toast_message.h"
 #include "game/outgame/tutorial/outgame_tutorial_manager.h"
 #include "game/outgame/ui_manager.h"
@@ -106,7 +107,8 @@ void FrizoUIShopBundle::ShowBundle() {
         label->SetText(Format("x{0}", product.itemPaymentCount));
     }
     infiniteHeartObj->SetActive(product.infiniteHeartPeriod != 0);
-    infiniteHeart->SetText(Format("{0}h", product.infiniteHeartPeriod));
+    infiniteHeart->SetText(
+        Format("{0}{1}", product.infiniteHeartPeriod, TextUtil::GetUnitText(TextUtil::TimeUnit::Hour)));
     bundleSprite->SetSprite("shop_product_bubdle" + PictureNumber(product));
     for (const Badge& badge : kBadges) {
         if (Contains(product.globalID, badge.idPart)) {
