@@ -70,15 +70,15 @@ void FrizoGameManager::Lose() {
     Ui().SetZublyAni(eInGameZublyState_Fail);
 }
 
-// A tap skips the last bonus, and a second tap its short celebration. A finger rests on the screen for several
-// frames, so each skip waits for a touch of its own.
+// A touch skips the last bonus, and the next its short celebration. A finger kept down counts in every frame, so the
+// player who holds it through the end of a stage reaches the clear dialog two frames later.
 void FrizoGameManager::UpdateSuccess() {
     FrizoGameUIManager& ui = Ui();
     if (ui.bIsSKip) {
-        if (Input::PointerDown() && !std::exchange(ui.bIsSkip2, true)) {
+        if (Input::PointerHeld() && !std::exchange(ui.bIsSkip2, true)) {
             ui.SkipClearAni2();
         }
-    } else if (Input::PointerDown()) {
+    } else if (Input::PointerHeld()) {
         ui.bIsSKip = true;
         ui.SkipClearAni();
     } else {

@@ -56,18 +56,19 @@ TEST_F(StageCourseTest, SkippingGrantsTheBonusAtOnceAndKeepsTheMovesLeft) {
     Play();
     player.Tap(kPair);
     ASSERT_TRUE(runtime.StepUntil([] { return Game().eGameState == eState_SUCCESS; }, 10));
+    // A finger kept down: the first frame skips the bonus, the next the celebration.
     Input::QueuePress({});
-    runtime.StepFor(0.2f);
-    Input::QueueRelease({});
-    runtime.StepFor(0.1f);
+    runtime.Step();
     EXPECT_EQ(Game().snUserScore, 6020);
     EXPECT_EQ(Game().snTurn, 0);
     EXPECT_EQ(Game().nRemainTurn, 3);
     EXPECT_EQ(Player().lUserStageClearInfo.size(), 1u);
     EXPECT_FALSE(flow::Ui().StageClearDialog->GetNode().IsActive());
-    Input::QueueTap({});
-    runtime.StepFor(0.1f);
+    runtime.Step();
     EXPECT_TRUE(flow::Ui().StageClearDialog->GetNode().IsActive());
+    Input::QueueRelease({});
+    runtime.StepFor(0.1f);
+    EXPECT_EQ(Player().lUserStageClearInfo.size(), 1u);
 }
 
 // The specials that are left score as a tap on them would, and a pair that would fire together scores once.
