@@ -76,5 +76,13 @@ TEST(Json, TextThatIsNotUtf8IsStillWrittenAsValidJson) {
     EXPECT_EQ(FromJson<Person>(ToJson(Person{.name = "a\xff"})).value().name, "a\uFFFD");
 }
 
+TEST(Json, AVariantMayHoldNoValueAsNull) {
+    using Value = std::variant<std::monostate, int, std::string>;
+    const OrderedMap<std::string, Value> values = {{"none", Value()}, {"n", 3}, {"text", "x"}};
+    const std::string text = ToJson(values);
+    EXPECT_EQ(text, R"({"none":null,"n":3,"text":"x"})");
+    EXPECT_EQ((FromJson<OrderedMap<std::string, Value>>(text)), values);
+}
+
 }  // namespace
 }  // namespace engine
