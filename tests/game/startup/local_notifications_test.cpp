@@ -50,6 +50,7 @@ TEST_F(LocalNotificationsTest, FocusLossHandsOverWhatIsAheadWithTheDelayThatRema
     EXPECT_TRUE(reminders->HasNotification(1));
     EXPECT_TRUE(reminders->HasNotification(7));
 
+    Pass(1);
     Focus(true);
     EXPECT_TRUE(Scheduled().empty());
     EXPECT_FALSE(reminders->HasNotification(1));
@@ -57,7 +58,7 @@ TEST_F(LocalNotificationsTest, FocusLossHandsOverWhatIsAheadWithTheDelayThatRema
 
     Pass(2);
     runtime.Notify(AppEvent::Quitting);
-    EXPECT_THAT(Scheduled(), testing::ElementsAre(testing::Pair(4, 4000)));
+    EXPECT_THAT(Scheduled(), testing::ElementsAre(testing::Pair(4, 3000)));
 }
 
 TEST_F(LocalNotificationsTest, ACancelledReminderIsWithdrawnFromTheListAndTheDevice) {
