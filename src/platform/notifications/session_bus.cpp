@@ -54,13 +54,18 @@ Connection Connect(const std::string& address) {
     return connection;
 }
 
-// Running already, or one that the bus can start.
+// Running already, or one that the bus can start. A bus may refuse to start a name that is owned, so that is asked
+// first.
 bool HasService(DBusConnection* connection) {
     DBusError error;
     dbus_error_init(&error);
-    dbus_uint32_t result = 0;
-    const bool found = dbus_bus_start_service_by_name(connection, kService, 0, &result, &error);
+    bool found = dbus_bus_name_has_owner(connection, kService, &error);
     dbus_error_free(&error);
+    if (!found) {
+        dbus_uint32_t result = 0;
+        found = dbus_bus_start_service_by_name(connection, kService, 0, &result, &error);
+        dbus_error_free(&error);
+    }
     return found;
 }
 
