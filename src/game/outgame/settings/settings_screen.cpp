@@ -3,6 +3,7 @@
 #include "engine/draw/label.h"
 #include "engine/ui/toggle.h"
 #include "game/analytics/firebase_manager.h"
+#include "game/analytics/support/help_shift_manager.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/save/cryp_player_prefs.h"
 #include "game/foundation/sound/sound_manager.h"
@@ -112,6 +113,9 @@ void FrizoUIOption::OnClickChangeName() {
 }
 
 void FrizoUIOption::OnClickHelpSupport() {
+    if (const Handle<FrizoHelpShiftManager> support = SceneInstance<FrizoHelpShiftManager>()) {
+        support->ShowFAQs();
+    }
     SendCustomEvent("Help", {});
 }
 
