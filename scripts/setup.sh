@@ -6,6 +6,7 @@ packages=(
   libfreetype-dev libraqm-dev libutf8proc-dev
   fonts-cherrybomb fonts-dosis fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   nlohmann-json3-dev libpugixml-dev libfmt-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev
+  libdbus-1-dev  # the desktop's notifications
   librsvg2-dev libpng-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool  # to play the real window without a display: Xvfb :9 & DISPLAY=:9 ./play, then xdotool clicks
 )

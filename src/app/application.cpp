@@ -55,9 +55,16 @@ void KeepProgressOfLostAccount() {
     }
 }
 
+// A local server elsewhere keeps the directory of identities beside its gateway.
+std::string IdentityUrlBeside(const std::string& gateway) {
+    constexpr std::string_view kGatewayPath = "/gw";
+    return gateway.ends_with(kGatewayPath) ? gateway.substr(0, gateway.size() - kGatewayPath.size()) + "/id" : "";
+}
+
 void ConnectToServer(Program program, const Options& options) {
     if (!options.gateway.empty()) {
         Use<FrizoNetworkDefine>().SetGateway(options.gateway);
+        Use<platform::DesktopIdentity>().directoryUrl = IdentityUrlBeside(options.gateway);
         Web::SetCaFile(options.caFile);
     } else if (!options.offline) {
         LocalServer& server = InProcessServer::Start();

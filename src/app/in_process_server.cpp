@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/net/web.h"
 #include "game/server/network_define.h"
+#include "platform/identity/desktop_identity.h"
 
 namespace frizo {
 
@@ -21,6 +22,7 @@ std::filesystem::path ServerFolder() {
 LocalServer& InProcessServer::Start() {
     LocalServer& server = Use<InProcessServer>().server;
     Use<FrizoNetworkDefine>().SetGateway(server.GatewayUrl());
+    Use<platform::DesktopIdentity>().directoryUrl = server.IdentityUrl();
     Web::SetCaFile(server.CaFile());
     return server;
 }

@@ -26,16 +26,27 @@ const std::map<std::string, SignInOutcome> kOutcomes = {
     {"fails", SignInOutcome::Failed},
 };
 
+const std::map<std::string, std::optional<platform::LinkOutcome>> kLinkOutcomes = {
+    {"succeeds", std::nullopt},
+    {"cancels", platform::LinkOutcome::Cancelled},
+    {"fails", platform::LinkOutcome::Failed},
+};
+
 void Identity(Driver&, Arguments& arguments, Json&) {
     platform::DesktopIdentity& identity = engine::Use<platform::DesktopIdentity>();
     const std::string subject = arguments.Word();
     const std::string outcome = arguments.Word();
     if (subject == "services" && outcome == "fail") {
         identity.facebookStarts = false;
+    } else if (subject == "link" && kLinkOutcomes.contains(outcome)) {
+        identity.linkOutcome = kLinkOutcomes.at(outcome);
+    } else if (kProviders.contains(subject) && outcome == "is") {
+        identity.UseAccount(kProviders.at(subject), arguments.Word());
     } else if (kProviders.contains(subject) && kOutcomes.contains(outcome)) {
         identity.outcomes[kProviders.at(subject)] = kOutcomes.at(outcome);
     } else {
-        throw CommandError("a provider succeeds, cancels or fails; or the services fail");
+        throw CommandError(
+            "a provider or the link succeeds, cancels or fails; a provider is an account; or the services fail");
     }
 }
 

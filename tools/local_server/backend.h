@@ -33,7 +33,12 @@ class Backend {
     // A call that needs no session. The handler takes the whole request.
     template <class Request, class Handler>
     void OnOpen(FrizoAPI api, Handler handler) {
-        routes[GetStringValue(api)] = [handler](Call call, std::string_view body) {
+        OnOpen<Request>(GetStringValue(api), handler);
+    }
+    // The same for a path of the stand-ins' own, which outlives the backend.
+    template <class Request, class Handler>
+    void OnOpen(std::string_view path, Handler handler) {
+        routes[path] = [handler](Call call, std::string_view body) {
             return engine::ToRawJson(handler(call, Read<Request>(body)));
         };
     }

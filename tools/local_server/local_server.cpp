@@ -21,6 +21,7 @@ constexpr char kJson[] = "application/json";
 constexpr size_t kMaxRequestBytes = 1 << 20;
 constexpr int kHttpNotFound = 404;
 constexpr int kHttpTooLarge = 413;
+constexpr std::string_view kIdentityPaths = "/identity/";
 // The game works on its requests once a frame, and a frame that loads a scene can be long.
 constexpr int kPatienceSeconds = 20;
 
@@ -81,7 +82,7 @@ LocalServer::Host::Host(const Options& options)
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
-    https.Post("/(gw|api)(.{0,100})",
+    https.Post("/(gw|api|id)(.{0,100})",
                [this](const httplib::Request& request, httplib::Response& response,
                       const httplib::ContentReader& reader) { Receive(request, response, reader); });
     Listen(options.port);
@@ -126,6 +127,16 @@ void LocalServer::Host::Receive(const httplib::Request& request, httplib::Respon
 void LocalServer::Host::Serve(const httplib::Request& request, const std::string& body, httplib::Response& response) {
     const std::scoped_lock lock(mutex);
     const std::string path = request.matches[2];
+    // The directory of identities stands for a service of its own: its calls are neither logged nor struck by faults.
+    const bool isIdentity = path.starts_with(kIdentityPaths);
+    if (request.matches[1] == "id" || isIdentity) {
+        if (request.matches[1] != "id" || !isIdentity || !backend.Serves(path)) {
+            response.status = kHttpNotFound;
+        } else {
+            response.set_content(backend.Answer(path, body), kJson);
+        }
+        return;
+    }
     if (log) {
         log->push_back({path, body});
     }
@@ -186,6 +197,10 @@ LocalServer::~LocalServer() = default;
 
 std::string LocalServer::GatewayUrl() const {
     return host->origin + "/gw";
+}
+
+std::string LocalServer::IdentityUrl() const {
+    return host->origin + "/id";
 }
 
 const std::filesystem::path& LocalServer::CaFile() const {

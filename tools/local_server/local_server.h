@@ -63,6 +63,8 @@ class LocalServer {
     ~LocalServer();
 
     std::string GatewayUrl() const;
+    // Where the desktop's authentication finds its directory of identities.
+    std::string IdentityUrl() const;
     // The certificate that a client must trust.
     const std::filesystem::path& CaFile() const;
     // False until the first login, and again after its file was lost or found damaged.

@@ -62,6 +62,9 @@ Routine FrizoNetworkManager::Exchange(FrizoAPI api, std::string body, ReplyHandl
         co_return;
     }
     const WebResponse response = co_await Web::Send(BuildRequest(api, std::move(body)));
+    if (const auto app = SceneInstance<FrizoAppController>(); app && app->IsRestartPending()) {
+        co_return;
+    }
     if (response.IsOk()) {
         HandleReply(api, response.body, handler);
         co_return;
@@ -81,7 +84,7 @@ void FrizoNetworkManager::HandleReply(FrizoAPI api, std::string_view text, const
     if (const auto reply = FromJson<FrizoResponse<RawJson>>(text)) {
         LogDebug("{} response result == {}", GetStringValue(api), EnumName(reply->code));
         if (RestartsApp(reply->code)) {
-            return FrizoAppController::Instance()->AppRestart();
+            return FrizoAppController::Instance()->ServerRestart();
         }
         const auto error = reply->code == ErrorType::SUCCESS ? std::nullopt : std::optional<std::string>("Api error");
         if (handler(*reply, error)) {

@@ -1,6 +1,7 @@
 #include "game/startup/app_controller.h"
 
 #include "engine/draw/screen.h"
+#include "engine/net/web.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/outgame/overlays/fade_in_out_texture.h"
 #include "game/outgame/ui_manager.h"
@@ -39,6 +40,10 @@ void FrizoAppController::Start() {
 }
 
 void FrizoAppController::Update() {
+    const std::string& scene = Scenes::ActiveName();
+    if (scene == kOutGameScene || scene == kGameScene) {
+        nServerRestarts = 0;
+    }
     if (!bIsReset && CheckDisplayChange()) {
         bIsReset = true;
         AppRestart();
@@ -62,7 +67,26 @@ void FrizoAppController::OnApplicationQuit() {
 }
 
 void FrizoAppController::AppRestart() {
+    if (std::exchange(bIsRestarting, true)) {
+        return;
+    }
+    Web::DropAll();
     Scenes::Load(kRestartScene);
+}
+
+void FrizoAppController::ServerRestart() {
+    if (IsRestartPending()) {
+        return;
+    }
+    if (nServerRestarts < kMaxServerRestarts) {
+        ++nServerRestarts;
+        LogWarning("The server ended the session; restart {} in a row", nServerRestarts);
+        return AppRestart();
+    }
+    LogError("The server ended the session {} times in a row; offering to play offline", nServerRestarts + 1);
+    bIsOfferingOffline = true;
+    Web::DropAll();
+    FrizoLoadingManager::Instance()->OfferOfflineAfterRestarts();
 }
 
 RoutineId FrizoAppController::LoadAndOpenMainUI(eOutGameMainUIType type, UIOption option) {

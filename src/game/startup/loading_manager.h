@@ -67,6 +67,8 @@ class FrizoLoadingManager : public SingletonMono<FrizoLoadingManager> {
     void ShowAccountWarningPopup(Actions actions);
     void ShowForcedOfflinePopUp(Actions actions);
     void HideAccountWarningPopup();
+    // In place of a restart that the server has asked for too often: play offline, or try again afresh.
+    void OfferOfflineAfterRestarts();
     void ShowBannedMessage(int64_t blockBeginDt, int64_t blockEndDt, const std::string& blockReason);
     bool IsShowingPopup() const;
 

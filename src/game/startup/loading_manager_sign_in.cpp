@@ -72,6 +72,14 @@ Routine FrizoLoadingManager::OfferOfflinePlay() {
     HideAccountWarningPopup();
 }
 
+void FrizoLoadingManager::OfferOfflineAfterRestarts() {
+    ShowLoadingIndicator(false);
+    ShowForcedOfflinePopUp({RestartOffline, [] {
+                                FrizoAppController::ForgetServerRestarts();
+                                FrizoAppController::Instance()->AppRestart();
+                            }});
+}
+
 void FrizoLoadingManager::SaveProgress(eLoginPlatform platform, std::function<void(bool)> callback) {
     ShowLoadingIndicator(true);
     const LoginCallback onAnswer = Bind([this, callback](ErrorType code, bool /*accountChanged*/) {

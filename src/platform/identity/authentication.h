@@ -25,11 +25,21 @@ struct AuthUser {
     std::string userId;
 };
 
+// How adding a credential to a user ended.
+enum class LinkOutcome {
+    Linked,
+    Cancelled,
+    CredentialInUse,  // Another user holds the credential already.
+    Failed,
+};
+
 // The service that turns any provider's credential into a user whom the game's server knows. Reach it with
 // engine::Use<platform::Authentication>(). Like the providers, it calls back in a later frame; with nothing on failure.
 class Authentication : public engine::Service {
   public:
     using UserCallback = std::function<void(std::optional<AuthUser>)>;
+    // With the linked user when it is Linked.
+    using LinkCallback = std::function<void(LinkOutcome, std::optional<AuthUser>)>;
 
     static std::unique_ptr<Authentication> MakeDefault();
 
@@ -40,6 +50,12 @@ class Authentication : public engine::Service {
     virtual void SignInWithCredential(const Credential& credential, UserCallback callback) = 0;
     // Always a fresh one.
     virtual void RequestIdToken(const AuthUser& user, std::function<void(std::optional<std::string>)> callback) = 0;
+    // From now on the credential signs in as this user.
+    virtual void LinkWithCredential(const AuthUser& user, const Credential& credential, LinkCallback callback) = 0;
+    // The next anonymous sign-in makes a new user.
+    virtual void SignOut() = 0;
+    // The user and all that the game's server keeps of them. Calls back with Success, or how it failed.
+    virtual void DeleteUser(const AuthUser& user, std::function<void(SignInOutcome)> callback) = 0;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "engine/core/guarded.h"
 #include "engine/crypto/crypto.h"
+#include "engine/net/web.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "platform/identity/apple_sign_in.h"
@@ -16,11 +17,17 @@ std::filesystem::path File() {
     return engine::DataFolder() / "identity.json";
 }
 
-std::string NameOf(IdentityProvider provider) {
-    return kProviderNames[static_cast<size_t>(provider)];
-}
+struct DirectoryReply {
+    int code = -1;
+    std::optional<IdentityAnswer> data;
+    JSON_FIELDS(code, data)
+};
 
 }  // namespace
+
+std::string DesktopIdentity::NameOf(IdentityProvider provider) {
+    return kProviderNames[static_cast<size_t>(provider)];
+}
 
 DesktopIdentity::DesktopIdentity()
     : saved(engine::FromJson<Saved>(engine::ReadFile(File()).value_or("{}")).value_or(Saved())) {}
@@ -58,6 +65,31 @@ std::string DesktopIdentity::Account(IdentityProvider provider) {
         Save();
     }
     return account;
+}
+
+void DesktopIdentity::UseAccount(IdentityProvider provider, std::string account) {
+    saved.accounts[NameOf(provider)] = std::move(account);
+    Save();
+}
+
+void DesktopIdentity::ForgetGuest() {
+    saved.accounts.erase(NameOf(IdentityProvider::Anonymous));
+    saved.currentUser.clear();
+    Save();
+}
+
+void DesktopIdentity::AskDirectory(const char* path, const IdentityCall& call,
+                                   std::function<void(std::optional<IdentityAnswer>)> callback) {
+    if (directoryUrl.empty()) {
+        return Answer([callback] { callback(std::nullopt); });
+    }
+    engine::WebRequest request{.url = directoryUrl + path, .body = engine::ToJson(call)};
+    request.headers.emplace_back("Content-Type", "application/json");
+    engine::Web::Send(std::move(request), [callback](const engine::WebResponse& response) {
+        const std::optional<DirectoryReply> reply =
+            response.IsOk() ? engine::FromJson<DirectoryReply>(response.body) : std::nullopt;
+        callback(reply && reply->code == 0 ? reply->data : std::nullopt);
+    });
 }
 
 void DesktopIdentity::SetCurrentUserId(std::string id) {

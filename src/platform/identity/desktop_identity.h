@@ -6,12 +6,14 @@
 #include "engine/data/json.h"
 #include "engine/data/ordered_map.h"
 #include "platform/identity/authentication.h"
+#include "platform/identity/identity_directory.h"
 
 namespace platform {
 
 // The state behind the desktop's stand-ins for the identity providers: one account at each, made on first use and kept
 // in a file of the data folder, where a wipe of the settings does not reach it. No provider shows a screen; what the
-// player would do there is set here.
+// player would do there is set here. Which user a provider's account signs in as is the directory's to say, which the
+// game's server keeps; without a server, each account is a user of its own and nothing can be linked.
 class DesktopIdentity : public engine::Service {
   public:
     struct Friend {
@@ -22,6 +24,10 @@ class DesktopIdentity : public engine::Service {
 
     // How each provider's sign-ins end; a success unless set.
     std::map<IdentityProvider, SignInOutcome> outcomes;
+    // How the next links end, when not as the directory says.
+    std::optional<LinkOutcome> linkOutcome;
+    // Where the directory is asked. Empty: there is none.
+    std::string directoryUrl;
     bool authenticationFails = false;
     bool facebookStarts = true;
     std::vector<Friend> facebookFriends;
@@ -38,6 +44,15 @@ class DesktopIdentity : public engine::Service {
     bool IsAuthorized(IdentityProvider provider) const;
     void Revoke(IdentityProvider provider);
     std::string Account(IdentityProvider provider);
+    // The player signs in there with this account, as on another device.
+    void UseAccount(IdentityProvider provider, std::string account);
+    // The next anonymous sign-in makes a new guest.
+    void ForgetGuest();
+    static std::string NameOf(IdentityProvider provider);
+
+    // Calls back with nothing when the directory cannot be reached or refuses.
+    void AskDirectory(const char* path, const IdentityCall& call,
+                      std::function<void(std::optional<IdentityAnswer>)> callback);
     // False before the first sign-in, and once the file has been damaged or deleted.
     bool HasAccounts() const { return !saved.accounts.empty(); }
 

@@ -20,9 +20,9 @@ DesktopIdentity& Identity() {
     return engine::Use<DesktopIdentity>();
 }
 
-template <class Callback, class Result>
-void Answer(Callback callback, Result result) {
-    Identity().Answer([=] { callback(result); });
+template <class Callback, class... Result>
+void Answer(Callback callback, Result... result) {
+    Identity().Answer([=] { callback(result...); });
 }
 
 std::string RandomToken() {
@@ -41,27 +41,86 @@ class DesktopAuthentication : public Authentication {
     }
 
     void SignInAnonymously(UserCallback callback) override {
-        SignIn(Anonymous, Identity().outcomes[Anonymous] == SignInOutcome::Success, callback);
+        const bool succeeds = Identity().outcomes[Anonymous] == SignInOutcome::Success;
+        if (!succeeds || Identity().authenticationFails) {
+            return Answer(callback, std::nullopt);
+        }
+        SignInAs(Identity().Account(Anonymous), callback);
     }
 
+    // The user who holds the account; without a directory, the account is a user of its own.
     void SignInWithCredential(const Credential& credential, UserCallback callback) override {
-        const std::string expected = credential.provider == Apple
-                                         ? AppleToken(crypto::ToHex(crypto::Sha256(credential.rawNonce)))
-                                         : Identity().Account(credential.provider);
-        SignIn(credential.provider, credential.token == expected, callback);
+        if (!IsProven(credential) || Identity().authenticationFails) {
+            return Answer(callback, std::nullopt);
+        }
+        const IdentityCall call = CallFor(credential, "");
+        if (Identity().directoryUrl.empty()) {
+            return SignInAs(call.account, callback);
+        }
+        Identity().AskDirectory(IdentityCall::kSignIn, call, [callback](std::optional<IdentityAnswer> answer) {
+            if (!answer) {
+                return callback(std::nullopt);
+            }
+            Identity().SetCurrentUserId(answer->userId);
+            callback(AuthUser{answer->userId});
+        });
     }
 
     void RequestIdToken(const AuthUser&, std::function<void(std::optional<std::string>)> callback) override {
         Answer(callback, Identity().authenticationFails ? std::nullopt : std::optional(RandomToken()));
     }
 
-  private:
-    void SignIn(IdentityProvider provider, bool isProven, const UserCallback& callback) const {
-        if (!isProven || Identity().authenticationFails) {
-            return Answer(callback, std::nullopt);
+    void LinkWithCredential(const AuthUser& user, const Credential& credential, LinkCallback callback) override {
+        const std::optional<LinkOutcome> forced = Identity().linkOutcome;
+        if (forced && *forced != LinkOutcome::Linked) {
+            return Answer(callback, *forced, std::optional<AuthUser>());
         }
-        Identity().SetCurrentUserId(Identity().Account(provider));
-        Answer(callback, CurrentUser());
+        if (!IsProven(credential) || Identity().authenticationFails) {
+            return Answer(callback, LinkOutcome::Failed, std::optional<AuthUser>());
+        }
+        Identity().AskDirectory(IdentityCall::kLink, CallFor(credential, user.userId),
+                                [callback](std::optional<IdentityAnswer> answer) {
+                                    if (!answer) {
+                                        callback(LinkOutcome::Failed, std::nullopt);
+                                    } else if (answer->inUse) {
+                                        callback(LinkOutcome::CredentialInUse, std::nullopt);
+                                    } else {
+                                        callback(LinkOutcome::Linked, AuthUser{answer->userId});
+                                    }
+                                });
+    }
+
+    void SignOut() override { Identity().ForgetGuest(); }
+
+    void DeleteUser(const AuthUser& user, std::function<void(SignInOutcome)> callback) override {
+        if (Identity().authenticationFails) {
+            return Answer(callback, SignInOutcome::Failed);
+        }
+        Identity().AskDirectory(IdentityCall::kDelete, {.userId = user.userId},
+                                [callback](std::optional<IdentityAnswer> answer) {
+                                    if (answer) {
+                                        Identity().ForgetGuest();
+                                    }
+                                    callback(answer ? SignInOutcome::Success : SignInOutcome::Failed);
+                                });
+    }
+
+  private:
+    static bool IsProven(const Credential& credential) {
+        const std::string expected = credential.provider == Apple
+                                         ? AppleToken(crypto::ToHex(crypto::Sha256(credential.rawNonce)))
+                                         : Identity().Account(credential.provider);
+        return credential.token == expected;
+    }
+
+    static IdentityCall CallFor(const Credential& credential, std::string userId) {
+        return {DesktopIdentity::NameOf(credential.provider), Identity().Account(credential.provider),
+                std::move(userId)};
+    }
+
+    static void SignInAs(const std::string& userId, const UserCallback& callback) {
+        Identity().SetCurrentUserId(userId);
+        Answer(callback, std::optional(AuthUser{userId}));
     }
 };
 
@@ -72,6 +131,7 @@ class DesktopGoogle : public GoogleSignIn {
     }
 
     void SignIn(Callback callback) override { Report(Identity().Prompt(Google), callback); }
+    void SignOut() override { Identity().Revoke(Google); }
 
   private:
     void Report(SignInOutcome outcome, const Callback& callback) const {
@@ -130,6 +190,8 @@ class DesktopFacebook : public Facebook {
             callback(succeeds ? CurrentAccessToken() : std::nullopt);
         });
     }
+
+    void LogOut() override { Identity().Revoke(IdentityProvider::Facebook); }
 
     // Nobody here has a picture.
     void GraphGet(const std::string& path, GraphCallback callback) override {

@@ -34,6 +34,7 @@ class Facebook : public engine::Service {
     // Nothing unless a player is logged in.
     virtual std::optional<AccessToken> CurrentAccessToken() const = 0;
     virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions, LoginCallback callback) = 0;
+    virtual void LogOut() = 0;
     virtual void GraphGet(const std::string& path, GraphCallback callback) = 0;
 };
 

@@ -28,6 +28,8 @@ class GoogleSignIn : public engine::Service {
     // Shows nothing, and fails unless the player has signed in before.
     virtual void SignInSilently(Callback callback) = 0;
     virtual void SignIn(Callback callback) = 0;
+    // The next silent sign-in fails.
+    virtual void SignOut() = 0;
 };
 
 }  // namespace platform

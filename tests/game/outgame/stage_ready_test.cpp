@@ -3,8 +3,10 @@
 #include "engine/motion/animator.h"
 #include "game/outgame/ready/item_control.h"
 #include "game/startup/loading_manager.h"
+#include "game/startup/sign_in/platform_adapter.h"
 #include "game/teams/friends_area.h"
 #include "outgame_test.h"
+#include "platform/identity/desktop_identity.h"
 
 namespace frizo {
 namespace {
@@ -73,7 +75,11 @@ TEST_F(StageReadyTest, WithoutAHeartOnlyInfiniteHeartsLetTheStageStart) {
 }
 
 TEST_F(StageReadyTest, AFailedLinkIsExplained) {
+    FrizoPlatformAdapter::SetAirplaneMode(false);
+    Use<platform::DesktopIdentity>().outcomes[platform::IdentityProvider::Facebook] =
+        platform::SignInOutcome::Cancelled;
     Open(3).GetNode().GetComponentInChildren<FriendsArea>()->OnClickConnectFacebook();
+    runtime.StepFor(1);
     EXPECT_TRUE(ui->IsShowing(eOutGamePopUpUIType_AccountFailed));
     EXPECT_FALSE(FrizoLoadingManager::Instance()->IsShowLoadingScreen());
 }

@@ -46,8 +46,11 @@ class FrizoPlatformAdapter : public Component {
     void LogInAppStart(LoginCallback callback);
     // A ban is reported as a success that leaves IsSignedIn clear; away from the title it restarts the app instead.
     void LogIn(eLoginPlatform platformType, LoginCallback callback, bool isAppStart);
+    // Adds the platform's account to the player's, who keeps playing as before; an account that another player holds
+    // is offered in exchange for this one.
     void LinkWithPlatform(eLoginPlatform platformType, LoginCallback callback, bool isAppStart);
-    void LogOut(bool isAppStart, LoginCallback callback);
+    // Signs out, and unless it is a conversion, in again as a new guest.
+    void LogOut(bool isConversion, LoginCallback callback);
 
   private:
     static void SetSignedIn(bool signedIn);
@@ -61,12 +64,21 @@ class FrizoPlatformAdapter : public Component {
     Routine AuthenticateWithApple();
     static Routine AuthenticateWithFacebook();
     static Routine FirebaseSignIn(std::optional<platform::Credential> credential);
+    Routine Link(eLoginPlatform platformType, LoginCallback callback);
+    // Leaves the platform's credential in `credential`, unless the player called it off or it failed.
+    Routine ProveIdentity(eLoginPlatform platformType, std::optional<platform::Credential>& credential);
+    Routine LinkWithCredentialAsync(eLoginPlatform platformType, platform::Credential credential,
+                                    LoginCallback callback);
+    void OfferAccountInUse(eLoginPlatform platformType, LoginCallback callback);
     static Routine LoginPlatform(std::string platformId, std::string token, eLoginPlatform platformType,
                                  LoginCallback callback);
     // True when it is another account than the stored one.
     static bool AdoptAccount(const LoginResponseData& account, eLoginPlatform platformType);
 
     Handle<FrizoAppleAuthAdapter> appleAuthAdapter;
+    // How the last link went at the authentication service.
+    bool IsSuccessfully = false;
+    bool IsCanceled = false;
     bool DebugReachability = false;  // Has the checks report no network.
 };
 

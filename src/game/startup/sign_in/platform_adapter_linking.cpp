@@ -1,20 +1,191 @@
-// Linking a guest's progress to a platform's account, and signing out: they come with the settings screen.
+// Linking a guest's progress to a platform's account, and signing out.
+#include "game/analytics/firebase_manager.h"
+#include "game/foundation/save/cryp_player_prefs.h"
+#include "game/foundation/save/save_local_util.h"
+#include "game/startup/loading_manager.h"
+#include "game/startup/scene_names.h"
+#include "game/startup/sign_in/apple_auth_adapter.h"
+#include "game/startup/sign_in/facebook_manager.h"
 #include "game/startup/sign_in/platform_adapter.h"
 #include "game/startup/sign_in/social_platform.h"
+#include "platform/identity/facebook.h"
+#include "platform/identity/google_sign_in.h"
 
 namespace frizo {
+namespace {
+
+using platform::Authentication;
+using platform::Credential;
+using platform::IdentityProvider;
+using platform::LinkOutcome;
+
+// Read and cleared by the out-game screens, which give the gift for it.
+constexpr const char* kLinkedKey = "LinkWithPlatform";
+
+struct LinkResult {
+    LinkOutcome outcome = LinkOutcome::Failed;
+    std::optional<platform::AuthUser> user;
+};
+
+}  // namespace
 
 void FrizoPlatformAdapter::LinkWithPlatform(eLoginPlatform platformType, LoginCallback callback, bool /*isAppStart*/) {
-    NotBuiltYet("FrizoPlatformAdapter::LinkWithPlatform");
-    if (callback) {
-        callback(SocialPlatform::FailureOf(platformType), false);
+    const SocialPlatform* const social = SocialPlatform::Of(platformType);
+    if (IsAirplaneMode()) {
+        if (callback) {
+            callback(ErrorType::NOT_CONNECTED, false);
+        }
+    } else if (social && !UserPermission::Allows(social->permission)) {
+        if (callback) {
+            callback(social->blocked, false);
+        }
+    } else if (social) {
+        StartRoutine(Link(platformType, callback ? std::move(callback) : [](ErrorType, bool) {}));
     }
 }
 
-void FrizoPlatformAdapter::LogOut(bool /*isAppStart*/, LoginCallback callback) {
-    NotBuiltYet("FrizoPlatformAdapter::LogOut");
-    if (callback) {
-        callback(SocialPlatform::FailureOf(CurrentPlatform()), false);
+Routine FrizoPlatformAdapter::Link(eLoginPlatform platformType, LoginCallback callback) {
+    std::optional<Credential> credential;
+    co_await ProveIdentity(platformType, credential);
+    if (!credential) {
+        callback(SocialPlatform::FailureOf(platformType), false);
+        co_return;
+    }
+    co_await LinkWithCredentialAsync(platformType, std::move(*credential), std::move(callback));
+}
+
+Routine FrizoPlatformAdapter::ProveIdentity(eLoginPlatform platformType, std::optional<Credential>& credential) {
+    switch (platformType) {
+        case eLoginPlatform::google: {
+            platform::GoogleSignIn& google = Use<platform::GoogleSignIn>();
+            if (!google.configuration) {
+                google.configuration = {.webClientId = platform::GoogleSignIn::WebClientId(), .requestIdToken = true};
+            }
+            Pending<platform::GoogleSignIn::Result> silent;
+            google.SignInSilently(silent.Setter());
+            platform::GoogleSignIn::Result result = co_await silent;
+            if (result.outcome == platform::SignInOutcome::Failed) {
+                Pending<platform::GoogleSignIn::Result> interactive;
+                google.SignIn(interactive.Setter());
+                result = co_await interactive;
+            }
+            if (result.outcome == platform::SignInOutcome::Success) {
+                credential = Credential{IdentityProvider::Google, result.idToken, {}};
+            }
+            break;
+        }
+        case eLoginPlatform::apple:
+            // Always anew, so that the player chooses the Apple account to link.
+            appleAuthAdapter->Initialize();
+            FrizoAppleAuthAdapter::ClearCredential();
+            co_await appleAuthAdapter->SignInWithApple();
+            if (appleAuthAdapter->IsLoginSuccess) {
+                const AppleUser& apple = appleAuthAdapter->appleUser;
+                credential = Credential{IdentityProvider::Apple, apple.IdToken, apple.RawNonce};
+            }
+            break;
+        case eLoginPlatform::facebook: {
+            std::optional<platform::Facebook::AccessToken> fbToken;
+            co_await FrizoFacebookManager::Instance()->Login([&fbToken](const auto& token) { fbToken = token; });
+            if (fbToken) {
+                credential = Credential{IdentityProvider::Facebook, fbToken->text, {}};
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+Routine FrizoPlatformAdapter::LinkWithCredentialAsync(eLoginPlatform platformType, Credential credential,
+                                                      LoginCallback callback) {
+    IsSuccessfully = false;
+    IsCanceled = false;
+    // Only a signed-in player is offered a link; without a user there is nothing to add the account to.
+    const std::optional<platform::AuthUser> user = FrizoFirebaseManager::User;
+    if (!user) {
+        callback(SocialPlatform::FailureOf(platformType), false);
+        co_return;
+    }
+    Pending<LinkResult> answer;
+    Use<Authentication>().LinkWithCredential(*user, credential,
+                                             [answer](LinkOutcome outcome, std::optional<platform::AuthUser> linked) {
+                                                 answer.Set({outcome, std::move(linked)});
+                                             });
+    const LinkResult result = co_await answer;
+    IsCanceled = result.outcome == LinkOutcome::Cancelled;
+    IsSuccessfully = result.outcome == LinkOutcome::Linked;
+    if (IsCanceled) {
+        callback(ErrorType::USER_CANCEL, false);
+        co_return;
+    }
+    if (result.outcome == LinkOutcome::CredentialInUse) {
+        OfferAccountInUse(platformType, std::move(callback));
+        co_return;
+    }
+    // Any other failure, a lost connection say, must not offer the other account, whose sign-in wipes the progress.
+    if (!IsSuccessfully) {
+        LogWarning("The {} link failed", EnumName(platformType));
+        callback(SocialPlatform::FailureOf(platformType), false);
+        co_return;
+    }
+    FrizoFirebaseManager::User = result.user;
+    CrypPlayerPrefs::SetBool(kLinkedKey, true);
+    Pending<std::optional<std::string>> token;
+    Use<Authentication>().RequestIdToken(*result.user, token.Setter());
+    const std::optional<std::string> idToken = co_await token;
+    if (!idToken) {
+        callback(SocialPlatform::FailureOf(platformType), false);
+        co_return;
+    }
+    FrizoFirebaseManager::AccessToken = *idToken;
+    co_await LoginPlatform(result.user->userId, *idToken, platformType, callback);
+}
+
+// The account belongs to somebody else: the player may play on as that player, and leave this progress behind.
+void FrizoPlatformAdapter::OfferAccountInUse(eLoginPlatform platformType, LoginCallback callback) {
+    const Handle<FrizoLoadingManager> loading = FrizoLoadingManager::Instance();
+    if (loading->IsShowLoadingIndicator()) {
+        loading->ShowLoadingIndicator(false);
+    }
+    const auto switchAccount = Bind([this, platformType, callback] {
+        const Handle<FrizoLoadingManager> popups = FrizoLoadingManager::Instance();
+        popups->HideAccountWarningPopup();
+        if (platformType == eLoginPlatform::apple) {
+            FrizoAppleAuthAdapter::ClearCredential();
+        }
+        if (Scenes::ActiveName() == kStartScene) {
+            popups->ShowLoadingIndicator(true);
+        }
+        LogIn(platformType, callback, false);
+    });
+    const auto keepAccount = [callback] {
+        FrizoLoadingManager::Instance()->HideAccountWarningPopup();
+        callback(ErrorType::USER_CANCEL, false);
+    };
+    loading->ShowAccountWarningPopup({switchAccount, keepAccount});
+}
+
+void FrizoPlatformAdapter::LogOut(bool isConversion, LoginCallback callback) {
+    Use<Authentication>().SignOut();
+    FrizoFirebaseManager::User.reset();
+    switch (CurrentPlatform()) {
+        case eLoginPlatform::facebook:
+            Use<platform::Facebook>().LogOut();
+            FrizoFacebookManager::Instance()->LogOut();
+            break;
+        case eLoginPlatform::apple:
+            // Also the platform, the policy's mark and Apple's credential.
+            FrizoSaveLocalUtil::DeleteAllKey();
+            break;
+        case eLoginPlatform::google:
+            Use<platform::GoogleSignIn>().SignOut();
+            break;
+        default:
+            break;
+    }
+    if (!isConversion) {
+        LogIn(eLoginPlatform::guest, std::move(callback), false);
     }
 }
 

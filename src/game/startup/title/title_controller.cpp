@@ -94,8 +94,8 @@ Routine FrizoTitleController::ShowLoginBtn() {
     loadingLabel->SetActive(false);
     loginBtnGroup->SetActive(true);
     co_await EndOfFrame();
-    // A guest's account would have to be linked to the platform, which cannot be done yet.
-    if (FrizoPlatformAdapter::CurrentPlatform() != eLoginPlatform::None) {
+    // A guest may still save the progress with a platform's account.
+    if (SocialPlatform::Of(FrizoPlatformAdapter::CurrentPlatform())) {
         loginBtnGroup->position = kLoneStartButtonPosition;
         btnAnimator->Play("Title_play_button_appear");
     } else {
