@@ -12,6 +12,7 @@
 #include "game/player/user_info.h"
 #include "game/player/user_info_manager.h"
 #include "game/teams/interaction_manager.h"
+#include "game/teams/team_create.h"
 #include "game/teams/team_tab.h"
 
 namespace frizo::drive {
@@ -29,6 +30,8 @@ void Team(Driver& driver, Arguments& /*arguments*/, Json& answer) {
     const Handle<FrizoUITeam> tab = FrizoUITeam::Instance();
     answer["tab"] = tab ? EnumName(tab->currentTab) : "";
     answer["loading"] = tab && tab->IsLoadingShown();
+    const Handle<FrizoUITeamSelectBadge> picker = SceneInstance<FrizoUITeamSelectBadge>();
+    answer["badges"] = picker ? picker->BadgeCount() : 0;
     const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
     answer["blocked"] = ui && ui->IsInputBlocked();
 }

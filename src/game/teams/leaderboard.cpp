@@ -166,6 +166,15 @@ void FrizoUILeaderboard::Start() {
     LoadLeaderboard(TabType::Players, true, true);
 }
 
+// The lobby hides the pages out of view, which ends a build on the way: it starts again when the page is back.
+void FrizoUILeaderboard::OnEnable() {
+    const bool started = currentLeaderboardType != TabType::None;
+    if (started && !isShown && !IsRoutineRunning(building) &&
+        UserPermission::Allows(UserPermission::Permission::Lobby_LeaderBoard)) {
+        LoadLeaderboard(currentLeaderboardType, isWorld, true);
+    }
+}
+
 void FrizoUILeaderboard::OnClosed(UIOption option) {
     OnClickTeamBtnCallback(nullptr);
     FrizoOutGameMainUIBase::OnClosed(std::move(option));
@@ -180,6 +189,7 @@ Handle<Toggle> FrizoUILeaderboard::ToggleNamed(std::string_view part) const {
 // A failed load ends the loading as an empty list does, so that the screen never waits for nothing.
 void FrizoUILeaderboard::LoadLeaderboard(TabType tabType, bool world, bool /*isInitialize*/) {
     StopRoutine(building);
+    isShown = false;
     currentLeaderboardType = tabType;
     for (const Handle<Node>& panel : {playersPanel, teamPanel, friendsPanel, noResult}) {
         panel->SetActive(false);
@@ -261,6 +271,7 @@ Routine FrizoUILeaderboard::Build(TabType tabType, bool world) {
         shown->SetValue(true, Toggle::Notify::No);
     }
     ShowLoadingPanel(false);
+    isShown = true;
 }
 
 Routine FrizoUILeaderboard::ShowPanel(Handle<Node> panel, Handle<Layout> container) {

@@ -81,6 +81,7 @@ class FrizoUILeaderboard : public FrizoOutGameMainUIBase {
     void OnClickTeamBtnCallback(Handle<FrizoUILeaderboardUnit> unit);
 
     void Start() override;
+    void OnEnable() override;
     void OnClosed(UIOption option) override;
 
   private:
@@ -110,6 +111,7 @@ class FrizoUILeaderboard : public FrizoOutGameMainUIBase {
     Handle<Node> scrollMask;
     Handle<FrizoUILeaderboardUnit> clickedUnit;
     RoutineId building = RoutineId::None;
+    bool isShown = false;  // The last load has been built to its end.
 };
 
 }  // namespace frizo

@@ -222,11 +222,19 @@ void FrizoUITeamChatMsg::OnClickHelpHeartDimmed() {
 
 // --- The panel ---
 
+// A build that the page's hiding cut short starts again when the panel is back.
 void FrizoUITeamChat::OnEnable() {
     scroll->moved.Add(this, [this] { OnScrolled(); });
+    if (isBuildCutShort) {
+        Build();
+    }
 }
 
 void FrizoUITeamChat::OnDisable() {
+    isBuildCutShort = IsRoutineRunning(build);
+    if (isBuildCutShort) {
+        FrizoUITeam::Instance()->ShowLoadingPanel(false);
+    }
     scroll->moved.RemoveAllOf(this);
     scroll->Stop();
     StopAllRoutines();

@@ -116,6 +116,7 @@ class FrizoUITeamChat : public Component {
     std::vector<Handle<FrizoUITeamChatMsg>> listMsg;  // Newest first.
     std::vector<std::string> listMsgSeq;
     bool isFirstInitialized = true;
+    bool isBuildCutShort = false;
     RoutineId build = RoutineId::None;
     RoutineId keyboardWait = RoutineId::None;
 };

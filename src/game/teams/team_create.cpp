@@ -197,7 +197,13 @@ Routine FrizoUITeamSelectBadge::Build(int current) {
         const Handle<Node> node = Instantiate(badgeToggle.Get(), &table->GetNode());
         node->SetName("Badge_" + std::to_string(n));
         node->GetComponent<FrizoUIBadgeToggle>()->SetBadgeSprite(n);
-        badgeToggles.push_back(node->GetComponent<Toggle>());
+        const Handle<Toggle> toggle = node->GetComponent<Toggle>();
+        toggle->changed.Add(this, [this, name = node->Name()](bool on) {
+            if (on) {
+                SelectBadge(name);
+            }
+        });
+        badgeToggles.push_back(toggle);
     }
     co_await NextFrame();
     table->Reposition();

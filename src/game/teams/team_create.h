@@ -79,6 +79,7 @@ class FrizoUITeamSelectBadge : public FrizoOutGamePopUpUIBase {
 
     void OnOpened(UIOption option) override;
     void SelectBadge(const std::string& name);
+    int BadgeCount() const { return static_cast<int>(badgeToggles.size()); }
     void OnClickClose() override;
     // Every number that is a badge: 1 to 150 without 91 to 100.
     static std::vector<int> BadgeNumbers();

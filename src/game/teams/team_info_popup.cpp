@@ -69,8 +69,8 @@ COMPONENT(FrizoUITeamInfoUnit) {
 }
 
 COMPONENT(FrizoUITeamInfoPopUp) {
-    FIELDS(teamName, teamDesc, teamMemberCnt, teamBadge, teamScore, teamWeeklyHelps, teamReqLv, teamType, scroll, container,
-           rowTemplate, btnJoin, btnPending);
+    FIELDS(teamName, teamDesc, teamMemberCnt, teamBadge, teamScore, teamWeeklyHelps, teamReqLv, teamType, scroll,
+           container, rowTemplate, btnJoin, btnPending);
     HANDLERS(OnClickJoin, OnClickPending, OnClickClose);
 }
 
@@ -217,11 +217,15 @@ void FrizoUITeamInfoPopUp::Close() {
     FrizoOutGameUIManager::Instance()->ClosePopUpUI(this, true);
 }
 
-void FrizoUITeamInfoPopUp::OnClickClose() {
-    LogFrom(popUpType, "CloseTeamInfo", "CloseTeamInfo");
+void FrizoUITeamInfoPopUp::OnClosed(UIOption option) {
     if (const Handle<FrizoUILeaderboard> board = FrizoUILeaderboard::Instance()) {
         board->SetScrollMask(true);
     }
+    FrizoOutGamePopUpUIBase::OnClosed(std::move(option));
+}
+
+void FrizoUITeamInfoPopUp::OnClickClose() {
+    LogFrom(popUpType, "CloseTeamInfo", "CloseTeamInfo");
     const std::function<void()> closed = callback;
     Close();
     if (closed) {

@@ -77,6 +77,8 @@ class FrizoUITeamInfoPopUp : public FrizoOutGamePopUpUIBase {
     void OnClickJoin();
     void OnClickPending();
     void OnClickClose() override;
+    // However it closes, the leaderboard's list comes back.
+    void OnClosed(UIOption option) override;
 
   private:
     void OnJoined(const std::optional<TeamJoinResponse>& answer, ErrorType code);

@@ -141,6 +141,8 @@ void FrizoUITeam::Start() {
         Initialize(true);
     }
     FrizoPlatformAdapter::OnReachabilityChanged().Add(this, [this](bool offline) { OnReachability(offline); });
+    // The server took a message, a request for lives or a report.
+    FrizoInteractionManager::Instance()->chatChanged.Add(this, [this] { UpdateChat(false); });
 }
 
 void FrizoUITeam::OnReachability(bool offline) {
