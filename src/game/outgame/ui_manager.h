@@ -74,6 +74,8 @@ class FrizoOutGameUIManager : public Component {
     // Takes the top off the back stack and shows it, unless its layer is taken.
     void ShowPrevUI();
     void ClearPrevUIList() { lPrevUI.clear(); }
+    // A popup that must not come back when the one above it closes.
+    void ForgetPrevUI(eOutGamePopUpUIType uiType) { std::erase(lPrevUI, MakeUIKey(uiType)); }
 
     // Counts its holders. In a routine use an InputBlock.
     void SetInputBlocker(bool enable, bool showLoadingImg = false, std::string_view caller = {});

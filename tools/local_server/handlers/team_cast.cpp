@@ -18,6 +18,7 @@ constexpr int kFreeAgents = 24;
 constexpr int kHistoryLength = 24;
 constexpr int64_t kHistoryStepMs = 7LL * 60 * 1000;
 constexpr int kAskEveryTicks = 4;
+constexpr size_t kEarlyHelps = 3;
 
 struct CastTeam {
     const char* name;
@@ -228,8 +229,13 @@ void AskForHearts(const Call& call, int64_t tick, int64_t teamSeq) {
                             .Query("SELECT 1 FROM team_chat WHERE msgType = 'R' AND userSeq = ? AND createdDt > ?",
                                    {asker, call.now - kAskHeartCooldownMs})
                             .Next();
-    if (!asking) {
-        PostMessage(call, teamSeq, "R", asker, "");
+    if (asking) {
+        return;
+    }
+    // Team-mates who were quicker than the player have sent some already.
+    const int64_t msgSeq = PostMessage(call, teamSeq, "R", asker, "");
+    for (size_t helper = 1; helper <= kEarlyHelps && helper < cast.size(); ++helper) {
+        Help(call, msgSeq, asker, cast[(tick + teamSeq + helper) % cast.size()]);
     }
 }
 

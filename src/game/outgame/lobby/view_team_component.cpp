@@ -3,7 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/outgame/ui_manager.h"
 #include "game/teams/interaction_manager.h"
-#include "game/teams/team_screens.h"
+#include "game/teams/team_info_popup.h"
 
 namespace frizo {
 namespace {
@@ -46,10 +46,12 @@ void ViewTeamComponent::OnClick() {
 
 void ViewTeamComponent::ShowTeam(const TeamInfoResponse& info, const TeamMembersResponse& members) {
     OnHide();
-    const auto popup = FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_Team_Info);
-    if (const Handle<FrizoUITeamInfoPopUp> teamInfo = popup.As<FrizoUITeamInfoPopUp>()) {
-        teamInfo->Initialize(teamSeq, info, members, eOutGamePopUpUIType_None, callback);
-    }
+    auto option = std::make_shared<FrizoUITeamInfoPopUpOption>();
+    option->teamSeq = teamSeq;
+    option->info = info;
+    option->members = members;
+    option->callback = callback;
+    FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_Team_Info, option);
 }
 
 }  // namespace frizo

@@ -14,7 +14,7 @@
 #include "game/server/network_manager.h"
 #include "game/server/sync_time_manager.h"
 #include "game/startup/sign_in/platform_adapter.h"
-#include "game/teams/team_screens.h"
+#include "game/teams/team_tab.h"
 
 namespace frizo {
 namespace {
@@ -190,7 +190,7 @@ void FrizoUIHeartStorage::RemoveRow(FrizoUIHeartStorageUnit& unit) {
 
 void FrizoUIHeartStorage::OnClickAskLives() {
     FrizoLobby::Instance()->MoveTap(FrizoLobby::kTeamTab);
-    SceneInstance<FrizoUITeam>()->Initialize(0);
+    SceneInstance<FrizoUITeam>()->Initialize(false);
 }
 
 }  // namespace frizo

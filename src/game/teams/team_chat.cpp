@@ -1,0 +1,437 @@
+#include "game/teams/team_chat.h"
+
+#include "engine/draw/label.h"
+#include "engine/draw/sprite.h"
+#include "engine/input/keyboard.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "game/analytics/firebase_manager.h"
+#include "game/events/records/lobby_item_get.h"
+#include "game/foundation/localization/localization.h"
+#include "game/foundation/localization/ui_font.h"
+#include "game/outgame/lobby/lobby.h"
+#include "game/outgame/overlays/toast_message.h"
+#include "game/outgame/popups/warning_popup.h"
+#include "game/outgame/ui_manager.h"
+#include "game/player/user_info.h"
+#include "game/player/user_info_manager.h"
+#include "game/server/sync_time_manager.h"
+#include "game/teams/interaction_manager.h"
+#include "game/teams/team_display.h"
+#include "game/teams/team_tab.h"
+
+namespace frizo {
+namespace {
+
+constexpr int64_t kAskHeartCooldownMs = 4LL * 60 * 60 * 1000;
+constexpr int64_t kMsPerMinute = 60'000;
+constexpr int kMostGiftHearts = 10;
+constexpr int kWaitToastRow = 7;
+constexpr int kHelpsForARequest = 5;
+// The heights of a cell's parts, as the cell template draws them.
+constexpr float kNoticeHeight = 56;
+constexpr float kLifeRequestHeight = 170;
+constexpr float kJoinRequestHeight = 134;
+constexpr float kBubbleTop = 34;
+constexpr float kBubbleMinHeight = 80;
+constexpr float kBubblePadding = 54;
+constexpr float kTimeInset = 26;
+constexpr float kCellGap = 8;
+// How near an end of the list a scroll refills a cell at that end.
+constexpr float kRecycleEdge = 0.05f;
+
+// Minutes until hearts may be asked for again; never less than one while the wait lasts.
+int64_t MinutesLeft(int64_t askedAt) {
+    const int64_t left = askedAt + kAskHeartCooldownMs - ServerSyncTimeManager::NowMs();
+    return std::max<int64_t>(1, (left + kMsPerMinute - 1) / kMsPerMinute);
+}
+
+int GiftHearts() {
+    return static_cast<int>(Player().GoodsInfo.heartBoxes.size());
+}
+
+}  // namespace
+
+bool HasThai(std::string_view text) {
+    constexpr char32_t kFirstThai = 0x0E00;
+    constexpr char32_t kLastThai = 0x0E7F;
+    const std::u32string points = ToCodePoints(text);
+    return std::ranges::any_of(points, [](char32_t c) { return c >= kFirstThai && c <= kLastThai; });
+}
+
+COMPONENT(FrizoUITeamChatMsg) {
+    FIELDS(myChat, myChatBG, myName, myChatMsg, myChatTime, memberChat, memberChatBG, memberName, memberChatMsg,
+           memberChatTime, noticeJoin, joinMsg, noticeLeft, leftMsg, requestJoin, requestJoinName, requestLife,
+           requestLifeName, requestLifeCount, requestedLife, helpBtn, helpBtnDimmed, myHelpMark, btnReportUp,
+           btnReportDown);
+    HANDLERS(OnClickMemberChat, OnClickBlockChat, OnClickAllow, OnClickReject, OnClickHelpHeart,
+             OnClickHelpHeartDimmed);
+}
+
+COMPONENT(FrizoUITeamChat) {
+    FIELDS(scroll, table, rowTemplate, askHeartBtn, askHeartBtnDimmed, askHeartRemained, emptyNotice);
+    HANDLERS(OnClickSendChat, OnClickAskHeartHelp, ShowToast);
+}
+
+// --- A cell ---
+
+void FrizoUITeamChatMsg::SetChat(const TeamChat& message, Handle<FrizoUITeamChat> panel) {
+    targetUI = panel;
+    chatData = message;
+    // A recycled cell may have been hidden for a chat text while chat was off.
+    GetNode().SetActive(true);
+    for (const Handle<Node>& part : {myChat, memberChat, requestLife, requestJoin, noticeJoin, noticeLeft}) {
+        part->SetActive(false);
+    }
+    HideReportBtn();
+    const std::string& kind = message.msgType;
+    if (kind == "C") {
+        if (!Player().SettingInfo.bChat) {
+            GetNode().SetActive(false);
+            return;
+        }
+        ShowBubble(IsPlayer(message.userSeq));
+    } else if (kind == "R") {
+        ShowLifeRequest();
+    } else if (kind == "N") {
+        ShowNotice();
+    } else if (kind == "RJ") {
+        const auto& team = FrizoInteractionManager::Instance()->myTeam;
+        const bool leads =
+            team && (IsPlayer(team->teamData().leaderUserSeq) || IsPlayer(team->teamData().coLeaderUserSeq));
+        requestJoin->SetActive(leads);
+        requestJoinName->SetText(message.nickname);
+        FitHeight(leads ? kJoinRequestHeight : 0);
+    } else {
+        FitHeight(0);
+    }
+}
+
+// The text is laid out from the message as sent: the label shapes Thai and Arabic itself, so a refilled cell never
+// shapes twice.
+void FrizoUITeamChatMsg::ShowBubble(bool mine) {
+    const Handle<Node> bubble = mine ? myChat : memberChat;
+    const Handle<Sprite> background = mine ? myChatBG : memberChatBG;
+    const Handle<Label> text = mine ? myChatMsg : memberChatMsg;
+    bubble->SetActive(true);
+    (mine ? myName : memberName)->SetText(chatData.nickname);
+    const std::optional<Font> thai = HasThai(chatData.msgBody) ? FrizoUIFont::GetGlobalThaiFont() : std::nullopt;
+    text->font = thai.value_or(Font::Label);
+    text->SetText(chatData.msgBody);
+    const DateTime sent = DateTime::FromUnixMs(chatData.createdDt).ToLocalTime();
+    (mine ? myChatTime : memberChatTime)->SetText(sent.ToString("yyyy/MM/dd hh:mm:ss"));
+    const float height = std::max(kBubbleMinHeight, text->NaturalSize().y + kBubblePadding);
+    background->SetHeight(height);
+    (mine ? myChatTime : memberChatTime)->GetNode().position.y = -kBubbleTop - height + kTimeInset;
+    FitHeight(kBubbleTop + height + kCellGap);
+}
+
+void FrizoUITeamChatMsg::ShowLifeRequest() {
+    requestLife->SetActive(true);
+    requestLifeName->SetText(chatData.nickname);
+    for (size_t i = 0; i < requestedLife.size(); ++i) {
+        requestedLife[i]->SetSprite(static_cast<int>(i) < chatData.helpProgressValue ? "icon_heart"
+                                                                                     : "icon_heart_empty");
+    }
+    requestLifeCount->SetText(Format("{0}/" + std::to_string(kHelpsForARequest), chatData.helpProgressValue));
+    const bool mine = IsPlayer(chatData.userSeq);
+    const bool helped = std::ranges::any_of(chatData.helpUsers, IsPlayer);
+    myHelpMark->SetActive(mine);
+    helpBtnDimmed->SetActive(!mine && (helped || chatData.helpProgressValue >= kHelpsForARequest));
+    helpBtn->SetActive(!mine && !helped && chatData.helpProgressValue < kHelpsForARequest);
+    FitHeight(kLifeRequestHeight);
+}
+
+void FrizoUITeamChatMsg::ShowNotice() {
+    const bool joined = Contains(chatData.msgBody, "Join");
+    const bool left = Contains(chatData.msgBody, "Leave");
+    const std::string shown = chatData.nickname.empty() ? Localized(OutGame, "Leaderboard_NoName") : chatData.nickname;
+    const std::string name = Format("[fff880]{0}[-] ", shown);
+    noticeJoin->SetActive(joined);
+    noticeLeft->SetActive(left);
+    joinMsg->SetText(name + Localized(OutGame, "Team_Chat_Joined"));
+    leftMsg->SetText(name + Localized(OutGame, "Team_Chat_Left"));
+    FitHeight(joined || left ? kNoticeHeight : 0);
+}
+
+void FrizoUITeamChatMsg::FitHeight(float height) {
+    const Handle<Widget> room = GetNode().GetComponent<Widget>();
+    room->SetHeight(height);
+}
+
+void FrizoUITeamChatMsg::HideReportBtn() {
+    btnReportUp->SetActive(false);
+    btnReportDown->SetActive(false);
+}
+
+void FrizoUITeamChatMsg::OnClickMemberChat() {
+    const Handle<FrizoUITeam> screen = FrizoUITeam::Instance();
+    screen->TurnOffReportBtn();
+    // A cell in the upper half of the list opens its button below.
+    const bool down = GetNode().WorldPosition().y > targetUI->GetNode().WorldPosition().y;
+    (down ? btnReportDown : btnReportUp)->SetActive(true);
+    screen->chatComponent = this;
+}
+
+void FrizoUITeamChatMsg::OnClickBlockChat() {
+    HideReportBtn();
+    FrizoFirebaseManager::LogCustomEvent("Report", {{"ChatReport", 1}});
+    auto warning = std::make_shared<FrizoUIWarningPopupOption>();
+    warning->titleText = Localized(OutGame, "Team_Chat_Report_Title");
+    warning->desc = Localized(OutGame, "Team_Chat_Report_Desc");
+    const int64_t msgSeq = ParseInt64(chatData.msgSeq).value_or(0);
+    warning->onOK = [msgSeq] {
+        FrizoInteractionManager::Instance()->BlockChat(msgSeq);
+        FrizoFirebaseManager::LogCustomEvent("Report", {{"ChatReportYes", 1}});
+    };
+    warning->onCancel = [] { FrizoFirebaseManager::LogCustomEvent("Report", {{"ChatReportNo", 1}}); };
+    FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_Warning, warning);
+}
+
+void FrizoUITeamChatMsg::OnClickAllow() {
+    FrizoInteractionManager::Instance()->AllowJoin(chatData.userSeq, chatData.msgSeq,
+                                                   targetUI->Bind([panel = targetUI] { panel->Rebuild(); }));
+    FrizoFirebaseManager::LogCustomEvent("Approve", {{"Approve", 1}});
+}
+
+void FrizoUITeamChatMsg::OnClickReject() {
+    FrizoInteractionManager::Instance()->RejectJoin(chatData.userSeq, chatData.msgSeq,
+                                                    targetUI->Bind([panel = targetUI] { panel->Rebuild(); }));
+    FrizoFirebaseManager::LogCustomEvent("Decline", {{"Declline", 1}});
+}
+
+// A help earns one gold, granted once the server has counted it.
+void FrizoUITeamChatMsg::OnClickHelpHeart() {
+    const std::string msgSeq = chatData.msgSeq;
+    FrizoInteractionManager::Instance()->AcceptHelpHeart(ParseInt64(msgSeq).value_or(0), [msgSeq] {
+        const Handle<FrizoUITeam> screen = FrizoUITeam::Instance();
+        FrizoGoods& wallet = Player().GoodsInfo;
+        screen->strSaveHelpMsgSeq = msgSeq;
+        screen->lOldGold = wallet.GetGold();
+        screen->UpdateChat(true);
+        if (wallet.AddUserGoods(eGoodsType_GOLD_FREE, 1, "Help")) {
+            FrizoUserInfoManager::Instance()->SyncData();
+        }
+    });
+    FrizoFirebaseManager::LogCustomEvent("Help", WithUserInfo({{"ChatHelp", 1}, {"GetCoin", 1}}));
+}
+
+void FrizoUITeamChatMsg::OnClickHelpHeartDimmed() {
+    frizo::ShowToast(FrizoUIToastMessage::kMiddle, "Toast_AlreadyHelp");
+}
+
+// --- The panel ---
+
+// A build that the page's hiding cut short starts again when the panel is back.
+void FrizoUITeamChat::OnEnable() {
+    scroll->moved.Add(this, [this] { OnScrolled(); });
+    if (isBuildCutShort) {
+        Build();
+    }
+}
+
+void FrizoUITeamChat::OnDisable() {
+    isBuildCutShort = IsRoutineRunning(build);
+    if (isBuildCutShort) {
+        FrizoUITeam::Instance()->ShowLoadingPanel(false);
+    }
+    scroll->moved.RemoveAllOf(this);
+    scroll->Stop();
+    StopAllRoutines();
+}
+
+void FrizoUITeamChat::SaveScroll() {
+    FrizoUITeam::Instance()->fSaveScrollValue = scroll->Fraction();
+    savedMsgRange = msgRange;
+}
+
+void FrizoUITeamChat::Build() {
+    if (GetNode().IsActiveInTree()) {
+        StopRoutine(build);
+        build = StartRoutine(BuildRoutine());
+    }
+}
+
+Routine FrizoUITeamChat::BuildRoutine() {
+    table->GetNode().DestroyChildren();
+    listMsg.clear();
+    listMsgSeq.clear();
+    const Handle<FrizoUITeam> screen = FrizoUITeam::Instance();
+    screen->ShowLoadingPanel(true);
+    const Handle<FrizoInteractionManager> client = FrizoInteractionManager::Instance();
+    if (client->teamChatList.empty() || !isFirstInitialized) {
+        // A failed list ends the wait as an empty one does.
+        Pending<bool> answered;
+        client->GetChatList([answered](const TeamChatListResponse&) { answered.Set(true); },
+                            [answered](ErrorType) { answered.Set(false); });
+        co_await answered;
+    }
+    isFirstInitialized = false;
+    const std::vector<TeamChat>& chat = client->teamChatList;
+    const int count = static_cast<int>(chat.size());
+    const bool isHelpRebuild = screen->bIsHelpHeart;
+    emptyNotice->SetActive(count == 0);
+    if (count == 0) {
+        LogDebug("ChatList not exist");
+    }
+    table->GetNode().SetActive(false);
+    for (int index = count - 1; index >= 0 && static_cast<int>(listMsg.size()) < chatPreloadCount; --index) {
+        const TeamChat& message = chat[index];
+        const bool outside = isHelpRebuild && (index < savedMsgRange.First || index > savedMsgRange.Second);
+        if (outside || std::ranges::find(listMsgSeq, message.msgSeq) != listMsgSeq.end()) {
+            continue;
+        }
+        const Handle<Node> node = Instantiate(rowTemplate.Get(), &table->GetNode());
+        node->SetSiblingIndex(0);
+        node->SetName("ChatMsg_" + std::to_string(index));
+        const auto cell = node->GetComponent<FrizoUITeamChatMsg>();
+        cell->SetChat(message, this);
+        listMsg.push_back(cell);
+        listMsgSeq.push_back(message.msgSeq);
+        if (isHelpRebuild && message.msgSeq == screen->strSaveHelpMsgSeq) {
+            screen->saveHelpHeart = cell;
+            screen->strSaveHelpMsgSeq.clear();
+        }
+    }
+    msgRange = isHelpRebuild ? savedMsgRange : Range{std::max(0, count - chatPreloadCount), count - 1};
+    table->GetNode().SetActive(true);
+    co_await EndOfFrame();
+    table->Reposition();
+    co_await EndOfFrame();
+    if (!isHelpRebuild) {
+        scroll->SetFraction(1);
+    }
+    screen->ShowLoadingPanel(false);
+    // Even an empty chat learns when hearts may be asked for again.
+    client->GetMyTeam(Bind([this](const std::optional<TeamInfoDetailResponse>& detail) {
+        if (detail) {
+            remainedAskHeartTime = detail->askHeartRegDt;
+            StartRoutine(AskButtonTimer());
+        }
+    }));
+    if (isHelpRebuild) {
+        scroll->SetFraction(screen->fSaveScrollValue);
+        FrizoUILobbyItemGet::EnqueueReward(FrizoUILobbyItemGet::eRewardType::HelpGold, 0, screen->lOldGold, 1);
+        if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
+            lobby->LobbyRewardGetProcessing();
+        }
+    }
+    screen->bIsHelpHeart = false;
+}
+
+Routine FrizoUITeamChat::AskButtonTimer() {
+    const auto remaining = [this] {
+        return remainedAskHeartTime + kAskHeartCooldownMs - ServerSyncTimeManager::NowMs();
+    };
+    const bool waiting = remaining() > 0;
+    askHeartBtnDimmed->SetActive(waiting);
+    askHeartBtn->SetActive(!waiting);
+    while (remaining() > 0) {
+        const int64_t minutes = remaining() / kMsPerMinute;
+        askHeartRemained->SetText(Format("{0}h {1}min", minutes / 60, minutes % 60));
+        co_await NextFrame();
+    }
+    askHeartBtn->SetActive(true);
+    askHeartBtnDimmed->SetActive(false);
+}
+
+int FrizoUITeamChat::WaitMinutes() const {
+    return static_cast<int>(MinutesLeft(remainedAskHeartTime));
+}
+
+void FrizoUITeamChat::OnClickSendChat() {
+    StopRoutine(keyboardWait);
+    keyboardWait = StartRoutine(WaitForKeyboard());
+    FrizoFirebaseManager::LogCustomEvent("Chat", {{"TeamChat", 1}});
+}
+
+// The input blocker is held by the routine itself, so it goes whenever the wait ends: done, cancelled, a new write,
+// or the panel hidden when the network goes.
+Routine FrizoUITeamChat::WaitForKeyboard() {
+    const std::shared_ptr<TextEntry> entry = Keyboard::Open();
+    const InputBlock block("TeamChat");
+    co_await While([entry] { return entry->IsVisible(); });
+    if (entry->status != KeyboardStatus::Done || entry->text.empty()) {
+        co_return;
+    }
+    if (!IsSafeText(entry->text)) {
+        frizo::ShowToast(FrizoUIToastMessage::kBottom, "Toast_Inappropriate");
+        co_return;
+    }
+    FrizoInteractionManager::Instance()->SendChat(entry->text);
+    scroll->SetFraction(1);
+}
+
+void FrizoUITeamChat::OnClickAskHeartHelp() {
+    if (GiftHearts() >= kMostGiftHearts) {
+        FrizoUIToastMessage::Instance()->ShowToastMessage(FrizoUIToastMessage::kMiddle,
+                                                          Localized(ToastMsg, kWaitToastRow, WaitMinutes()));
+        return;
+    }
+    FrizoInteractionManager::Instance()->AskHeart();
+    FrizoFirebaseManager::LogCustomEvent("AskLife", {{"ChatLife", 1}});
+}
+
+void FrizoUITeamChat::ShowToast() {
+    FrizoUIToastMessage::Instance()->ShowToastMessage(FrizoUIToastMessage::kMiddle,
+                                                      Localized(ToastMsg, "Toast_WaitTime", WaitMinutes()));
+}
+
+// --- Recycling ---
+
+void FrizoUITeamChat::OnScrolled() {
+    if (listMsg.size() < static_cast<size_t>(chatPreloadCount)) {
+        return;
+    }
+    const float fraction = scroll->Fraction();
+    if (fraction > 1 - kRecycleEdge) {
+        RecycleTowardsNewer();
+    } else if (fraction < kRecycleEdge) {
+        RecycleTowardsOlder();
+    }
+}
+
+// The top cell, far out of view above, takes the next newer message at the bottom.
+void FrizoUITeamChat::RecycleTowardsNewer() {
+    const std::vector<TeamChat>& chat = FrizoInteractionManager::Instance()->teamChatList;
+    if (msgRange.Second >= static_cast<int>(chat.size()) - 1) {
+        return;
+    }
+    ++msgRange.First;
+    ++msgRange.Second;
+    const Handle<FrizoUITeamChatMsg> top = listMsg.back();
+    listMsg.pop_back();
+    top->SetChat(chat[msgRange.Second], this);
+    top->GetNode().SetName("ChatMsg_" + std::to_string(msgRange.Second));
+    top->GetNode().SetSiblingIndex(static_cast<int>(listMsg.size()));
+    listMsg.insert(listMsg.begin(), top);
+    Relayout();
+}
+
+// The bottom cell takes the next older message at the top.
+void FrizoUITeamChat::RecycleTowardsOlder() {
+    if (msgRange.First <= 0) {
+        return;
+    }
+    const std::vector<TeamChat>& chat = FrizoInteractionManager::Instance()->teamChatList;
+    --msgRange.First;
+    --msgRange.Second;
+    const Handle<FrizoUITeamChatMsg> bottom = listMsg.front();
+    listMsg.erase(listMsg.begin());
+    bottom->SetChat(chat[msgRange.First], this);
+    bottom->GetNode().SetName("ChatMsg_" + std::to_string(msgRange.First));
+    bottom->GetNode().SetSiblingIndex(0);
+    listMsg.push_back(bottom);
+    Relayout();
+}
+
+void FrizoUITeamChat::Relayout() {
+    const Node& anchor = listMsg[listMsg.size() / 2]->GetNode();
+    const float before = anchor.WorldPosition().y;
+    table->Reposition();
+    const float after = anchor.WorldPosition().y;
+    constexpr float kLayoutPerWorld = 640;
+    scroll->ScrollTo(scroll->Offset() + (before - after) * kLayoutPerWorld);
+}
+
+}  // namespace frizo
