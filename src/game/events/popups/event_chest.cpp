@@ -1,16 +1,20 @@
 #include "game/events/popups/event_chest.h"
 
-#include "game/foundation/prelude.h"
+#include "game/events/contents/contents_manager.h"
 
 namespace frizo {
 
-// The chests themselves are the contents manager's, which is not part of the game yet.
-void OpenEventChest(ContentType /*type*/, std::function<void(const std::vector<FrizoGoodsInfo>&)> /*onClaim*/,
+void OpenEventChest(ContentType type, std::function<void(const std::vector<FrizoGoodsInfo>&)> onClaim,
                     std::function<void()> onNone) {
-    NotBuiltYet("FrizoContentsManager::GetReward");
-    if (onNone) {
-        onNone();
+    const Handle<FrizoContentsManager> contents = FrizoContentsManager::Instance();
+    if (!contents || !FrizoContentsManager::CanGetReward(type)) {
+        LogError("No chest for {}", EnumName(type));
+        if (onNone) {
+            onNone();
+        }
+        return;
     }
+    contents->GetReward(type, {}, [onClaim](const ChestGoods& goods) { onClaim(goods); });
 }
 
 }  // namespace frizo
