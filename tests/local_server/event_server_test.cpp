@@ -140,6 +140,51 @@ TEST_F(EventServerTest, ARewardCallOnlyMarksTheRecordAndOnlyOnce) {
     EXPECT_EQ(Call(EventChampsLeagueReward, ChampionsLeagueParameter{league}).code, EVENT_NOT_FOUND);
 }
 
+// A member of a scripted team races with team-mates who score as the clock moves, and opens the chest once the team
+// has its stars.
+TEST_F(EventServerTest, TeamEventsCountTheWholeTeam) {
+    Call(UsergameSync, UserGameSyncParam{UserGameData{60}});
+    const auto teams = Call<TeamListResponse>(TeamSearch, TeamSearchParam{"Bubble"}).data.value();
+    ASSERT_FALSE(teams.teamList.empty());
+    ASSERT_EQ(Call(TeamJoin, TeamParam{teams.teamList[0].teamSeq}).code, SUCCESS);
+    GoTo(kHourMs);
+    const EventFetchAllResponse all = FetchAll();
+    ASSERT_TRUE(all.userTeamInfo);
+    EXPECT_GE(all.userTeamInfo->memberCnt, 10);
+    for (const std::string& flag : {all.teamTournamentCollectableStar, all.teamTournamentRewardableState,
+                                    all.teamChestUserDataCollectableStar, all.teamChestUserDataRewardableState}) {
+        EXPECT_EQ(flag, "Y");
+    }
+    const int64_t race = all.mstTeamTournament->eventSeq;
+    const int64_t chest = all.mstTeamChest->eventSeq;
+    EXPECT_GE(Call<TeamRaceUpdateResponse>(EventUpdateTeamTournament, StarUpdateParameter{race, 3}).data->teamRank, 1);
+    const auto result = Call<TeamRaceResultResponse>(EventTeamTournamentResult, TeamRaceParameter{race}).data.value();
+    EXPECT_EQ(result.rankList.at(result.teamRank - 1).teamSeq, all.userTeamInfo->teamSeq);
+    EXPECT_TRUE(std::ranges::any_of(result.teamMemberRankList,
+                                    [&](const TeamMemberRankList& m) { return m.userSeq == Network().userSeq; }));
+
+    const auto party = Call<TeamChestResultResponse>(EventTeamChestResult, TeamChestParameter{chest}).data.value();
+    EXPECT_EQ(party.targetStar, 250);
+    ASSERT_TRUE(FetchAll().teamChestUserData) << "Asking for the party's result enters the player.";
+    EXPECT_EQ(FetchAll().teamChestUserData->userState, "N");
+    EXPECT_EQ(Call(EventTeamChestReward, TeamChestParameter{chest}).code, REWARD_ACQUISITION_IS_IMPOSSIBLE);
+    const auto added =
+        Call<TeamChestUpdateResponse>(EventUpdateTeamChest, StarUpdateParameter{chest, 250}).data.value();
+    EXPECT_EQ(added.completed, "Y");
+    EXPECT_EQ(Call(EventTeamChestReward, TeamChestParameter{chest}).code, SUCCESS);
+    EXPECT_EQ(Call(EventTeamChestReward, TeamChestParameter{chest}).code, ALREADY_ACQUIRED_REWARD_ITEM);
+}
+
+TEST_F(EventServerTest, ATeamRaceNeedsTenMembers) {
+    Call(UsergameSync, UserGameSyncParam{UserGameData{60}});
+    Call(UserSetNickname, UserNickParam{"ada"});
+    Call<TeamCreateResponse>(TeamCreate, TeamCreateParam{"Just us", 5, "", "C", 0});
+    GoTo(kHourMs);
+    const int64_t race = FetchAll().mstTeamTournament->eventSeq;
+    EXPECT_EQ(Call(EventUpdateTeamTournament, StarUpdateParameter{race, 3}).code, LACK_OF_TEAM_MEMBERS);
+    EXPECT_EQ(Call(EventTeamTournamentResult, TeamRaceParameter{race}).code, LACK_OF_TEAM_MEMBERS);
+}
+
 TEST_F(EventServerTest, TeamEventsNeedATeam) {
     GoTo(kHourMs);
     const EventFetchAllResponse all = FetchAll();

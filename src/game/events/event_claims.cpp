@@ -1,6 +1,7 @@
 #include "game/events/event_claims.h"
 
 #include "game/events/event_manager.h"
+#include "game/events/pending_grants.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/player/user_info.h"
 #include "game/server/callback_rules.h"
@@ -37,19 +38,29 @@ void CloseUnclaimed(const OnClaim& callback, ClaimOutcome outcome = ClaimOutcome
     CallIfSet(callback, outcome);
 }
 
-OnFailure ReportFailure(OnClaim callback) {
-    return [callback](ErrorType) { CallIfSet(callback, ClaimOutcome::Failed); };
-}
-
-// The request runs on the event manager, so the reward is granted also when the popup has gone.
-void Send(RewardRequest request, int64_t eventSeq, OnClaim callback, std::function<void(FrizoEventManager&)> apply) {
+// The request runs on the event manager, so the reward is granted also when the popup has gone. An answer that the run
+// was claimed before means that an earlier claim's answer was lost: its reward is still owed, once.
+void Send(RewardRequest request, ContentType event, int64_t eventSeq, OnClaim callback,
+          std::function<void(FrizoEventManager&)> apply) {
     const Handle<FrizoEventManager> events = FrizoEventManager::Instance();
-    const auto onAnswer = [events, callback, apply](const EmptyRecord&) {
+    const auto settle = [events, event, eventSeq, callback, apply] {
         apply(*events);
+        PayPendingGrant(event, eventSeq);
         CallIfSet(callback, ClaimOutcome::Claimed);
     };
-    events->StartRoutine(
-        std::invoke(request, Network(), EventParameter{eventSeq}, events->Bind(onAnswer), ReportFailure(callback)));
+    const auto onFailure = [settle, event, eventSeq, callback](ErrorType code) {
+        if (code == ErrorType::ALREADY_ACQUIRED_REWARD_ITEM) {
+            settle();
+            return;
+        }
+        if (code != ErrorType::REACHABILITY) {
+            ForgetPendingGrant(event, eventSeq);
+        }
+        CallIfSet(callback, ClaimOutcome::Failed);
+    };
+    events->StartRoutine(std::invoke(request, Network(), EventParameter{eventSeq},
+                                     events->Bind([settle](const EmptyRecord&) { settle(); }),
+                                     events->Bind(onFailure)));
 }
 
 }  // namespace
@@ -60,14 +71,15 @@ void ClaimChampionsLeague(int rank, OnClaim callback) {
         CloseUnclaimed(callback);
         return;
     }
-    const auto apply = [reward = RewardOf(*data->mstChampsLeague, rank)](FrizoEventManager& events) {
+    const int64_t eventSeq = data->mstChampsLeague->eventSeq;
+    if (const std::optional<EventRewardInfo> reward = RewardOf(*data->mstChampsLeague, rank)) {
+        SavePendingGrant(ContentType::ChampionsLeague, eventSeq, *reward);
+    }
+    const auto apply = [](FrizoEventManager& events) {
         MarkClaimed(events.cachedData->userChampsLeague);
-        if (reward) {
-            FrizoEventManager::GetRewarded(*reward, ContentType::ChampionsLeague);
-        }
         Player().ChampionsLeagueInfo.SetBefroePlay(false);
     };
-    Send(&FrizoNetworkManager::ChampionsLeagueRewardRequest, data->mstChampsLeague->eventSeq, callback, apply);
+    Send(&FrizoNetworkManager::ChampionsLeagueRewardRequest, ContentType::ChampionsLeague, eventSeq, callback, apply);
 }
 
 void ClaimStarRace(int rank, OnClaim callback) {
@@ -88,13 +100,14 @@ void ClaimStarRace(int rank, OnClaim callback) {
         CloseUnclaimed(callback);
         return;
     }
-    Send(&FrizoNetworkManager::StarRaceRewardRequest, eventSeq, callback, [=](FrizoEventManager& events) {
-        if (UserStarTournament* record = events.FindStarRaceRecord(eventSeq)) {
-            record->rewardCompleted = "Y";
-        }
-        FrizoEventManager::GetRewarded(*reward, ContentType::StarRace);
-        events.RefreshStarRace();
-    });
+    SavePendingGrant(ContentType::StarRace, eventSeq, *reward);
+    Send(&FrizoNetworkManager::StarRaceRewardRequest, ContentType::StarRace, eventSeq, callback,
+         [eventSeq](FrizoEventManager& events) {
+             if (UserStarTournament* record = events.FindStarRaceRecord(eventSeq)) {
+                 record->rewardCompleted = "Y";
+             }
+             events.RefreshStarRace();
+         });
 }
 
 void ClaimTeamRace(int rank, OnClaim callback) {
@@ -114,10 +127,9 @@ void ClaimTeamRace(int rank, OnClaim callback) {
         CloseUnclaimed(callback);
         return;
     }
-    Send(&FrizoNetworkManager::TeamRaceRewardRequest, master.eventSeq, callback, [reward](FrizoEventManager& events) {
-        MarkClaimed(events.cachedData->teamTournamentUserData);
-        FrizoEventManager::GetRewarded(*reward, ContentType::TeamRace);
-    });
+    SavePendingGrant(ContentType::TeamRace, master.eventSeq, *reward);
+    Send(&FrizoNetworkManager::TeamRaceRewardRequest, ContentType::TeamRace, master.eventSeq, callback,
+         [](FrizoEventManager& events) { MarkClaimed(events.cachedData->teamTournamentUserData); });
 }
 
 void ClaimTeamChest(OnClaim callback) {
@@ -127,8 +139,8 @@ void ClaimTeamChest(OnClaim callback) {
         CloseUnclaimed(callback);
         return;
     }
-    Send(&FrizoNetworkManager::TeamChestRewardRequest, data->mstTeamChest->eventSeq, callback,
-         [](FrizoEventManager& events) { MarkClaimed(events.cachedData->teamChestUserData); });
+    Send(&FrizoNetworkManager::TeamChestRewardRequest, ContentType::ZubkinsParty, data->mstTeamChest->eventSeq,
+         callback, [](FrizoEventManager& events) { MarkClaimed(events.cachedData->teamChestUserData); });
 }
 
 void ClaimTreasurehunt(OnClaim callback) {

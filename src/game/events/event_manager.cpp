@@ -2,6 +2,7 @@
 
 #include "game/events/event_reminders.h"
 #include "game/events/event_schedule.h"
+#include "game/events/pending_grants.h"
 #include "game/events/reward_grant.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/save/save_local_util.h"
@@ -80,6 +81,7 @@ void FrizoEventManager::RefreshFetchAll(OnDone callback, OnFailure onFailure) {
 }
 
 void FrizoEventManager::ApplyCachedData() {
+    SettlePendingGrants(*cachedData);
     SelectStarRace(cachedData->mstStarTournament, cachedData->userStarTournament);
     SetChampionsLeagueEvent(ServerSyncTimeManager::NowMs());
 

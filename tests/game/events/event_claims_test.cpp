@@ -50,6 +50,28 @@ TEST_F(EventClaimsTest, RankRewardIsGrantedOnceAndOnlyOnTheAnswer) {
     }
 }
 
+// The server marks a claim before the client pays: a claim whose answer is lost is paid once, by the repeat that the
+// server refuses as made before, or by the first fetch that shows it made, as after a restart.
+TEST_F(EventClaimsTest, AClaimWhoseAnswerIsLostIsPaidOnce) {
+    const int64_t gold = wallet.GetGold();
+    Refuse(EventStarTournamentReward, ErrorType::REACHABILITY);
+    EXPECT_EQ(Press(ClaimStarRace, 1), Failed);
+    EXPECT_EQ(wallet.GetGold(), gold);
+    Refuse(EventStarTournamentReward, ErrorType::ALREADY_ACQUIRED_REWARD_ITEM);
+    EXPECT_EQ(Press(ClaimStarRace, 1), Claimed);
+    EXPECT_EQ(wallet.GetGold(), gold + 500);
+
+    Refuse(EventChampsLeagueReward, ErrorType::REACHABILITY);
+    EXPECT_EQ(Press(ClaimChampionsLeague, 1), Failed);
+    schedule.userChampsLeague->rewardCompleted = "Y";
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        Answer(FrizoAPI::EventFetchAll, schedule);
+        events->RefreshFetchAll();
+        Settle();
+    }
+    EXPECT_EQ(wallet.GetGold(), gold + 1000);
+}
+
 TEST_F(EventClaimsTest, RankOutsideTheListHasNoReward) {
     const int64_t gold = wallet.GetGold();
     league.SetBefroePlay(true);

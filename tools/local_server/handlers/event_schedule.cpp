@@ -12,10 +12,13 @@ constexpr int64_t kHourMs = 3'600'000;
 constexpr int64_t kFirstMondayMs = 1'767'589'200'000;
 constexpr int kGold = 3001;
 constexpr int kHammer = 2001;
-constexpr int kHeartBox = 100020;
-constexpr int kFirework = 2002;
-constexpr int kBomb = 2003;
-constexpr int kMirrorBall = 2004;
+constexpr int kHeart = 3003;  // Gift hearts, in a chest.
+constexpr int kFirework = 1001;
+constexpr int kBomb = 1002;
+constexpr int kMirrorBall = 1003;
+constexpr int kPunch = 2002;
+constexpr int kIron = 2003;
+constexpr int kShuffle = 2004;
 
 // Every kind runs again and again, each run with a number of its own: seqBase + run * lanes + lane.
 struct Plan {
@@ -83,12 +86,13 @@ std::vector<EventRewardWithRankInfo> RankRewards(std::initializer_list<int> gold
     return rows;
 }
 
+// One rate a goods, in the chest's three slots: gold; a booster or gift hearts; an item. The last of a slot always
+// passes, so that every slot is filled.
 std::vector<ChestRewardInfo> ChestRewards() {
     return {
-        {1, 100, 100, {kGold}, 100, 300},
-        {2, 60, 100, {kFirework, kBomb, kMirrorBall}, 1, 2},
-        {3, 40, 100, {kHammer}, 1, 1},
-        {4, 30, 100, {kHeartBox}, 1, 1},
+        {1, 100, 100, {kGold}, 100, 300}, {2, 40, 60, {kBomb}, 1, 2},    {2, 30, 60, {kFirework}, 1, 2},
+        {2, 30, 60, {kMirrorBall}, 1, 1}, {2, 100, 100, {kHeart}, 1, 2}, {3, 40, 60, {kHammer}, 1, 2},
+        {3, 30, 60, {kIron}, 1, 1},       {3, 30, 60, {kPunch}, 1, 1},   {3, 100, 100, {kShuffle}, 1, 1},
     };
 }
 

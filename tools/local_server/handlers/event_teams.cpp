@@ -6,6 +6,7 @@
 #include "local_server/handlers/event_rivals.h"
 #include "local_server/handlers/event_schedule.h"
 #include "local_server/handlers/handlers.h"
+#include "local_server/handlers/team_store.h"
 
 namespace frizo::local_server {
 namespace {
@@ -178,9 +179,18 @@ void AddTeamEvents(const Call& call, EventFetchAllResponse& answer) {
     }
 }
 
-// Until the server keeps teams, no player has one.
-std::optional<PlayerTeam> TeamOf(const Call&) {
-    return std::nullopt;
+std::optional<PlayerTeam> TeamOf(const Call& call) {
+    const std::optional<TeamSummary> summary = JoinedTeam(call);
+    if (!summary) {
+        return std::nullopt;
+    }
+    PlayerTeam team{*summary};
+    for (const MemberData& member : MembersOf(call, summary->teamSeq)) {
+        if (member.allowJoin == "Y") {
+            team.members.push_back({member.userSeq, member.nickname, member.userLv, member.grade, member.allowJoin});
+        }
+    }
+    return team;
 }
 
 static void AddTeamEventHandlers(Backend& backend) {

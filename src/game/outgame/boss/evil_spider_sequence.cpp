@@ -1,6 +1,7 @@
 // The boss map's return from a newly cleared stage: what breaks, the next stage opening, and the hero's jump.
 #include "engine/motion/skeleton.h"
 #include "engine/ui/scroll_view.h"
+#include "game/events/popups/event_chest.h"
 #include "game/events/reward_grant.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/outgame/boss/boss_map_stage.h"
@@ -126,8 +127,9 @@ Routine FrizoOutGameEvilSpider::MoveHero() {
 
 // The chest is left to the player: the sequence ends while it is open, and its claim ends the wait once more.
 void FrizoOutGameEvilSpider::GiveFinalChest() {
-    bIsProcessing = false;
-    objChset->SetActive(false);
+    OpenEventChest(ContentType::EvilSpider,
+                   Bind([this](const std::vector<FrizoGoodsInfo>& goods) { GrantFinalChest(goods); }),
+                   Bind([this] { GrantFinalChest({}); }));
 }
 
 void FrizoOutGameEvilSpider::GrantFinalChest(std::span<const FrizoGoodsInfo> goods) {
