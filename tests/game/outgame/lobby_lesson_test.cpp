@@ -11,7 +11,7 @@
 namespace frizo {
 namespace {
 
-class TutorialTest : public OutGameTest {
+class LobbyLessonTest : public OutGameTest {
   protected:
     FrizoOutGameTutorialManager& Tutorials() { return *FrizoOutGameTutorialManager::I(); }
 
@@ -49,7 +49,7 @@ class TutorialTest : public OutGameTest {
     }
 };
 
-TEST_F(TutorialTest, ThePlayLessonLeavesOnlyThePlayButtonToTapAndTheBackKeyDeadUntilItIsPlayed) {
+TEST_F(LobbyLessonTest, ThePlayLessonLeavesOnlyThePlayButtonToTapAndTheBackKeyDeadUntilItIsPlayed) {
     FrizoLobby& lobby = OpenLobby(3);
     Tutorials().Init(eOutGameTutorialType_AUTOLEVEL);
     runtime.StepFor(0.5f);
@@ -69,7 +69,7 @@ TEST_F(TutorialTest, ThePlayLessonLeavesOnlyThePlayButtonToTapAndTheBackKeyDeadU
     EXPECT_THAT(Reachable(), testing::Contains("Start"));
 }
 
-TEST_F(TutorialTest, ALessonWhoseButtonIsHiddenStartsNothing) {
+TEST_F(LobbyLessonTest, ALessonWhoseButtonIsHiddenStartsNothing) {
     FrizoLobby& lobby = OpenLobby(3);
     lobby.GetNode().Find("LevelStart")->SetActive(false);
     Tutorials().Init(eOutGameTutorialType_AUTOLEVEL);
@@ -80,7 +80,7 @@ TEST_F(TutorialTest, ALessonWhoseButtonIsHiddenStartsNothing) {
     EXPECT_FALSE(BackKeyIsDead());
 }
 
-TEST_F(TutorialTest, EachItemLessonGivesFourOfItsItemOnceAndFreesTheBackKey) {
+TEST_F(LobbyLessonTest, EachItemLessonGivesFourOfItsItemOnceAndFreesTheBackKey) {
     struct Case {
         eOutGameTutorialType lesson;
         eOutGamePopUpUIType popup;
@@ -106,7 +106,7 @@ TEST_F(TutorialTest, EachItemLessonGivesFourOfItsItemOnceAndFreesTheBackKey) {
     }
 }
 
-TEST_F(TutorialTest, TheTeamLessonEndsAtTheTeamButtonNotAtItsExplanation) {
+TEST_F(LobbyLessonTest, TheTeamLessonEndsAtTheTeamButtonNotAtItsExplanation) {
     FrizoLobby& lobby = OpenLobby(21);
     Tutorials().Init(eOutGameTutorialType_TEAMOPEN);
     runtime.StepFor(0.5f);
@@ -123,7 +123,7 @@ TEST_F(TutorialTest, TheTeamLessonEndsAtTheTeamButtonNotAtItsExplanation) {
     EXPECT_THAT(Reachable(), testing::Contains("ShopTab"));
 }
 
-TEST_F(TutorialTest, TheFreeHeartFliesToItsCounterAndThenGivesHalfAnHourAndTheReadyDialog) {
+TEST_F(LobbyLessonTest, TheFreeHeartFliesToItsCounterAndThenGivesHalfAnHourAndTheReadyDialog) {
     OpenLobby(4);
     Tutorials().Init(eOutGameTutorialType_INFINITYHEART);
     runtime.StepFor(0.5f);
@@ -144,7 +144,7 @@ TEST_F(TutorialTest, TheFreeHeartFliesToItsCounterAndThenGivesHalfAnHourAndTheRe
     EXPECT_FALSE(Tutorials().isPreventEscapeKey);
 }
 
-TEST_F(TutorialTest, AnOpeningTakesNoTapUntilItHasComeInAndThenHandsOverToTheLobby) {
+TEST_F(LobbyLessonTest, AnOpeningTakesNoTapUntilItHasComeInAndThenHandsOverToTheLobby) {
     OpenLobby(25);
     AddButton(TutorialSlot::Boss);
     Tutorials().Init(eOutGameTutorialType_EVILSPIDER_OPEN);
@@ -160,7 +160,7 @@ TEST_F(TutorialTest, AnOpeningTakesNoTapUntilItHasComeInAndThenHandsOverToTheLob
     EXPECT_TRUE(IsShowing(eOutGamePopUpUIType_Tutorial_EvilSpider_Lobby));
 }
 
-TEST_F(TutorialTest, TheDailyMissionOpeningShowsTodaysMissionBeforeItLetsGo) {
+TEST_F(LobbyLessonTest, TheDailyMissionOpeningShowsTodaysMissionBeforeItLetsGo) {
     OpenLobby(11);
     Node& button = AddButton(TutorialSlot::DailyMission);
     button.SetActive(false);
@@ -190,16 +190,21 @@ TEST_F(TutorialTest, TheDailyMissionOpeningShowsTodaysMissionBeforeItLetsGo) {
     EXPECT_FALSE(ui->CurPopUpUI);
 }
 
-TEST_F(TutorialTest, ThePassLessonSkipsItsShopStepWhenThePassIsNotOnSale) {
-    FrizoLobby& lobby = OpenLobby(22);
-    Tutorials().Init(eOutGameTutorialType_CHALLENGEPASS);
-    runtime.StepFor(0.5f);
-    EXPECT_THAT(Reachable(), testing::UnorderedElementsAre("ShopTab", "Ok"));
-    lobby.OnClickShop();
-    runtime.Step();
-    EXPECT_TRUE(Player().IsShowTutorial(eOutGameTutorialType_CHALLENGEPASS));
-    EXPECT_FALSE(Player().IsShowTutorial(eOutGameTutorialType_CHALLENGEPASS2));
-    EXPECT_FALSE(Tutorials().isPreventEscapeKey);
+// The pass's own step points at its cell in the shop, which is gone once the pass is owned.
+TEST_F(LobbyLessonTest, ThePassLessonGoesOnToThePassCellOnlyWhileThePassIsOnSale) {
+    for (const bool owned : {false, true}) {
+        Player().lUserOutTutorialInfo.clear();
+        Player().userExpireInfo.SetExtraCoin(owned, owned ? 3600 : 0);
+        FrizoLobby& lobby = OpenLobby(22);
+        Tutorials().Init(eOutGameTutorialType_CHALLENGEPASS);
+        runtime.StepFor(0.5f);
+        EXPECT_THAT(Reachable(), testing::UnorderedElementsAre("ShopTab", "Ok"));
+        lobby.OnClickShop();
+        runtime.Step();
+        EXPECT_TRUE(Player().IsShowTutorial(eOutGameTutorialType_CHALLENGEPASS));
+        EXPECT_EQ(Player().IsShowTutorial(eOutGameTutorialType_CHALLENGEPASS2), !owned);
+        EXPECT_EQ(Tutorials().isPreventEscapeKey, !owned) << owned;
+    }
 }
 
 }  // namespace
