@@ -107,7 +107,7 @@ TEST_F(LobbyLessonTest, EachItemLessonGivesFourOfItsItemOnceAndFreesTheBackKey) 
 }
 
 TEST_F(LobbyLessonTest, TheTeamLessonEndsAtTheTeamButtonNotAtItsExplanation) {
-    FrizoLobby& lobby = OpenLobby(21);
+    FrizoLobby& lobby = OpenLobby(22);
     Tutorials().Init(eOutGameTutorialType_TEAMOPEN);
     runtime.StepFor(0.5f);
     EXPECT_THAT(Reachable(), testing::UnorderedElementsAre("TeamTab", "Ok"));
@@ -121,6 +121,14 @@ TEST_F(LobbyLessonTest, TheTeamLessonEndsAtTheTeamButtonNotAtItsExplanation) {
     Close();
     EXPECT_TRUE(Player().IsShowTutorial(eOutGameTutorialType_TEAMOPEN));
     EXPECT_THAT(Reachable(), testing::Contains("ShopTab"));
+
+    // Tapped while Zubly still speaks of it, the button leaves nothing of the lesson to come back.
+    Player().lUserOutTutorialInfo.clear();
+    Tutorials().Init(eOutGameTutorialType_TEAMOPEN);
+    lobby.OnClickTeam();
+    Close();
+    ui->ShowPrevUI();
+    EXPECT_FALSE(ui->CurPopUpUI);
 }
 
 TEST_F(LobbyLessonTest, TheFreeHeartFliesToItsCounterAndThenGivesHalfAnHourAndTheReadyDialog) {

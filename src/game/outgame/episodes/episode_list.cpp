@@ -13,6 +13,9 @@
 namespace frizo {
 namespace {
 
+constexpr std::string_view kCloseGuard = "EpisodeList";
+constexpr float kCloseGuardSeconds = 0.3f;
+
 int LastStage() {
     return Player().StageInfo.nLastStageID;
 }
@@ -47,9 +50,14 @@ void FrizoUIEpisodeList::OnOpen(int stage) {
     FrizoFirebaseManager::LogCustomEvent("EpisodeList", {{"Touch", 1}});
 }
 
+// The lobby takes no touch for a moment, so that the second tap of a double tap on the close button does not press
+// the lobby's button under it.
 void FrizoUIEpisodeList::OnClickClose() {
     OnClose();
-    FrizoOutGameUIManager::Instance()->CloseSubUI(Handle<FrizoOutGameSubUIBase>(this), true);
+    const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
+    ui->CloseSubUI(Handle<FrizoOutGameSubUIBase>(this), true);
+    ui->SetInputBlocker(true, false, kCloseGuard);
+    ui->Invoke(kCloseGuardSeconds, [ui] { ui->SetInputBlocker(false, false, kCloseGuard); });
 }
 
 void FrizoUIEpisodeList::OnClose() {

@@ -31,6 +31,9 @@ class FrizoUIEpisodeList : public FrizoOutGameSubUIBase {
         Handle<Node> item;
     };
 
+    // How many cards exist at once.
+    int rangeCount = 5;
+
     eOutGameSubUIType GetUIType() const override { return eOutGameSubUIType_EpisodeList; }
 
     void OnOpened(UIOption option) override;
@@ -73,7 +76,6 @@ class FrizoUIEpisodeList : public FrizoOutGameSubUIBase {
     Handle<Node> scrollIndicator;
     Handle<Sprite> scrollBG;
     Handle<TweenAlpha> scrollBarTween;
-    int rangeCount = 5;
 
     int maxItemCount = 0;
     float unitHeight = 0;

@@ -15,10 +15,8 @@ bool IsLetterOrDigit(char32_t character) {
 }  // namespace
 
 void NicknameRule::Attach(TextField& field) {
-    field.validator = [&field](char32_t character) {
-        if (field.Text().size() >= kMaxLength) {
-            return false;
-        }
+    field.limit = static_cast<int>(kMaxLength);
+    field.validator = [](char32_t character) {
         if (!IsLetterOrDigit(character)) {
             ShowToast(FrizoUIToastMessage::kBottom, "Toast_NotSupported");
             return false;
