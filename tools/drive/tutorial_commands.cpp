@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 #include "game/outgame/tutorial/outgame_tutorial_manager.h"
+#include "game/player/user_info.h"
 
 namespace frizo::drive {
 namespace {
@@ -14,7 +15,13 @@ void Lesson(Driver& /*driver*/, Arguments& arguments, Json& /*answer*/) {
     tutorials->Init(*type);
 }
 
-const Driver::Commands kCommands{{"lesson", Lesson}};
+// Gives the player a nickname without the server, so that the lobby stops asking for one.
+void Nickname(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    driver.NeedGame();
+    Player().SetNickname(arguments.Word());
+}
+
+const Driver::Commands kCommands{{"lesson", Lesson}, {"nickname", Nickname}};
 
 }  // namespace
 }  // namespace frizo::drive
