@@ -1,6 +1,8 @@
 #include "game/teams/nickname/app_review_popup.h"
 
 #include "game/analytics/firebase_manager.h"
+#include "game/analytics/support/app_reviewer.h"
+#include "game/analytics/support/help_shift_manager.h"
 #include "game/outgame/tutorial/outgame_tutorial_manager.h"
 #include "game/outgame/ui_manager.h"
 
@@ -50,9 +52,9 @@ void FrizoUIAppReviewPopUp::OnClickRateUs() {
     }
     const bool toStore = rating == kStoreRating;
     if (toStore) {
-        NotBuiltYet("CrossPlatformAppReviewer::OpenAppReview");
-    } else {
-        NotBuiltYet("FrizoHelpShiftManager::ShowFAQs");
+        CrossPlatformAppReviewer::OpenAppReview();
+    } else if (const Handle<FrizoHelpShiftManager> support = SceneInstance<FrizoHelpShiftManager>()) {
+        support->ShowFAQs();
     }
     FrizoFirebaseManager::LogCustomEvent("RateUs",
                                          {{"Star", int64_t{rating}}, {"RateUs", 1}, {toStore ? "Market" : "Help", 1}});
