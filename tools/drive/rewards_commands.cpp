@@ -53,7 +53,8 @@ void State(Driver& /*driver*/, Arguments& /*arguments*/, Json& answer) {
         return;
     }
     const FrizoUserInfo& player = Player();
-    answer["safe"] = {{"coins", player.starsafeInfo.coinAmount}, {"state", static_cast<int>(player.starsafeInfo.state)}};
+    answer["safe"] = {{"coins", player.starsafeInfo.coinAmount},
+                      {"state", static_cast<int>(player.starsafeInfo.state)}};
     const FrizoDailyMissionInfo& mission = player.dailyMissionInfo;
     answer["mission"] = {{"figure", mission.missionCurrentFigure},
                          {"target", mission.missionMaxFigure},

@@ -1,7 +1,7 @@
+#include "../outgame/outgame_test.h"
 #include "engine/ui/progress_bar.h"
 #include "game/events/star_safe/star_safe_popup.h"
 #include "game/server/sync_time_manager.h"
-#include "../outgame/outgame_test.h"
 
 namespace frizo {
 namespace {

@@ -24,7 +24,7 @@ constexpr float kBonusCardSeconds = 1.6f;
 constexpr const char* kBonusCardState = "DailyMission_CP_reward";
 constexpr const char* kBonusTipState = "Bubble_tip";
 constexpr int kGauges = 2;
-constexpr float kClaimWordShift = -58;
+constexpr float kClaimWordShift = -80;
 
 using enum TextUtil::TimeUnit;
 
@@ -141,6 +141,12 @@ void FrizoUIDailyMission::ShowPassOffer(float ratio, bool hasPass) {
     }
     ChallengePassRewardCoinLabel->SetText(std::to_string(Mission.rewardGold));
     ChallengePassRewardAddCoinLabel->SetText(std::to_string(Reward(true)));
+    // The offer after the mission is done shows the same figures.
+    for (const char* figure : {"From", "To"}) {
+        const Handle<Node> shown = objChallengePassAdBefore->Find(figure);
+        const Handle<Node> copy = objChallengePassAdAfter->Find(figure);
+        copy->GetComponent<Label>()->SetText(shown->GetComponent<Label>()->Text());
+    }
     ChallengeBonusGoldLabel->SetText(Plus(player.nExtraCoinAdd));
     shownPass = hasPass;
     defaultGauge->SetActive(!hasPass);

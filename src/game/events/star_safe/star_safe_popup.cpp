@@ -182,6 +182,7 @@ void FrizoUIStarSafe::FinishPurchase() {
     ui->OpenPopUpUI(eOutGamePopUpUIType_StarSafe);
     SetAllboxObjOff();
     purchaseBtnOff->SetActive(true);
+    purchasePriceLabelDimmed->SetText(Localized(Contents, "StarSafe_Bought"));
     safeboxOpened->SetActive(true);
     getGoldAnim->Play("Outgame_SafeBox_GetGold");
     if (const Handle<FrizoIAPManager> store = FrizoIAPManager::Instance()) {
