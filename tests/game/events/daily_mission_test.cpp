@@ -73,6 +73,18 @@ TEST_F(DailyMissionTest, AMissionNotYetDonePaysNothing) {
     EXPECT_THAT(Sent(FrizoAPI::DailyMissionSync), testing::IsEmpty());
 }
 
+TEST_F(DailyMissionTest, AWeekdayWithoutAMissionHasNothingToClaim) {
+    const int today = ServerSyncTimeManager::GetSyncTimeEST().DayOfWeek();
+    std::erase_if(Table<FrizoDailyMissionTable>().dailyMissionData,
+                  [today](const FrizoDailyMissionData& row) { return row.dayOfWeek == today; });
+    const FrizoDailyMissionInfo& record = Progress(0);
+    EXPECT_FALSE(record.IsFull());
+    const int64_t gold = Gold();
+    Open().OnClaim();
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_FALSE(record.isRewarded);
+}
+
 TEST_F(DailyMissionTest, WithThePassTheBonusCardPlaysFirstAndThenTheClaimPaysMore) {
     Progress(Target());
     Player().userExpireInfo.SetExtraCoin(true, 86400);

@@ -46,7 +46,8 @@ struct FrizoDailyMissionInfo {
     bool AbleMission(int stageId) const;
 
     int GetMissionCount() const { return missionCurrentFigure + inGameMissionCount; }
-    bool IsFull() const { return missionCurrentFigure >= missionMaxFigure; }
+    // A day without a mission is never full.
+    bool IsFull() const { return missionMaxFigure > 0 && missionCurrentFigure >= missionMaxFigure; }
     FrizoDailyMissionInfo Clone() const { return *this; }
 
   private:

@@ -6,7 +6,11 @@ namespace frizo {
 
 FrizoDailyMissionData FrizoDailyMissionTable::GetMission(int day) const {
     const FrizoDailyMissionData* const row = FindRow(dailyMissionData, &FrizoDailyMissionData::dayOfWeek, day);
-    return row ? *row : FrizoDailyMissionData{.dayOfWeek = day};
+    if (!row) {
+        LogError("The daily missions have none for the weekday {}", day);
+        return FrizoDailyMissionData{.dayOfWeek = day};
+    }
+    return *row;
 }
 
 FrizoDailyMissionData FrizoDailyMissionTable::GetTodaysMission() const {
