@@ -56,7 +56,8 @@ class FrizoNetworkManager : public SingletonMono<FrizoNetworkManager> {
     Routine SyncUserGame(const UserGameSyncParam& gameData, OnData<UserGameSyncResponse> callback);
     Routine CheckOutHeartHistory(const std::vector<int64_t>& msgSeqList, OnDone callback);
     Routine SetNickname(const std::string& nickname, OnSuccess<UserSetNickResponse> callback, OnFailure onFailure = {});
-    Routine ChangeNickname(const std::string& nickname, std::function<void(bool)> callback);
+    // Answers with the code: the server counts a refused change (ALREADY_CHANGED_NICKNAME) as used, not a lost one.
+    Routine ChangeNickname(const std::string& nickname, std::function<void(ErrorType)> callback);
 
     // Success only; with nothing for a transaction that the server does not know.
     Routine FetchPurchase(const std::string& transactionId, OnData<IAPFetchResponse> callback,

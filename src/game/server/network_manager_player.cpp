@@ -40,8 +40,11 @@ Routine FrizoNetworkManager::SetNickname(const std::string& nickname, OnSuccess<
     return Call(FrizoAPI::UserSetNickname, UserNickParam{nickname}, SuccessOnly(callback, onFailure));
 }
 
-Routine FrizoNetworkManager::ChangeNickname(const std::string& nickname, std::function<void(bool)> callback) {
-    return Call(FrizoAPI::UserChangeNickname, UserNickParam{nickname}, SuccessFlag(callback));
+Routine FrizoNetworkManager::ChangeNickname(const std::string& nickname, std::function<void(ErrorType)> callback) {
+    const OnResponse<EmptyRecord> rule = [=](const FrizoResponse<EmptyRecord>& response, const auto&) {
+        CallIfSet(callback, response.code);
+    };
+    return Call(FrizoAPI::UserChangeNickname, UserNickParam{nickname}, rule);
 }
 
 Routine FrizoNetworkManager::FetchPurchase(const std::string& transactionId, OnData<IAPFetchResponse> callback,

@@ -158,11 +158,11 @@ TEST_F(NetworkManagerTest, EachRuleReportsARefusalInItsOwnWay) {
     Run(network->SetNickname("a", success));
     Run(network->SetNickname("a", success, failure));
     Run(network->BlockChat(1, 2, success, failure));
-    Run(network->ChangeNickname("a", [&](bool changed) { heard.push_back(changed ? "true" : "false"); }));
+    Run(network->ChangeNickname("a", failure));
     Run(network->TeamChestResultRequest({1}, [&](const auto& data) { heard.push_back(data ? "data" : "nothing"); }));
     Run(network->CheckOutHeartHistory({}, [&] { heard.push_back("done"); }));
-    EXPECT_THAT(heard, testing::ElementsAre("NICKNAME_VALIDATION_FAIL", "NICKNAME_VALIDATION_FAIL", "false", "nothing",
-                                            "done"));
+    EXPECT_THAT(heard, testing::ElementsAre("NICKNAME_VALIDATION_FAIL", "NICKNAME_VALIDATION_FAIL",
+                                            "NICKNAME_VALIDATION_FAIL", "nothing", "done"));
 }
 
 TEST_F(NetworkManagerTest, ACallIsAnsweredAfterItsCallerHasGone) {

@@ -175,7 +175,9 @@ void FrizoLobby::Update() {
         return;
     }
     const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
-    isExitAsked = !ui->CurPopUpUI && !ui->CurSubUI && !FrizoLoadingManager::Instance()->IsShowingPopup();
+    const Handle<FrizoOutGameTutorialManager> tutorials = FrizoOutGameTutorialManager::I();
+    isExitAsked = !ui->CurPopUpUI && !ui->CurSubUI && !FrizoLoadingManager::Instance()->IsShowingPopup() &&
+                  !(tutorials && tutorials->isPreventEscapeKey);
 }
 
 // Late, or the warning would take the same press as its answer.

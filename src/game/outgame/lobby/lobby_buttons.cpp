@@ -87,7 +87,12 @@ void FrizoLobby::OnClickTeam() {
     const Handle<FrizoOutGameTutorialManager> tutorials = FrizoOutGameTutorialManager::I();
     if (Level() >= Player().constValue.UnlockedTutoTeamOpen &&
         !Player().IsShowTutorial(eOutGameTutorialType_TEAMOPEN)) {
-        FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_TutorialTeamOpen);
+        // Zubly's word about the button goes, or it would come back once the team's popup closes.
+        const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
+        if (ui->IsShowing(eOutGamePopUpUIType_TutorialTeam)) {
+            ui->ClosePopUpUI(nullptr, true);
+        }
+        ui->OpenPopUpUI(eOutGamePopUpUIType_TutorialTeamOpen);
         tutorials->OnFinishTutorial(eOutGameTutorialType_TEAMOPEN);
     }
     tutorials->ShowTutorialFinger(false);

@@ -160,6 +160,7 @@ void FrizoStageReady::CloseTutorialPopup() {
     }
     if (player.IsShowTutorial(eOutGameTutorialType_FREEBOOST)) {
         HideTutorial();
+        FrizoOutGameTutorialManager::I()->ReleaseEscapeKey(eOutGameTutorialType_BOOST);
         return;
     }
     FrizoOutGameTutorialManager::I()->Init(eOutGameTutorialType_FREEBOOST);
@@ -181,10 +182,12 @@ void FrizoStageReady::CloseFreeBossterTutorialPopup() {
     if (bIsTutoAni) {
         return;
     }
-    if (FrizoOutGameTutorialManager::I()->eTutorialType == eOutGameTutorialType_FREEBOOST) {
+    const Handle<FrizoOutGameTutorialManager> tutorials = FrizoOutGameTutorialManager::I();
+    if (tutorials->eTutorialType == eOutGameTutorialType_FREEBOOST) {
         Player().ShowTutorial(eOutGameTutorialType_FREEBOOST);
     }
     HideTutorial();
+    tutorials->ReleaseEscapeKey(eOutGameTutorialType_FREEBOOST);
 }
 
 // Also at each opening: the back key can close the dialog in the middle of a step.

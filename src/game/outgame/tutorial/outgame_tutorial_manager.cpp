@@ -1,31 +1,347 @@
 #include "game/outgame/tutorial/outgame_tutorial_manager.h"
 
+#include "engine/draw/panel.h"
+#include "engine/draw/sprite.h"
+#include "engine/motion/animator.h"
 #include "game/foundation/basics/singleton.h"
+#include "game/outgame/lobby/lobby.h"
+#include "game/outgame/ui_manager.h"
+#include "game/player/user_info.h"
 #include "game/player/user_info_manager.h"
 
 namespace frizo {
+namespace {
 
-REGISTER_COMPONENT(FrizoOutGameTutorialManager);
+constexpr int kLiftedOrder = 200;
+constexpr int kLiftedBossSpriteOrder = 201;
+constexpr int kRestoredBossSpriteOrder = 104;
+constexpr int kRestoredFeatureOrder = 102;  // The event buttons of the lobby.
+constexpr int kRestoredBarOrder = 106;      // The play button and the tabs.
+constexpr Vec2 kDownFingerOffset{0, 30};
+constexpr double kInfiniteHeartGiftSeconds = 1800;
+
+// What Init does for a lesson that points at a button: the button, its popup, the finger and the log.
+struct PointingLesson {
+    eOutGameTutorialType type;
+    TutorialSlot slot;
+    eOutGamePopUpUIType popup;
+    bool fingerDown;
+    int logLevel;
+    std::string_view logValue;
+};
+
+constexpr PointingLesson kPointingLessons[] = {
+    {eOutGameTutorialType_STARCHEST, TutorialSlot::StarChest, eOutGamePopUpUIType_TutorialStarCollect, false, 3,
+     "StarCollect"},
+    {eOutGameTutorialType_AUTOLEVEL, TutorialSlot::StartBtn, eOutGamePopUpUIType_TutorialAutoStart, false, 3,
+     "AutoStart"},
+    {eOutGameTutorialType_STARCHESTGET, TutorialSlot::StarChest, eOutGamePopUpUIType_TutorialStarCollectGet, false, 9,
+     "StarCollectGetReward"},
+    {eOutGameTutorialType_WHATISNEXT, TutorialSlot::WhatIsNext, eOutGamePopUpUIType_TutorialWhatIsNext, false, 10,
+     "WhatIsNext"},
+    {eOutGameTutorialType_TEAMOPEN, TutorialSlot::Team, eOutGamePopUpUIType_TutorialTeam, true, 21, "TeamOpen"},
+    {eOutGameTutorialType_CHALLENGEPASS, TutorialSlot::Shop, eOutGamePopUpUIType_TutorialChallengePass, true, 42,
+     "ChallengePass"},
+};
+
+// The item lessons: a popup that grants the item when it closes.
+struct ItemLesson {
+    eOutGameTutorialType type;
+    eOutGamePopUpUIType popup;
+    int logLevel;
+    std::string_view logValue;
+};
+
+constexpr ItemLesson kItemLessons[] = {
+    {eOutGameTutorialType_ITEMHAMMER, eOutGamePopUpUIType_TutorialHammer, 10, "Gun"},
+    {eOutGameTutorialType_ITEMPUNCH, eOutGamePopUpUIType_TutorialPunch, 13, "Car"},
+    {eOutGameTutorialType_ITEMIRON, eOutGamePopUpUIType_TutorialIron, 17, "Weight"},
+    {eOutGameTutorialType_ITEMSHUFFLE, eOutGamePopUpUIType_TutorialShuffle, 20, "Fan"},
+};
+
+// The lessons that open with an animation, and the button that their lobby step then lifts (none for the team chest,
+// whose button is shown whenever its lesson starts).
+struct OpeningLesson {
+    eOutGameTutorialType type;
+    eOutGamePopUpUIType popup;
+    std::optional<TutorialSlot> slot;
+};
+
+const OpeningLesson kOpeningLessons[] = {
+    {eOutGameTutorialType_TEAMCHEST, eOutGamePopUpUIType_ZubkinsParty_Open, TutorialSlot::TeamChest},
+    {eOutGameTutorialType_DAILYMISSION, eOutGamePopUpUIType_DailyMission_Open, TutorialSlot::DailyMission},
+    {eOutGameTutorialType_CROWNRUSH, eOutGamePopUpUIType_CrownRush_Open, TutorialSlot::CrownRush},
+    {eOutGameTutorialType_EVILSPIDER_OPEN, eOutGamePopUpUIType_EvilSpider_Open, TutorialSlot::Boss},
+};
+
+template <class Lesson, size_t N>
+const Lesson* Find(const Lesson (&lessons)[N], eOutGameTutorialType type) {
+    const auto found = std::ranges::find(lessons, type, &Lesson::type);
+    return found == std::end(lessons) ? nullptr : &*found;
+}
+
+Handle<FrizoOutGameUIManager> Screens() {
+    return FrizoOutGameUIManager::Instance();
+}
+
+}  // namespace
+
+COMPONENT(FrizoOutGameTutorialManager) {
+    FIELDS(objOutTutorialBack, tutorialFingerDown, tutorialFingerRight, fingerHome);
+}
+
+COMPONENT(FrizoOutGameTutorialTarget) {
+    FIELDS(slot, anchor, sprite, fingerOffset);
+}
 
 Handle<FrizoOutGameTutorialManager> FrizoOutGameTutorialManager::I() {
     return SceneInstance<FrizoOutGameTutorialManager>();
 }
 
-void FrizoOutGameTutorialManager::Init(eOutGameTutorialType type) {
+void FrizoOutGameTutorialManager::Awake() {
+    ClaimSceneInstance(this);
+}
+
+const FrizoOutGameTutorialManager::Slot& FrizoOutGameTutorialManager::SlotOf(TutorialSlot slot) {
+    using M = FrizoOutGameTutorialManager;
+    static const Slot kSlots[] = {
+        {&M::pStarChest, &M::starchestTr, kRestoredFeatureOrder},
+        {&M::pWhatIsNext, &M::whatIsNextTr, kRestoredFeatureOrder},
+        {&M::pTeam, &M::teamTr, kRestoredBarOrder},
+        {&M::pShop, &M::shopTr, kRestoredBarOrder},
+        {&M::pStartBtn, &M::StartBtnTr, kRestoredBarOrder},
+        {&M::pDailyMission, &M::DailyMissionTr, kRestoredFeatureOrder},
+        {&M::pCrownRush, &M::CrownRushTr, kRestoredFeatureOrder},
+        {&M::pTeamChest, &M::TeamChestTr, kRestoredFeatureOrder},
+        {&M::pBoss, &M::BossTr, kRestoredFeatureOrder},
+    };
+    return kSlots[static_cast<int>(slot)];
+}
+
+void FrizoOutGameTutorialManager::Register(TutorialSlot slot, Handle<Panel> panel, Handle<Node> anchor,
+                                           Handle<Sprite> sprite) {
+    const Slot& entry = SlotOf(slot);
+    this->*entry.panel = panel;
+    this->*entry.anchor = anchor;
+    if (slot == TutorialSlot::Boss) {
+        spBoss = sprite;
+    }
+}
+
+bool FrizoOutGameTutorialManager::IsShown(TutorialSlot slot) const {
+    const Slot& entry = SlotOf(slot);
+    const Handle<Panel>& panel = this->*entry.panel;
+    const Handle<Node>& anchor = this->*entry.anchor;
+    return panel && panel->GetNode().IsActiveInTree() && anchor && anchor->IsActiveInTree();
+}
+
+void FrizoOutGameTutorialManager::Lift(TutorialSlot slot) {
+    if (const Handle<Panel>& panel = this->*SlotOf(slot).panel) {
+        panel->SetOrder(kLiftedOrder);
+    }
+    if (slot == TutorialSlot::Boss && spBoss) {
+        spBoss->SetOrder(kLiftedBossSpriteOrder);
+    }
+}
+
+void FrizoOutGameTutorialManager::Restore(TutorialSlot slot) {
+    const Slot& entry = SlotOf(slot);
+    if (const Handle<Panel>& panel = this->*entry.panel) {
+        panel->SetOrder(entry.restoredOrder);
+    }
+    if (slot == TutorialSlot::Boss && spBoss) {
+        spBoss->SetOrder(kRestoredBossSpriteOrder);
+    }
+}
+
+void FrizoOutGameTutorialManager::PointAt(Handle<Node> finger, TutorialSlot slot, Vec2 offset) {
+    const Handle<Node>& anchor = this->*SlotOf(slot).anchor;
+    if (!finger || !anchor) {
+        return;
+    }
+    finger->SetParent(anchor);
+    finger->position = offset;
+    finger->SetActive(true);
+}
+
+// Home again, so that a finger never goes down with the button it pointed at.
+void FrizoOutGameTutorialManager::HideFinger(Handle<Node> finger) {
+    if (finger) {
+        finger->SetActive(false);
+        finger->SetParent(fingerHome);
+    }
+}
+
+void FrizoOutGameTutorialManager::ShowTutorialFinger(bool isOn) {
+    if (!isOn) {
+        HideFinger(tutorialFingerDown);
+        HideFinger(tutorialFingerRight);
+        return;
+    }
+    for (const Handle<Node>& finger : {tutorialFingerDown, tutorialFingerRight}) {
+        if (finger && finger->Parent() != fingerHome) {
+            finger->SetActive(true);
+        }
+    }
+}
+
+void FrizoOutGameTutorialManager::ClosePopup() {
+    Screens()->ClosePopUpUI(nullptr, true);
+}
+
+void FrizoOutGameTutorialManager::Init(eOutGameTutorialType eType) {
+    objOutTutorialBack->SetActive(false);
+    if (Find(kPointingLessons, eType)) {
+        StartPointing(eType);
+        return;
+    }
+    if (const ItemLesson* lesson = Find(kItemLessons, eType)) {
+        isPreventEscapeKey = true;
+        eTutorialType = eType;
+        StartItem(lesson->popup);
+        LogTutorialEnter(lesson->logLevel, "Item", lesson->logValue);
+        return;
+    }
+    if (const OpeningLesson* lesson = Find(kOpeningLessons, eType)) {
+        StartOpening(eType, lesson->popup);
+        return;
+    }
+    isPreventEscapeKey = true;
+    eTutorialType = eType;
+    FrizoUserInfo& player = Player();
+    switch (eType) {
+        case eOutGameTutorialType_INFINITYHEART:
+            Screens()->OpenPopUpUI(eOutGamePopUpUIType_EventFreeHeart);
+            if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
+                lobby->pTop->SetLayer("Tutorial");
+            }
+            LogTutorialEnter(4, "Event", "InifinityHeart");
+            break;
+        case eOutGameTutorialType_BOOST:
+            LogTutorialEnter(7, "Event", "Booster");
+            break;
+        case eOutGameTutorialType_FREEBOOST:
+            LogTutorialEnter(7, "Event", "InitFreeBoost");
+            if (player.GoodsInfo.AddUserGoods(eGoodsType_BOOSTER_FIREWORK, 1, "Tutorial")) {
+                FrizoUserInfoManager::Instance()->SyncData();
+            }
+            break;
+        case eOutGameTutorialType_APPREVIEW:
+            Screens()->OpenPopUpUI(eOutGamePopUpUIType_AppReview);
+            break;
+        case eOutGameTutorialType_NICKNAME:
+            Screens()->OpenPopUpUI(eOutGamePopUpUIType_NameSelect);
+            LogTutorialEnter(21, "Event", "Nickname");
+            break;
+        default:
+            break;
+    }
+}
+
+bool FrizoOutGameTutorialManager::StartPointing(eOutGameTutorialType type) {
+    const PointingLesson& lesson = *Find(kPointingLessons, type);
+    if (!IsShown(lesson.slot)) {
+        return false;
+    }
+    isPreventEscapeKey = true;
     eTutorialType = type;
-    if (type == eOutGameTutorialType_FREEBOOST &&
-        Player().GoodsInfo.AddUserGoods(eGoodsType_BOOSTER_FIREWORK, 1, "Tutorial")) {
+    objOutTutorialBack->SetActive(true);
+    Lift(lesson.slot);
+    Screens()->OpenPopUpUI(lesson.popup);
+    if (type == eOutGameTutorialType_AUTOLEVEL) {
+        Player().ShowTutorial(type);
+    }
+    if (lesson.fingerDown) {
+        PointAt(tutorialFingerDown, lesson.slot, kDownFingerOffset);
+    } else {
+        PointAt(tutorialFingerRight, lesson.slot, {});
+    }
+    LogTutorialEnter(lesson.logLevel, "Event", lesson.logValue);
+    if (type == eOutGameTutorialType_AUTOLEVEL) {
         FrizoUserInfoManager::Instance()->SyncData();
     }
-    NotBuiltYet("FrizoOutGameTutorialManager::Init");
+    return true;
 }
 
-void FrizoOutGameTutorialManager::OnFinishTutorial(eOutGameTutorialType /*type*/) {
-    NotBuiltYet("FrizoOutGameTutorialManager::OnFinishTutorial");
+// The lesson counts as seen from its opening on, so that it never opens twice.
+bool FrizoOutGameTutorialManager::StartOpening(eOutGameTutorialType type, eOutGamePopUpUIType popup) {
+    const OpeningLesson& lesson = *Find(kOpeningLessons, type);
+    FrizoUserInfo& player = Player();
+    if (player.IsShowTutorial(type) || (lesson.slot && !IsShown(*lesson.slot))) {
+        return false;
+    }
+    isPreventEscapeKey = true;
+    eTutorialType = type;
+    player.ShowTutorial(type);
+    Screens()->OpenPopUpUI(popup);
+    return true;
 }
 
-void FrizoOutGameTutorialManager::ShowTutorialFinger(bool /*show*/) {
-    NotBuiltYet("FrizoOutGameTutorialManager::ShowTutorialFinger");
+void FrizoOutGameTutorialManager::StartItem(eOutGamePopUpUIType popup) {
+    Screens()->OpenPopUpUI(popup);
+}
+
+void FrizoOutGameTutorialManager::ReleaseEscapeKey(eOutGameTutorialType tutorialType) {
+    if (eTutorialType == tutorialType) {
+        isPreventEscapeKey = false;
+    }
+}
+
+void FrizoOutGameTutorialManager::OnFinishTutorial(eOutGameTutorialType tutorialType) {
+    objOutTutorialBack->SetActive(false);
+    FinishSteps(tutorialType);
+    ShowTutorialFinger(false);
+    isPreventEscapeKey = false;
+    // Only now, since it starts a lesson of its own.
+    if (tutorialType == eOutGameTutorialType_CHALLENGEPASS) {
+        InitChallengPass2();
+    }
+}
+
+void FrizoOutGameTutorialManager::FinishSteps(eOutGameTutorialType type) {
+    switch (type) {
+        case eOutGameTutorialType_STARCHEST:
+        case eOutGameTutorialType_STARCHESTGET:
+            Restore(TutorialSlot::StarChest);
+            break;
+        case eOutGameTutorialType_AUTOLEVEL:
+            Restore(TutorialSlot::StartBtn);
+            ClosePopup();
+            break;
+        case eOutGameTutorialType_INFINITYHEART:
+            Player().userExpireInfo.SetInfiniteHeart(true, kInfiniteHeartGiftSeconds);
+            FrizoUserInfoManager::Instance()->SyncData();
+            Screens()->OpenSubUI(eOutGameSubUIType_Ready);
+            break;
+        case eOutGameTutorialType_WHATISNEXT:
+            Restore(TutorialSlot::WhatIsNext);
+            break;
+        case eOutGameTutorialType_TEAMOPEN:
+            Restore(TutorialSlot::Team);
+            break;
+        case eOutGameTutorialType_TEAMCHEST:
+            Restore(TutorialSlot::TeamChest);
+            PlayLobbyButton(TutorialSlot::TeamChest, Animator::kIdleState, kTeamChestLayer);
+            ClosePopup();
+            break;
+        case eOutGameTutorialType_DAILYMISSION:
+            Restore(TutorialSlot::DailyMission);
+            break;
+        case eOutGameTutorialType_CHALLENGEPASS:
+            Restore(TutorialSlot::Shop);
+            break;
+        case eOutGameTutorialType_CROWNRUSH:
+            Restore(TutorialSlot::CrownRush);
+            PlayLobbyButton(TutorialSlot::CrownRush, Animator::kIdleState, kCrownRushLayer);
+            ClosePopup();
+            break;
+        case eOutGameTutorialType_EVILSPIDER_LOBBY:
+            Restore(TutorialSlot::Boss);
+            ClosePopup();
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace frizo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class TextField;
+}
+
+namespace frizo {
+
+// What a nickname may be: up to 16 letters and digits of the Latin alphabet, at least 3 of them to be sent, and no
+// word of the filter table.
+struct NicknameRule {
+    static constexpr size_t kMaxLength = 16;
+    static constexpr size_t kMinLength = 3;
+
+    // The field refuses a character past the last silently, and any other it cannot take with a toast.
+    static void Attach(engine::TextField& field);
+    static bool IsLongEnough(std::string_view name) { return name.size() >= kMinLength; }
+    static bool IsClean(std::string_view name);
+};
+
+}  // namespace frizo
