@@ -80,7 +80,7 @@ TEST_F(OptionScreenTest, TheNicknameWaitsForTeamsAndChangesOnce) {
     Player().nickname = "Mia";
     CrypPlayerPrefs::SetBool("option:alreadyname", true);
     Screen().OnClickChangeName();
-    EXPECT_TRUE(Shows("changed your nickname already"));
+    EXPECT_TRUE(Shows("changed your name already"));
 }
 
 }  // namespace
