@@ -117,7 +117,8 @@ void Monkey::AwaitResponse(const std::function<bool()>& isDone) {
             AuditRestingBoard();
             return true;
         }
-        return isDone() || OffersAControl();
+        // A game that has asked to quit (its quit dialog, a deleted account) is closing, not stalled.
+        return isDone() || OffersAControl() || runtime.IsQuitRequested();
     };
     if (!runtime.StepUntil(responds, kPatienceSeconds)) {
         throw std::runtime_error("the game stalls " + WhereItIs());
