@@ -11,6 +11,16 @@ COMPONENT(AUserConsentPopup) {
 
 void AUserConsentPopup::OnEnable() {
     closed = false;
+    if (!std::exchange(counted, true)) {
+        ++shownCount;
+    }
+}
+
+// A popup torn down with its scene is not disabled first, so it is uncounted when destroyed too.
+void AUserConsentPopup::Uncount() {
+    if (std::exchange(counted, false)) {
+        --shownCount;
+    }
 }
 
 // Once: a second tap while it goes has no answer to give.

@@ -14,7 +14,12 @@ class AUserConsentPopup : public FrizoEscapeKeyProcess {
   public:
     static void Describe(Schema<AUserConsentPopup>& schema);
 
+    // Whether a consent question is on screen, for whoever else listens to the back key.
+    static bool AnyShown() { return shownCount > 0; }
+
     void OnEnable() override;
+    void OnDisable() override { Uncount(); }
+    void OnDestroy() override { Uncount(); }
     void Close(EConsent choice);
     void OnClickAccept() { Close(EConsent::ACCEPT); }
     void OnClickDeny() { Close(EConsent::DENY); }
@@ -25,7 +30,11 @@ class AUserConsentPopup : public FrizoEscapeKeyProcess {
     std::function<void(EConsent)> onClosed;
 
   private:
+    void Uncount();
+
+    static inline int shownCount = 0;
     bool closed = false;
+    bool counted = false;
 };
 
 }  // namespace frizo

@@ -7,6 +7,7 @@
 #include "engine/motion/animator.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "game/analytics/consent/user_consent_popup.h"
 #include "game/analytics/firebase_manager.h"
 #include "game/events/event_manager.h"
 #include "game/events/records/lobby_item_get.h"
@@ -177,7 +178,7 @@ void FrizoLobby::Update() {
     const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
     const Handle<FrizoOutGameTutorialManager> tutorials = FrizoOutGameTutorialManager::I();
     isExitAsked = !ui->CurPopUpUI && !ui->CurSubUI && !FrizoLoadingManager::Instance()->IsShowingPopup() &&
-                  !(tutorials && tutorials->isPreventEscapeKey);
+                  !AUserConsentPopup::AnyShown() && !(tutorials && tutorials->isPreventEscapeKey);
 }
 
 // Late, or the warning would take the same press as its answer.
