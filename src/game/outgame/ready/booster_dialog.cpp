@@ -1,6 +1,8 @@
 #include "game/outgame/ready/booster_dialog.h"
 
 #include "engine/motion/animator.h"
+#include "game/analytics/firebase_manager.h"
+#include "game/analytics/log_pairs.h"
 #include "game/foundation/tables/item_recommend_table.h"
 #include "game/outgame/ready/item_control.h"
 #include "game/player/user_info.h"
@@ -36,6 +38,16 @@ void BoosterDialog::PlayRecommendation(eGoodsType booster, bool chosen) const {
         animator->Play(Format("BestItem_outgame{0:D2}_{1}", IndexOf(booster) + 1, chosen ? "on" : "off"),
                        kRecommendationLayer);
     }
+}
+
+void BoosterDialog::LogStart(std::string_view eventName) {
+    LogPairs pairs{{"Play", 1}, {"UseLife", 1}};
+    for (const auto& [booster, chosen] : Player().StageInfo.dStageBoosterInfo) {
+        if (chosen) {
+            pairs.push_back({fmt::format("Use{}", GetStringValue(booster).value_or("")), 1});
+        }
+    }
+    FrizoFirebaseManager::LogCustomEvent(std::string(eventName), WithUserInfo(std::move(pairs)));
 }
 
 }  // namespace frizo

@@ -34,6 +34,8 @@ class BoosterDialog {
     void BindBoosters();
     // Points out the booster that the table recommends for that stage, if any.
     void Recommend(int stage);
+    // Logs the start of a stage under that event's name, with a pair for each booster chosen.
+    static void LogStart(std::string_view eventName);
 };
 
 }  // namespace frizo

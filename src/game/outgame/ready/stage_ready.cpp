@@ -39,16 +39,6 @@ void HandOff() {
     });
 }
 
-void LogStart() {
-    LogPairs pairs{{"Play", 1}, {"UseLife", 1}};
-    for (const auto& [booster, chosen] : Player().StageInfo.dStageBoosterInfo) {
-        if (chosen) {
-            pairs.push_back({fmt::format("Use{}", GetStringValue(booster).value_or("")), 1});
-        }
-    }
-    FrizoFirebaseManager::LogCustomEvent("Level", WithUserInfo(std::move(pairs)));
-}
-
 }  // namespace
 
 COMPONENT(FrizoStageReady) {
@@ -131,7 +121,7 @@ void FrizoStageReady::OnClickStartBtn() {
         StartStage(HandOff);
     } else if (Player().HasHeartToSpend()) {
         StartStage(uidata && uidata->StartEndCallback ? uidata->StartEndCallback : HandOff);
-        LogStart();
+        LogStart("Level");
     } else {
         OfferHearts();
     }

@@ -12,19 +12,6 @@
 #include "game/player/user_info.h"
 
 namespace frizo {
-namespace {
-
-void LogStart() {
-    LogPairs pairs{{"Play", 1}, {"UseLife", 1}};
-    for (const auto& [booster, chosen] : Player().StageInfo.dStageBoosterInfo) {
-        if (chosen) {
-            pairs.push_back({fmt::format("Use{}", GetStringValue(booster).value_or("")), 1});
-        }
-    }
-    FrizoFirebaseManager::LogCustomEvent("Stage", WithUserInfo(std::move(pairs)));
-}
-
-}  // namespace
 
 COMPONENT(FrizoStageReadyChampionsLeague) {
     schema.Inherit<FrizoOutGameUIBase>();
@@ -56,7 +43,7 @@ void FrizoStageReadyChampionsLeague::OnClickStartBtn() {
     }
     isStarting = true;
     FrizoStageManager::Instance()->StartCurrentStage([] { HandOffToStage(false); });
-    LogStart();
+    LogStart("Stage");
 }
 
 void FrizoStageReadyChampionsLeague::OfferHearts() {
