@@ -13,6 +13,7 @@
 #include "game/player/user_info_manager.h"
 #include "game/startup/sign_in/platform_adapter.h"
 #include "game/startup/sign_in/social_platform.h"
+#include "game/teams/team_tab.h"
 
 namespace frizo {
 namespace {
@@ -129,6 +130,12 @@ void FrizoUIOption::OnClickClose() {
     }
     const Handle<FrizoOutGameUIManager> screens = FrizoOutGameUIManager::Instance();
     screens->CloseSubUI(Handle<FrizoOutGameSubUIBase>(this), true);
+    // Chat texts are hidden or shown again only by a rebuild of the chat.
+    if (chatToggle->Value() != prevChatFlag) {
+        if (const Handle<FrizoUITeam> team = FrizoUITeam::Instance()) {
+            team->UpdateChat(false);
+        }
+    }
 }
 
 }  // namespace frizo
