@@ -104,9 +104,15 @@ void FrizoOutGameUIManager::ShowAccountWithdrawPopup(std::function<void()> actio
     OpenPopUpUI(eOutGamePopUpUIType_Warning, std::move(option));
 }
 
+// The retry belongs to the button alone: were the close button and the back key to retry as well, a link that keeps
+// failing would leave the player no way out of the popup.
 void FrizoOutGameUIManager::ShowErrorPopup(ErrorType errorType, ButtonActions actions) {
     if (const SocialPlatform* const social = SocialPlatform::Reporting(errorType)) {
         const std::string prefix = social->TextKey(errorType == social->failed ? "Failed" : "Blocked");
+        actions = OrClose(std::move(actions));
+        if (actions.size() == 1) {
+            actions.emplace_back([this] { ClosePopUpUI(nullptr, true); });
+        }
         OpenPopUpUI(eOutGamePopUpUIType_AccountFailed,
                     AccountOption(prefix, {"Title", "Desc", "Try"}, std::move(actions)));
     }

@@ -1,6 +1,7 @@
 #include "engine/ui/toggle.h"
 #include "game/foundation/save/cryp_player_prefs.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/outgame/popups/simple_popup.h"
 #include "game/outgame/settings/settings_screen.h"
 #include "game/startup/sign_in/facebook_manager.h"
 #include "outgame_test.h"
@@ -70,6 +71,21 @@ TEST_F(OptionScreenTest, ALinkTellsWhichAccountWasLeft) {
     Settle();
     EXPECT_THAT(SettingsEvents(), testing::ElementsAre(std::set<std::string>{"GoogleLogin=1"},
                                                        std::set<std::string>{"FacebookLogin=1", "GoogleLogin=0"}));
+}
+
+// Apple's sign-out wipes every stored setting, the remembered platform with them: the event still names Apple.
+TEST_F(OptionScreenTest, SigningOutTellsWhichAccountWasLeft) {
+    Screen().OnClickSignIn(eLoginPlatform::apple);
+    Settle();
+    ASSERT_EQ(FrizoPlatformAdapter::CurrentPlatform(), eLoginPlatform::apple);
+    ui->ClosePopUpUI(nullptr, true);
+    Screen().OnClickSignOut();
+    ASSERT_TRUE(ui->IsShowing(eOutGamePopUpUIType_AccountWarning));
+    dynamic_cast<FrizoUISimplePopup&>(*ui->CurPopUpUI).Action(0);
+    Settle();
+    EXPECT_EQ(FrizoPlatformAdapter::CurrentPlatform(), eLoginPlatform::guest);
+    EXPECT_THAT(SettingsEvents(),
+                testing::ElementsAre(std::set<std::string>{"AppleLogin=1"}, std::set<std::string>{"AppleLogin=0"}));
 }
 
 TEST_F(OptionScreenTest, TheNicknameWaitsForTeamsAndChangesOnce) {

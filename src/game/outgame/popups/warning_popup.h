@@ -31,6 +31,8 @@ class FrizoUIWarningPopup : public FrizoOutGamePopUpUIBase {
                     std::function<void()> onCancel = {});
     void OnClickOK() { CloseAndRun(callbackOK); }
     void OnClickCancel() { CloseAndRun(callbackCancel); }
+    // The back key, like the close button, answers no.
+    void OnClickClose() override { OnClickCancel(); }
 
   private:
     void CloseAndRun(std::function<void()> action);
