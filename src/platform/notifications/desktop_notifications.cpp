@@ -90,7 +90,10 @@ void DesktopNotifications::ShowDue() {
         if (isDue(one)) {
             const bool shown = ShowOnDesktop(one.notification.title, one.notification.text);
             NoteCall(shown ? "Shown" : "DueWithoutService", one.notification.id);
-            saved.shown.push_back(one.notification.id);
+            // As on a phone, a notification shown again takes the place of the one of its id.
+            if (std::ranges::find(saved.shown, one.notification.id) == saved.shown.end()) {
+                saved.shown.push_back(one.notification.id);
+            }
         }
     }
     std::erase_if(saved.scheduled, isDue);

@@ -87,6 +87,12 @@ TEST_F(LocalNotificationsTest, TheDeviceKeepsItsScheduleAndShowsWhatFallsDueInTh
     Pass(300);
     runtime.Step();
     EXPECT_TRUE(device.State().shown.size() == 1) << "Nothing shows while the game is in front";
+
+    Add(0, 30);
+    Focus(false);
+    Pass(31);
+    runtime.Step();
+    EXPECT_THAT(device.State().shown, testing::ElementsAre(0)) << "One of an id stays on the screen";
     EXPECT_EQ(FailureCount(), 0);
 }
 
