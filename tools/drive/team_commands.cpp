@@ -3,20 +3,42 @@
 //     expect team name == Bubble Busters
 //     expect team loading == false
 //     gold 60 50
+//     expect team sent.join == 1
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "app/in_process_server.h"
 #include "drive/driver.h"
 #include "engine/input/input.h"
 #include "game/outgame/ui_manager.h"
 #include "game/player/user_info.h"
 #include "game/player/user_info_manager.h"
+#include "game/server/api.h"
 #include "game/teams/interaction_manager.h"
 #include "game/teams/team_create.h"
 #include "game/teams/team_tab.h"
 
 namespace frizo::drive {
 namespace {
+
+// The team requests that a double tap could send twice, by the name a scenario reads them by.
+const std::pair<FrizoAPI, const char*> kCountedRequests[] = {
+    {FrizoAPI::TeamCreate, "create"},         {FrizoAPI::TeamJoin, "join"},
+    {FrizoAPI::TeamLeave, "leave"},           {FrizoAPI::TeamChatSend, "chat"},
+    {FrizoAPI::TeamChatAskHeart, "askHeart"}, {FrizoAPI::TeamChatAcceptHeart, "help"},
+    {FrizoAPI::TeamAllow, "allow"},           {FrizoAPI::TeamEdit, "edit"},
+};
+
+// How many of each the local server has taken since it last forgot.
+Json SentTeamRequests() {
+    Json counts = Json::object();
+    const LocalServer* const server = InProcessServer::Find();
+    for (const auto& [api, name] : kCountedRequests) {
+        const std::string path(GetStringValue(api));
+        counts[name] = server ? std::ranges::count(server->Requests(), path, &LocalServer::LoggedRequest::path) : 0;
+    }
+    return counts;
+}
 
 void Team(Driver& driver, Arguments& /*arguments*/, Json& answer) {
     driver.NeedGame();
@@ -34,6 +56,7 @@ void Team(Driver& driver, Arguments& /*arguments*/, Json& answer) {
     answer["badges"] = picker ? picker->BadgeCount() : 0;
     const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
     answer["blocked"] = ui && ui->IsInputBlocked();
+    answer["sent"] = SentTeamRequests();
 }
 
 // The Enter key, which ends what is being typed.

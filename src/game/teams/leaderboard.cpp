@@ -5,14 +5,18 @@
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "game/analytics/firebase_manager.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/user_permission.h"
 #include "game/outgame/overlays/toast_message.h"
 #include "game/outgame/ui_manager.h"
+#include "game/server/network_manager.h"
+#include "game/startup/loading_manager.h"
 #include "game/startup/sign_in/platform_adapter.h"
 #include "game/teams/interaction_manager.h"
+#include "game/teams/nickname/drag_controller.h"
 #include "game/teams/team_display.h"
 #include "game/teams/team_info_popup.h"
 
@@ -23,10 +27,6 @@ using TabType = FrizoUILeaderboard::LeaderboardTabType;
 
 bool IsSocialPlayer() {
     return FrizoPlatformAdapter::CurrentPlatform() == eLoginPlatform::facebook;
-}
-
-std::string ShownName(const std::string& nickname) {
-    return nickname.empty() ? Localized(OutGame, "Leaderboard_NoName") : nickname;
 }
 
 void ClearRows(Layout& container) {
@@ -58,7 +58,7 @@ COMPONENT(FrizoUILeaderboardUnit) {
 COMPONENT(FrizoUILeaderboard) {
     FIELDS(tab, region, playersPanel, teamPanel, friendsPanel, noResult, friendsNotConnectedFB, friendsConnectedFB,
            friendsNoInternetConnetction, countryNameSelected, countryNameNotSelected, playersContainer, teamContainer,
-           friendsContainer, toggles, rowTemplate, LoadingPanel, fixingNow, window, scrollMask);
+           friendsContainer, toggles, rowTemplate, LoadingPanel, fixingNow, window, scrollMask, dragController);
     HANDLERS(OnClickSelectType, OnClickSelectArea, OnConnectFacebook);
 }
 
@@ -149,6 +149,7 @@ Handle<FrizoUILeaderboard> FrizoUILeaderboard::Instance() {
 }
 
 void FrizoUILeaderboard::Start() {
+    KeepAboveLobbyBar(GetNode());
     const bool isOpen = UserPermission::Allows(UserPermission::Permission::Lobby_LeaderBoard);
     fixingNow->SetActive(!isOpen);
     window->SetActive(isOpen);
@@ -164,6 +165,8 @@ void FrizoUILeaderboard::Start() {
         world->SetValue(true, Toggle::Notify::No);
     }
     LoadLeaderboard(TabType::Players, true, true);
+    // A tap on nothing closes the open team button.
+    WireDragRouters(GetNode(), [this] { OnClickTeamBtnCallback(nullptr); });
 }
 
 // The lobby hides the pages out of view, which ends a build on the way: it starts again when the page is back.
@@ -276,6 +279,7 @@ Routine FrizoUILeaderboard::Build(TabType tabType, bool world) {
 
 Routine FrizoUILeaderboard::ShowPanel(Handle<Node> panel, Handle<Layout> container) {
     panel->SetActive(true);
+    dragController->panelUIScroll = container->GetNode().Parent()->GetComponent<ScrollView>();
     co_await EndOfFrame();
     container->Reposition();
 }
@@ -318,7 +322,37 @@ void FrizoUILeaderboard::OnConnectFacebook() {
         FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_AccountNoConnection);
         return;
     }
-    NotBuiltYet("FrizoUILeaderboard::OnConnectFacebook");
+    FrizoLoadingManager::Instance()->ShowLoginProcess();
+    FrizoNetworkManager::Instance()->LinkWithPlatform(
+        eLoginPlatform::facebook,
+        Bind([this](ErrorType errorType, bool changeUser) { OnFacebookConnected(errorType, changeUser); }));
+}
+
+// A platform's sign-in that failed may be tried again from the error; another account's data takes over the lobby.
+void FrizoUILeaderboard::OnFacebookConnected(ErrorType errorType, bool changeUser) {
+    const Handle<FrizoLoadingManager> loading = FrizoLoadingManager::Instance();
+    if (errorType != ErrorType::SUCCESS) {
+        loading->HideLoginProcess();
+        const bool canRetry = errorType == ErrorType::GOOGLE_LOGIN_FAILED ||
+                              errorType == ErrorType::APPLE_LOGIN_FAILED ||
+                              errorType == ErrorType::FACEBOOK_LOGIN_FAILED;
+        // The popup goes first, so that a retry that fails at once can show its own.
+        FrizoOutGameUIManager::Instance()->ShowErrorPopup(errorType, {Bind([this, canRetry] {
+                                                              FrizoOutGameUIManager::Instance()->ClosePopUpUI(nullptr,
+                                                                                                              true);
+                                                              if (canRetry) {
+                                                                  OnConnectFacebook();
+                                                              }
+                                                          })});
+        return;
+    }
+    if (changeUser) {
+        loading->LobbyRefresh();
+        return;
+    }
+    FrizoOutGameUIManager::Instance()->ShowSyncAccountGiftPopup(eLoginPlatform::facebook);
+    LoadLeaderboard(LeaderboardTabType::Friends, true, false);
+    loading->HideLoginProcess();
 }
 
 void FrizoUILeaderboard::ShowLoadingPanel(bool on) {

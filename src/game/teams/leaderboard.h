@@ -14,6 +14,7 @@ class Toggle;
 namespace frizo {
 
 class FrizoUILeaderboard;
+class FrizoUIDragController;
 
 // One row of a ranking: a player, a team or a friend. A row of someone in a team opens a button to see that team.
 class FrizoUILeaderboardUnit : public Component {
@@ -85,6 +86,7 @@ class FrizoUILeaderboard : public FrizoOutGameMainUIBase {
     void OnClosed(UIOption option) override;
 
   private:
+    void OnFacebookConnected(ErrorType errorType, bool changeUser);
     Routine Build(LeaderboardTabType tab, bool world);
     Routine ShowPanel(Handle<Node> panel, Handle<Layout> container);
     Handle<Toggle> ToggleNamed(std::string_view part) const;
@@ -109,6 +111,7 @@ class FrizoUILeaderboard : public FrizoOutGameMainUIBase {
     Handle<Node> fixingNow;
     Handle<Node> window;
     Handle<Node> scrollMask;
+    Handle<FrizoUIDragController> dragController;
     Handle<FrizoUILeaderboardUnit> clickedUnit;
     RoutineId building = RoutineId::None;
     bool isShown = false;  // The last load has been built to its end.

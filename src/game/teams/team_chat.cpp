@@ -100,7 +100,7 @@ void FrizoUITeamChatMsg::SetChat(const TeamChat& message, Handle<FrizoUITeamChat
         const bool leads =
             team && (IsPlayer(team->teamData().leaderUserSeq) || IsPlayer(team->teamData().coLeaderUserSeq));
         requestJoin->SetActive(leads);
-        requestJoinName->SetText(message.nickname);
+        requestJoinName->SetText(ShownName(message.nickname));
         FitHeight(leads ? kJoinRequestHeight : 0);
     } else {
         FitHeight(0);
@@ -114,7 +114,7 @@ void FrizoUITeamChatMsg::ShowBubble(bool mine) {
     const Handle<Sprite> background = mine ? myChatBG : memberChatBG;
     const Handle<Label> text = mine ? myChatMsg : memberChatMsg;
     bubble->SetActive(true);
-    (mine ? myName : memberName)->SetText(chatData.nickname);
+    (mine ? myName : memberName)->SetText(ShownName(chatData.nickname));
     const std::optional<Font> thai = HasThai(chatData.msgBody) ? FrizoUIFont::GetGlobalThaiFont() : std::nullopt;
     text->font = thai.value_or(Font::Label);
     text->SetText(chatData.msgBody);
@@ -128,7 +128,7 @@ void FrizoUITeamChatMsg::ShowBubble(bool mine) {
 
 void FrizoUITeamChatMsg::ShowLifeRequest() {
     requestLife->SetActive(true);
-    requestLifeName->SetText(chatData.nickname);
+    requestLifeName->SetText(ShownName(chatData.nickname));
     for (size_t i = 0; i < requestedLife.size(); ++i) {
         requestedLife[i]->SetSprite(static_cast<int>(i) < chatData.helpProgressValue ? "icon_heart"
                                                                                      : "icon_heart_empty");
@@ -145,8 +145,7 @@ void FrizoUITeamChatMsg::ShowLifeRequest() {
 void FrizoUITeamChatMsg::ShowNotice() {
     const bool joined = Contains(chatData.msgBody, "Join");
     const bool left = Contains(chatData.msgBody, "Leave");
-    const std::string shown = chatData.nickname.empty() ? Localized(OutGame, "Leaderboard_NoName") : chatData.nickname;
-    const std::string name = Format("[fff880]{0}[-] ", shown);
+    const std::string name = Format("[fff880]{0}[-] ", ShownName(chatData.nickname));
     noticeJoin->SetActive(joined);
     noticeLeft->SetActive(left);
     joinMsg->SetText(name + Localized(OutGame, "Team_Chat_Joined"));

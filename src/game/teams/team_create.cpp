@@ -251,6 +251,7 @@ void FrizoUITeamEdit::Initialize(const TeamInfoData& team) {
     badge->SetSprite(TeamBadgeSprite(team.badge));
     teamName->SetText(team.name);
     desc->SetText(team.description);
+    SetPlaceholder(*desc, kDescriptionPlaceholderRow);
     type->SetText(TeamTypeText(team.type));
     teamTypeFlag = team.type == "O";
     reqLv->SetText(std::to_string(team.reqLv));

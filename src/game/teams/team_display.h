@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,15 +12,24 @@ class Label;
 
 namespace frizo {
 
+class FrizoUIDragController;
+
 // How the team screens show a team's badge, size and type, and a place in a ranking.
 std::string TeamBadgeSprite(int badge);
 std::string MemberCountText(int count);
 std::string TeamTypeText(const std::string& type);
 // The first three places have marks of their own; any other shows its number.
 void ShowRank(int64_t rank, const std::vector<Handle<Node>>& marks, Handle<Node> other, Handle<Label> otherLabel);
+// A player who has chosen no name yet is shown by the word for a player.
+std::string ShownName(const std::string& nickname);
 // The player's level: the stage to play next.
 int PlayerLevel();
 bool IsPlayer(int64_t userSeq);
+// Gives every drag router of a lobby tab the same tap action and the lobby's pager: a tap on nothing, in a list or
+// beside it, runs `onClick`. A router that sits beside a list's scroll view hands vertical drags to that list.
+void WireDragRouters(Node& screen, std::function<void()> onClick);
+// The lobby's tab bar grows on a screen wider than the design; this lifts the screen's bottom rows and lists with it.
+void KeepAboveLobbyBar(Node& screen);
 // Whether the filter table lets the text through.
 bool IsSafeText(std::string_view text);
 

@@ -117,7 +117,7 @@ void FrizoUITeamInfoComponent::Initialize(const MemberData& member, int rank) {
     gradeLeader->SetActive(member.grade == "L");
     gradeCoLeader->SetActive(member.grade == "C");
     gradeMember->SetActive(member.grade != "L" && member.grade != "C");
-    memberName->SetText(member.nickname.empty() ? Localized(OutGame, "Leaderboard_NoName") : member.nickname);
+    memberName->SetText(ShownName(member.nickname));
     trophy->SetActive(member.userTrophy > 0);
     trophyCount->SetText(std::to_string(member.userTrophy));
     level->SetText(std::to_string(member.userLv));

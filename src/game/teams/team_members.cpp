@@ -105,7 +105,7 @@ void FrizoUITeamMemberComponent::Initialize(const MemberData& member, Handle<Scr
     TurnOffBtnGroup();
     memberUserSeq = member.userSeq;
     isPending = pending;
-    nickname = member.nickname;
+    nickname = ShownName(member.nickname);
     grade = member.grade;
     FrizoUITeamInfoComponent::Initialize(member, rank);
     totalHelps->SetText(std::to_string(member.weeklyHelps));

@@ -2,6 +2,7 @@
 
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "game/analytics/firebase_manager.h"
@@ -13,6 +14,7 @@
 #include "game/player/user_info.h"
 #include "game/startup/sign_in/platform_adapter.h"
 #include "game/teams/interaction_manager.h"
+#include "game/teams/nickname/drag_controller.h"
 #include "game/teams/team_browse.h"
 #include "game/teams/team_chat.h"
 #include "game/teams/team_create.h"
@@ -44,7 +46,8 @@ COMPONENT(FrizoUITeamTabs) {
 
 COMPONENT(FrizoUITeam) {
     FIELDS(teamTabs, teamLowLevelNotice, notOpenLabel, teamRecommendPanel, teamCreatePanel, teamSearchPanel,
-           teamChatPanel, teamMemberPanel, teamLoadingPanel, teamConnectionFailPanel, fixingNow, content);
+           teamChatPanel, teamMemberPanel, teamLoadingPanel, teamConnectionFailPanel, fixingNow, content,
+           dragController);
     HANDLERS(SearchTeam, OnClickEvent);
 }
 
@@ -128,6 +131,7 @@ void FrizoUITeam::SelectUnit(IFrizoTeamUnitHandler* unit, Handle<Component> owne
 }
 
 void FrizoUITeam::Start() {
+    KeepAboveLobbyBar(GetNode());
     const bool isOpen = UserPermission::Allows(UserPermission::Permission::Lobby_Team);
     fixingNow->SetActive(!isOpen);
     content->SetActive(isOpen);
@@ -140,6 +144,8 @@ void FrizoUITeam::Start() {
         teamConnectionFailPanel->SetActive(false);
         Initialize(true);
     }
+    // A tap on nothing closes the open report button and member menu.
+    WireDragRouters(GetNode(), [this] { OnClickEvent(); });
     FrizoPlatformAdapter::OnReachabilityChanged().Add(this, [this](bool offline) { OnReachability(offline); });
     // The server took a message, a request for lives or a report.
     FrizoInteractionManager::Instance()->chatChanged.Add(this, [this] { UpdateChat(false); });
@@ -202,6 +208,7 @@ void FrizoUITeam::ShowTabWindow(TeamTabType tab) {
         case TeamTabType::Teams:
             teamRecommendPanel->GetNode().SetActive(true);
             teamRecommendPanel->Initialize();
+            RouteDrags(teamRecommendPanel);
             break;
         case TeamTabType::Create:
             teamCreatePanel->GetNode().SetActive(true);
@@ -209,19 +216,28 @@ void FrizoUITeam::ShowTabWindow(TeamTabType tab) {
         case TeamTabType::SearchNotJoined:
         case TeamTabType::SearchJoined:
             teamSearchPanel->GetNode().SetActive(true);
+            RouteDrags(teamSearchPanel);
             break;
         case TeamTabType::Chat:
             teamChatPanel->GetNode().SetActive(true);
             teamChatPanel->Build();
+            RouteDrags(teamChatPanel);
             break;
         case TeamTabType::MyTeam:
             teamMemberPanel->GetNode().SetActive(true);
             teamMemberPanel->Initialize();
+            RouteDrags(teamMemberPanel);
             break;
         case TeamTabType::None:
             break;
     }
     currentTab = tab;
+}
+
+// Every list panel holds its scroll view in its child "List".
+void FrizoUITeam::RouteDrags(Handle<Component> panel) {
+    const Handle<Node> list = panel->GetNode().Find("List");
+    dragController->panelUIScroll = list ? list->GetComponent<ScrollView>() : nullptr;
 }
 
 void FrizoUITeam::ShowTab(TeamTabType tab) {

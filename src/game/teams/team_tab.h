@@ -22,6 +22,7 @@ class FrizoUITeamChat;
 class FrizoUITeamChatMsg;
 class FrizoUITeamMember;
 class FrizoUITeamMemberComponent;
+class FrizoUIDragController;
 
 // The panels of the team tab. Below Chat they belong to a player without a team, from Chat on to a member.
 NAMED_ENUM_CLASS(TeamTabType, None, Teams, Create, SearchNotJoined, Chat, MyTeam, SearchJoined);
@@ -112,6 +113,8 @@ class FrizoUITeam : public FrizoOutGameMainUIBase {
     Routine UpdateTeamImmediately();
     void ChooseTab(const FrizoTeam* team);
     void OnReachability(bool offline);
+    // Vertical drags on the tab's empty room scroll the shown list; across, they turn the lobby's page.
+    void RouteDrags(Handle<Component> panel);
 
     Handle<Node> teamLowLevelNotice;
     Handle<Label> notOpenLabel;
@@ -123,6 +126,7 @@ class FrizoUITeam : public FrizoOutGameMainUIBase {
     Handle<Node> teamConnectionFailPanel;
     Handle<Node> fixingNow;
     Handle<Node> content;
+    Handle<FrizoUIDragController> dragController;
     RoutineId immediateCheck = RoutineId::None;
 
     friend class FrizoUITeamTabs;
