@@ -1,0 +1,184 @@
+#include "../outgame/outgame_test.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/scroll_view.h"
+#include "game/foundation/localization/ui_font.h"
+#include "game/foundation/tables/episode_table.h"
+#include "game/startup/sign_in/facebook_manager.h"
+#include "game/teams/interaction_manager.h"
+#include "game/teams/leaderboard.h"
+#include "game/teams/team_chat.h"
+#include "game/teams/team_create.h"
+#include "game/teams/team_tab.h"
+#include "support/online_game_test.h"
+
+namespace frizo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kTeamLevel = 50;
+
+class TeamScreensTest : public WithOutGameScene<OnlineGameTest> {
+  protected:
+    // A member of the first scripted team, whose chat holds these messages when the tab opens.
+    FrizoUITeam& OpenChat(std::vector<TeamChat> chat) {
+        Player().StageInfo.UpdateStageInfo(kTeamLevel);
+        FrizoInteractionManager& client = *FrizoInteractionManager::Instance();
+        client.JoinTeam(1, {});
+        client.GetMyTeam();
+        Settle();
+        client.teamChatList = std::move(chat);
+        OpenLobby(kTeamLevel).MoveTap(FrizoLobby::kTeamTab);
+        runtime.StepFor(2);
+        return *FrizoUITeam::Instance();
+    }
+
+    static std::vector<TeamChat> Messages(int count) {
+        std::vector<TeamChat> chat;
+        for (int i = 0; i < count; ++i) {
+            chat.push_back({.msgSeq = std::to_string(i + 1),
+                            .msgType = "C",
+                            .userSeq = 2,
+                            .nickname = "Bo",
+                            .msgBody = "Message " + std::to_string(i)});
+        }
+        return chat;
+    }
+
+    static std::vector<unsigned> GlyphsOf(FrizoUITeamChat& chat, int index) {
+        const Handle<Node> cell = chat.GetNode().Find("List/Cells/ChatMsg_" + std::to_string(index));
+        if (!cell) {
+            return {};
+        }
+        std::vector<unsigned> glyphs;
+        for (const auto& glyph : cell->Find("Member/Bubble/Text")->GetComponent<Label>()->Layout().glyphs) {
+            glyphs.push_back(glyph.index);
+        }
+        return glyphs;
+    }
+};
+
+// Scrolling to the oldest message refills one cell at a time and never builds more than sixteen; a refilled cell lays
+// out Thai and Arabic from the text as sent, so it looks as a freshly built one does.
+TEST_F(TeamScreensTest, TheChatRecyclesItsCellsDownToTheOldestMessage) {
+    constexpr char kArabic[] = "مرحبا بالفريق";
+    std::vector<TeamChat> chat = Messages(40);
+    chat[3].msgBody = kArabic;
+    chat[39].msgBody = kArabic;
+    chat[2].msgBody = "สวัสดีทีม";
+    FrizoUITeamChat& panel = *OpenChat(chat).teamChatPanel;
+    ASSERT_TRUE(panel.GetNode().IsActiveInTree());
+    EXPECT_EQ(panel.msgRange.First, 24);
+    EXPECT_EQ(panel.msgRange.Second, 39);
+    const std::vector<unsigned> fresh = GlyphsOf(panel, 39);
+    ASSERT_FALSE(fresh.empty());
+
+    ScrollView& scroll = *panel.GetNode().Find("List")->GetComponent<ScrollView>();
+    for (int frame = 0; frame < 200 && panel.msgRange.First > 0; ++frame) {
+        scroll.SetFraction(0);
+        runtime.Step();
+    }
+    EXPECT_EQ(panel.msgRange.First, 0);
+    EXPECT_EQ(panel.msgRange.Second, 15);
+    EXPECT_EQ(panel.GetNode().Find("List/Cells")->ChildCount(), FrizoUITeamChat::chatPreloadCount);
+    EXPECT_EQ(GlyphsOf(panel, 3), fresh);
+    const Handle<Node> thai = panel.GetNode().Find("List/Cells/ChatMsg_2/Member/Bubble/Text");
+    ASSERT_TRUE(thai);
+    EXPECT_EQ(thai->GetComponent<Label>()->Text(), chat[2].msgBody);
+    EXPECT_EQ(thai->GetComponent<Label>()->font, FrizoUIFont::GetGlobalThaiFont().value_or(Font::Label));
+}
+
+// With chat off, a chat text hides its whole cell; the same cell refilled with a notice shows again.
+TEST_F(TeamScreensTest, ACellHiddenWhileChatIsOffShowsAgainForANotice) {
+    std::vector<TeamChat> chat = Messages(2);
+    FrizoUITeamChat& panel = *OpenChat(chat).teamChatPanel;
+    const Handle<Node> cell = panel.GetNode().Find("List/Cells/ChatMsg_1");
+    ASSERT_TRUE(cell);
+    FrizoUITeamChatMsg& message = *cell->GetComponent<FrizoUITeamChatMsg>();
+    Player().SettingInfo.bChat = false;
+    message.SetChat(chat[1], &panel);
+    EXPECT_FALSE(cell->IsActive());
+
+    TeamChat notice = chat[1];
+    notice.msgType = "N";
+    notice.msgBody = "Join";
+    message.SetChat(notice, &panel);
+    EXPECT_TRUE(cell->IsActive());
+    EXPECT_TRUE(cell->Find("Joined")->IsActive());
+    Player().SettingInfo.bChat = true;
+}
+
+// An empty chat still learns when lives may be asked for again.
+TEST_F(TeamScreensTest, AnEmptyChatStillStartsTheAskButtonsTimer) {
+    FrizoUITeamChat& panel = *OpenChat(Messages(1)).teamChatPanel;
+    FrizoInteractionManager::Instance()->AskHeart();
+    Settle();
+    Answer(FrizoAPI::TeamChatList, TeamChatListResponse{});
+    FrizoUITeam::Instance()->UpdateChat(false);
+    Settle();
+    runtime.StepFor(0.5f);
+    EXPECT_EQ(panel.GetNode().Find("List/Cells")->ChildCount(), 0);
+    EXPECT_FALSE(panel.GetNode().Find("Footer/AskLives")->IsActive());
+    EXPECT_TRUE(panel.GetNode().Find("Footer/AskLivesLater")->IsActive());
+    EXPECT_EQ(TextOf(panel, "Footer/AskLivesLater/Timer/Time"), "3h 59min");
+    EXPECT_FALSE(FrizoUITeam::Instance()->IsLoadingShown());
+}
+
+// The create panel may pass the episodes' last stage by one step; the edit popup stops at it. Neither goes above the
+// player's own level.
+TEST_F(TeamScreensTest, TheRequiredLevelStepsByFiftyUpToWhatEachScreenAllows) {
+    OpenLobby(3);
+    const int last = Table<FrizoEpisodeTable>().GetLastStage();
+    const int belowLast = (last - 1) / TeamLevelStep::kStep * TeamLevelStep::kStep;
+    const int aboveIt = belowLast + TeamLevelStep::kStep;
+    struct Case {
+        int playerLevel;
+        int shown;
+        bool mayPassLastStage;
+        std::optional<int> next;
+    };
+    const Case cases[] = {
+        {120, 0, true, 50},
+        {120, 50, false, 100},
+        {120, 100, true, std::nullopt},
+        {last + 100, belowLast, true, aboveIt},
+        {last + 100, aboveIt, true, std::nullopt},
+        {last + 100, belowLast, false, aboveIt <= last ? std::optional(aboveIt) : std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Player().StageInfo.nLastStageID = c.playerLevel;
+        EXPECT_EQ(TeamLevelStep::Up(c.shown, c.mayPassLastStage), c.next)
+            << "at level " << c.playerLevel << " from " << c.shown << (c.mayPassLastStage ? " creating" : " editing");
+    }
+    EXPECT_EQ(TeamLevelStep::Down(0), 0);
+    EXPECT_EQ(TeamLevelStep::Down(50), 0);
+}
+
+// A guest sees the way to connect and sends nothing; once connected, the friends' ranking is asked for and shown.
+TEST_F(TeamScreensTest, ConnectingFromTheLeaderboardShowsTheFriends) {
+    FrizoFacebookManager::Initialize();
+    Network().Login(eLoginPlatform::guest, {});
+    Settle();
+    FrizoLobby& lobby = OpenLobby(kTeamLevel);
+    lobby.MoveTap(FrizoLobby::kLeaderboardTab);
+    Settle();
+    FrizoUILeaderboard& board = *FrizoUILeaderboard::Instance();
+    server.LogRequests();
+    board.LoadLeaderboard(FrizoUILeaderboard::LeaderboardTabType::Friends, true, true);
+    EXPECT_TRUE(board.GetNode().Find("Window/Mask/Friends/Connect")->IsActive());
+    EXPECT_THAT(Sent(FrizoAPI::LeaderboardFetch), IsEmpty());
+
+    board.OnConnectFacebook();
+    Settle();
+    runtime.StepFor(1);
+    EXPECT_EQ(FrizoPlatformAdapter::CurrentPlatform(), eLoginPlatform::facebook);
+    EXPECT_FALSE(board.GetNode().Find("Window/Mask/Friends/Connect")->IsActive());
+    EXPECT_TRUE(board.GetNode().Find("Window/Mask/Friends/List")->IsActive());
+    EXPECT_FALSE(board.GetNode().Find("Loading")->IsActive());
+    // The sign-in asks for the leaderboard as well, so the screen's own load is not the only one.
+    EXPECT_THAT(Sent(FrizoAPI::LeaderboardFetch), testing::Not(IsEmpty()));
+}
+
+}  // namespace
+}  // namespace frizo
