@@ -26,10 +26,19 @@ bool Has(const Json& list, const Json& wanted) {
     });
 }
 
+// A whole entry, where `has` takes a part of a text.
+bool Holds(const Json& list, const Json& wanted) {
+    const std::string text = wanted.is_string() ? wanted.get<std::string>() : wanted.dump();
+    return std::ranges::any_of(list,
+                               [&](const Json& item) { return item.is_string() ? item == text : item == wanted; });
+}
+
 bool Compare(const Json& found, const std::string& relation, const Json& wanted) {
     const std::map<std::string, bool> outcomes = {
-        {"==", found == wanted}, {"!=", found != wanted}, {"<", found < wanted},       {"<=", found <= wanted},
-        {">", found > wanted},   {">=", found >= wanted}, {"has", Has(found, wanted)}, {"lacks", !Has(found, wanted)},
+        {"==", found == wanted},           {"!=", found != wanted},        {"<", found < wanted},
+        {"<=", found <= wanted},           {">", found > wanted},          {">=", found >= wanted},
+        {"has", Has(found, wanted)},       {"lacks", !Has(found, wanted)}, {"holds", Holds(found, wanted)},
+        {"misses", !Holds(found, wanted)},
     };
     if (!outcomes.contains(relation)) {
         throw CommandError("there is no relation " + relation);

@@ -7,6 +7,8 @@ namespace {
 
 constexpr float kLoadLimitSeconds = 5;
 constexpr float kFadeOutSeconds = 0.2f;
+// The lobby's opening lets go of the input between its steps for a frame at a time.
+constexpr int kSettledFrames = 10;
 
 Handle<FrizoOutGameUIManager> Screens() {
     const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
@@ -22,7 +24,12 @@ void Lobby(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
     const SceneOperation load = Scenes::Load("FrizoOutgameUI");
     driver.RunUntil([&] { return load.IsDone(); }, kLoadLimitSeconds, "the out-game scene");
     Screens()->OpenMainUI(eOutGameMainUIType_LOBBY);
-    driver.RunUntil([] { return !Screens()->IsInputBlocked(); }, kLoadLimitSeconds, "the lobby");
+    int freeFrames = 0;
+    const auto isSettled = [&freeFrames] {
+        freeFrames = Screens()->IsInputBlocked() ? 0 : freeFrames + 1;
+        return freeFrames > kSettledFrames;
+    };
+    driver.RunUntil(isSettled, kLoadLimitSeconds, "the lobby");
     driver.GetRuntime().StepFor(kFadeOutSeconds);
 }
 

@@ -10,6 +10,7 @@ namespace frizo {
 namespace {
 
 using OutGameUIManagerTest = OutGameTest;
+constexpr float kLobbyOpeningSeconds = 1.5f;
 
 TEST_F(OutGameUIManagerTest, APopupPushedAsideComesBackWithItsOptionUnlessTheCloseIgnoresIt) {
     const UIOption option = SimpleOption({"First"});
@@ -87,6 +88,8 @@ TEST_F(OutGameUIManagerTest, TheMainScreenChangesBehindTheBlindAndAtOnceWhenThat
     EXPECT_TRUE(ui->IsInputBlocked());
     runtime.StepFor(0.3f);
     EXPECT_TRUE(ui->CurMainUI);
+    // The lobby holds the input itself while its opening plays.
+    runtime.StepFor(kLobbyOpeningSeconds);
     EXPECT_FALSE(ui->IsInputBlocked());
 
     const auto withReady = std::make_shared<MainMenuOpenOption>();
@@ -94,6 +97,7 @@ TEST_F(OutGameUIManagerTest, TheMainScreenChangesBehindTheBlindAndAtOnceWhenThat
     ui->BlindTexture()->SetActive(true);
     ui->OpenMainUI(eOutGameMainUIType_LOBBY, withReady);
     EXPECT_TRUE(ui->CurSubUI);
+    runtime.StepFor(kLobbyOpeningSeconds);
     EXPECT_FALSE(ui->IsInputBlocked());
 }
 

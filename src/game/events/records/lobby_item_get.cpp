@@ -24,8 +24,6 @@ bool HasPriority(eRewardType type) {
 
 }  // namespace
 
-REGISTER_COMPONENT(FrizoUILobbyItemGet);
-
 Queue& FrizoUILobbyItemGet::GetRewardQueue() {
     return Use<RewardQueues>().normal;
 }

@@ -1,17 +1,37 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "game/foundation/basics/pair.h"
 #include "game/foundation/goods.h"
 #include "game/foundation/prelude.h"
 
+namespace engine {
+class Animator;
+class Sprite;
+}  // namespace engine
+
 namespace frizo {
+
+class BadgeProgress;
+class CostDirector;
 
 struct LobbyRewardArgument {
     int Key = 0;      // Chooses among the fly-ins of one type: the stars won, or 1 for an item in the champions league.
     int Add = 0;      // The amount gained.
     int64_t Now = 0;  // The counter before the gain.
+};
+
+// One animated child of a fly-in clip: the points it passes and when. The last point is taken from where the
+// target stands when the fly-in plays.
+struct LobbyGetKeyFrame {
+    static void Describe(Schema<LobbyGetKeyFrame>& schema);
+
+    int length = 0;  // The number of keys.
+    std::vector<Vec2> localPositions;
+    std::vector<float> times;
+    std::string path;  // Of the child, below the presenter.
 };
 
 // Flies what the player has gained to its counter in the lobby. Gains are queued from anywhere, also while there is no
@@ -29,6 +49,23 @@ class FrizoUILobbyItemGet : public Component {
     // Stars, daily mission and treasure hunt: what the lobby shows first when it opens.
     static Queue& GetRewardPriorityQueue();
 
+    // What one fly-in shows, and where it lands.
+    struct LobbyRewardResources {
+        static void Describe(Schema<LobbyRewardResources>& schema);
+
+        int key = 0;  // Matched against the queued entry's Key.
+        Handle<Node> obj;
+        Handle<Node> target;
+        std::string animationName;
+        eRewardType type = eRewardType::None;
+        std::vector<LobbyGetKeyFrame> lobbyGetKeyFrames;
+        Handle<Animator> targetAnimator;
+        Handle<BadgeProgress> progress;
+        Handle<Node> particle;
+    };
+
+    static void Describe(Schema<FrizoUILobbyItemGet>& schema);
+
     static void EnqueueReward(eRewardType type, int key, int64_t now, int add);
     // Goods that the lobby does not show, such as boosters, queue nothing.
     static void EnqueueReward(eGoodsType goods, int64_t now, int add);
@@ -36,8 +73,27 @@ class FrizoUILobbyItemGet : public Component {
     static bool ContainQueue(eRewardType type);
     static void Clear();
 
+    // These play a queue, holding the input until it is empty.
     void Show();
     void ShowPriority();
+
+    void Awake() override;
+
+  private:
+    Routine PlayQueue(bool isPriority);
+    Routine Play(const LobbyRewardResources& resource, eRewardType type, LobbyRewardArgument argument);
+    Routine Finish(const LobbyRewardResources& resource, eRewardType type, LobbyRewardArgument argument);
+    const LobbyRewardResources* FindResource(eRewardType type, int key) const;
+    // Points the clip's last keys at where the target stands now.
+    void AimAt(const LobbyRewardResources& resource);
+    Vec2 LandingPoint(const LobbyRewardResources& resource, const Node& flying) const;
+
+    std::vector<LobbyRewardResources> rewardResources;
+    std::map<eRewardType, std::vector<const LobbyRewardResources*>> pool;
+    Handle<Animator> animations;
+    Handle<CostDirector> costDirector;
+    Handle<Node> offlineTarget;
+    Handle<Sprite> dailyMission;
 };
 
 }  // namespace frizo

@@ -68,6 +68,11 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     // Plays the queued fly-ins.
     void LobbyRewardGetProcessing();
     void OnFinishDeferredPurchase(std::string finishedProduct, std::function<void()> btnCallback);
+    // Presents that purchase, or else every purchase that finished while the lobby was away.
+    Routine ShowPurchaseDirecting(std::optional<std::string> purchasedProduct, std::function<void()> btnCallback);
+    // These two start their animation and return the seconds that it takes.
+    float LevelUpProcessing();
+    float CrownRushProcessing();
 
     // Which event buttons show, and in what state.
     void SetOpenContents();
@@ -123,10 +128,16 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     void ShowGoldBeforeCheckMateReward();
     void ShowBackground();
     void ShowContents();
-    void ShowLevel();
+    // The levels whose players have the ready dialog opened for them when they come back.
+    static constexpr int kFirstOpenReadyLevel = 5;
+    static constexpr int kLastOpenReadyLevel = 6;
+
+    void ShowLevel(int level);
     Routine StartDirecting();
-    Routine AnnounceRestoredPurchases();
+    Routine ShowAccountNotices();
+    void StartLevelActions(int stageNum);
     void OfferMilestonePack();
+    void AnnounceStarSafe();
     void AnnounceEpisode();
     void AskForNickname();
     void OpenLeagueStage();

@@ -24,6 +24,13 @@ class LobbyComponentBase : public Component {
     virtual void OnActive() {}
     // Takes the button away and closes the gap it leaves in its column.
     void Hide();
+
+    // The time left as a button shows it: days while there are more than one, else hours, minutes and seconds.
+    static std::string TimeCaption(float remain);
+    // Always hours, minutes and seconds.
+    static std::string Clock(float remain);
+    // The next midnight of the game's day, as the UTC-5 clock reads it, in milliseconds.
+    static int64_t NextGameMidnightMs();
 };
 
 }  // namespace frizo

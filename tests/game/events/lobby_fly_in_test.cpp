@@ -1,0 +1,110 @@
+#include "engine/motion/animator.h"
+#include "game/events/records/lobby_item_get.h"
+#include "game/outgame/lobby/badges/badge_progress.h"
+#include "game/outgame/outgame_test.h"
+#include "game/player/user_info.h"
+#include "game/startup/app_controller.h"
+
+namespace frizo {
+namespace {
+
+using eRewardType = FrizoUILobbyItemGet::eRewardType;
+
+class LobbyFlyInTest : public OutGameTest {
+  protected:
+    // A lobby whose own opening is over, so that only what the test queues plays.
+    FrizoLobby& QuietLobby() {
+        FrizoLobby& lobby = OpenLobby(3);
+        runtime.StepFor(3);
+        return lobby;
+    }
+
+    FrizoUILobbyItemGet& Presenter(const FrizoLobby& lobby) const {
+        return *lobby.GetNode().Find("FlyIns")->GetComponent<FrizoUILobbyItemGet>();
+    }
+};
+
+TEST_F(LobbyFlyInTest, GoldFliesOnceForTwoGrantsAndCountsTheFirstOnesRise) {
+    FrizoLobby& lobby = QuietLobby();
+    FrizoUILobbyItemGet::EnqueueReward(eGoodsType_GOLD_FREE, 200, 50);
+    FrizoUILobbyItemGet::EnqueueReward(eGoodsType_GOLD_FREE, 250, 30);
+    EXPECT_EQ(FrizoUILobbyItemGet::GetRewardQueue().size(), 1);
+
+    lobby.LobbyRewardGetProcessing();
+    EXPECT_TRUE(ui->IsInputBlocked());
+    const Handle<Node> coins = lobby.GetNode().Find("GoldFly");
+    runtime.Step();
+    runtime.Step();
+    EXPECT_TRUE(coins->IsActive());
+    runtime.StepFor(4);
+    EXPECT_FALSE(coins->IsActive());
+    EXPECT_EQ(TextOf(lobby, "Header/Gold/Value"), "250");
+    EXPECT_FALSE(ui->IsInputBlocked());
+}
+
+// Each flying piece ends on its counter, wherever the layout has put that.
+TEST_F(LobbyFlyInTest, ThePiecesLandOnTheirTarget) {
+    FrizoLobby& lobby = QuietLobby();
+    FrizoUILobbyItemGet::EnqueueReward(eGoodsType_GAME_HAMMER, 0, 4);
+    lobby.LobbyRewardGetProcessing();
+    const Handle<Node> hammer = lobby.GetNode().Find("ItemFly_GAME_HAMMER/Item");
+    const Vec2 target = lobby.GetNode().Find("LevelStart")->WorldPosition();
+    runtime.StepUntil([&hammer] { return hammer->IsActiveInTree(); }, 1);
+    runtime.StepUntil([&hammer] { return !hammer->IsActiveInTree(); }, 2);
+    EXPECT_NEAR(hammer->WorldPosition().x, target.x, 0.01);
+    EXPECT_NEAR(hammer->WorldPosition().y, target.y, 0.01);
+}
+
+TEST_F(LobbyFlyInTest, WhatThisLobbyCannotShowIsDroppedWithoutHoldingTheInput) {
+    FrizoLobby& lobby = QuietLobby();
+    FrizoUILobbyItemGet::EnqueueReward(eRewardType::StarRace, 0, 0, 0);
+    FrizoUILobbyItemGet::EnqueueReward(eRewardType::Star, 7, 0, 0);
+    lobby.LobbyRewardGetProcessing();
+    Presenter(lobby).ShowPriority();
+    runtime.StepFor(0.1f);
+    EXPECT_TRUE(FrizoUILobbyItemGet::GetRewardQueue().empty());
+    EXPECT_TRUE(FrizoUILobbyItemGet::GetRewardPriorityQueue().empty());
+    EXPECT_FALSE(ui->IsInputBlocked());
+}
+
+TEST_F(LobbyFlyInTest, StarsTickOnTheirButtonOneAfterTheOther) {
+    FrizoLobby& lobby = QuietLobby();
+    Player().ShowTutorial(eOutGameTutorialType_STARCHEST);
+    Player().GoodsInfo.AddUserGoods(eGoodsType_STAR, 3);
+    FrizoUILobbyItemGet::EnqueueReward(eRewardType::Star, 3, 0, 0);
+    Presenter(lobby).ShowPriority();
+    runtime.StepFor(3);
+    EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "3/20");
+    EXPECT_FALSE(ui->IsInputBlocked());
+}
+
+// The queues are filled in a stage and played in the lobby, so they outlast every scene and the app's own restart.
+TEST_F(LobbyFlyInTest, TheQueuesOutlastARestartOfTheApp) {
+    FrizoUILobbyItemGet::EnqueueReward(eGoodsType_HEART_NOW, 4, 1);
+    FrizoUILobbyItemGet::EnqueueReward(eRewardType::DailyMission, 0, 0, 0);
+    FrizoAppController::Instance()->AppRestart();
+    runtime.StepFor(0.1f);
+    EXPECT_EQ(FrizoUILobbyItemGet::GetRewardQueue().size(), 1);
+    EXPECT_EQ(FrizoUILobbyItemGet::GetRewardPriorityQueue().size(), 1);
+}
+
+// A fly-in that waits for a button's animation must not wait for one that is hidden.
+TEST_F(LobbyFlyInTest, AHiddenButtonsAnimationIsNotWaitedFor) {
+    Node& presenter = Spawn(R"(
+        <node>
+          <Animator><clip name="Fly" length="0.5"/></Animator>
+          <FrizoUILobbyItemGet animations=".">
+            <rewardResources type="TeamRace" obj="Fly" target="Button" targetAnimator="Button" animationName="Fly"/>
+          </FrizoUILobbyItemGet>
+          <node name="Fly" active="false"/>
+          <node name="Button" active="false"><Animator><clip name="Lobby_Btn_TeamRace_get" length="1"/></Animator></node>
+        </node>)");
+    FrizoUILobbyItemGet::EnqueueReward(eRewardType::TeamRace, 0, 0, 0);
+    presenter.GetComponent<FrizoUILobbyItemGet>()->Show();
+    runtime.StepFor(2);
+    EXPECT_TRUE(FrizoUILobbyItemGet::GetRewardQueue().empty());
+    EXPECT_FALSE(ui->IsInputBlocked());
+}
+
+}  // namespace
+}  // namespace frizo

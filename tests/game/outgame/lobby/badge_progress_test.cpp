@@ -1,0 +1,69 @@
+#include "game/outgame/lobby/badges/badge_progress.h"
+
+#include "game/outgame/outgame_test.h"
+#include "game/player/user_info.h"
+#include "game/server/network_manager.h"
+
+namespace frizo {
+namespace {
+
+class BadgeProgressTest : public OutGameTest {
+  protected:
+    BadgeProgressTest() { BadgeProgress::ClearCache(); }
+
+    void SetStars(int stars) {
+        FrizoGoods& wallet = Player().GoodsInfo;
+        wallet.ConsumeGoods(eGoodsType_STAR, wallet.Count(eGoodsType_STAR));
+        wallet.AddUserGoods(eGoodsType_STAR, stars);
+    }
+
+    BadgeProgress& StarGauge(const FrizoLobby& lobby) const {
+        return *lobby.GetNode().Find("StarCollect/Gauge")->GetComponent<BadgeProgress>();
+    }
+
+    // As the lobby does after every stage.
+    static void ShowAgain(BadgeProgress& badge) {
+        badge.GetNode().SetActive(false);
+        badge.GetNode().SetActive(true);
+    }
+};
+
+TEST_F(BadgeProgressTest, TheStarGaugeShowsWhatItShowedLastUntilTheFlyInMovesItOn) {
+    Player().ShowTutorial(eOutGameTutorialType_STARCHEST);
+    SetStars(15);
+    const FrizoLobby& lobby = OpenLobby(3);
+    BadgeProgress& gauge = StarGauge(lobby);
+    EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "15/20");
+
+    SetStars(18);
+    ShowAgain(gauge);
+    EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "15/20");
+    gauge.UpdateProgress();
+    runtime.StepFor(2);
+    EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "18/20");
+
+    SetStars(21);
+    gauge.UpdateProgress();
+    EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "Open");
+}
+
+TEST_F(BadgeProgressTest, BeforeItsLessonTheStarGaugeIsEmpty) {
+    SetStars(12);
+    const FrizoLobby& lobby = OpenLobby(3);
+    EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "0/20");
+}
+
+TEST_F(BadgeProgressTest, AnotherPlayersGaugesStartAfresh) {
+    Player().ShowTutorial(eOutGameTutorialType_STARCHEST);
+    SetStars(15);
+    const FrizoLobby& lobby = OpenLobby(3);
+    SetStars(4);
+    FrizoNetworkManager::Instance()->userSeq = 77;
+    BadgeProgress& gauge = StarGauge(lobby);
+    gauge.Awake();
+    ShowAgain(gauge);
+    EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "4/20");
+}
+
+}  // namespace
+}  // namespace frizo
