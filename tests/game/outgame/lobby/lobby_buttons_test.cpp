@@ -16,7 +16,7 @@ struct Captions : LobbyComponentBase {
 
 TEST_F(LobbyButtonsTest, TheTimeLeftReadsInDaysUntilTheLastOne) {
     const std::pair<float, const char*> cases[] = {
-        {172801, "2 days"}, {172800, "2d left"}, {90000, "1d left"}, {86399, "23:59:59"}, {3661, "01:01:01"}};
+        {172801, "2 days"}, {172800, "2 day"}, {90000, "1 day"}, {86399, "23:59:59"}, {3661, "01:01:01"}};
     for (const auto& [remain, caption] : cases) {
         EXPECT_EQ(Captions::TimeCaption(remain), caption) << remain;
     }
