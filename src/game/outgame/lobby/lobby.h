@@ -17,6 +17,7 @@ class Sprite;
 
 namespace frizo {
 
+class BadgeProgress;
 class FrizoUILobbyItemGet;
 struct Episode;
 
@@ -144,6 +145,8 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     void OpenLevel();
 
     void StartLevelLessons();
+    void ClaimStarChest();
+    Handle<BadgeProgress> StarGauge() const;
     void SetOfflineButtons();
     void SetOnlineButtons();
     void ShowCrowns();
