@@ -52,7 +52,7 @@ While NoInputBlock() {
 While NoTutorial() {
     return While([] {
         const Handle<FrizoOutGameTutorialManager> tutorials = FrizoOutGameTutorialManager::I();
-        return tutorials && tutorials->isPreventEscapeKey;
+        return tutorials && tutorials->IsTutorialBackShown();
     });
 }
 

@@ -42,6 +42,8 @@ class FrizoOutGameTutorialManager : public Component {
     void Init(eOutGameTutorialType eType);
     void OnFinishTutorial(eOutGameTutorialType tutorialType);
     void ShowTutorialFinger(bool isOn);
+    // A lesson's dark back is up, and it waits for the player.
+    bool IsTutorialBackShown() const { return objOutTutorialBack && objOutTutorialBack->IsActive(); }
     // For the lessons that end when their popup closes: gives the back key back, unless a later lesson has started.
     void ReleaseEscapeKey(eOutGameTutorialType tutorialType);
 
