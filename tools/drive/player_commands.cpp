@@ -18,12 +18,24 @@ FrizoUserInfo& LoadedPlayer(Driver& driver) {
     return Player();
 }
 
+// A player who got this far has had the lobby's lessons on the way: "level 9" has seen them all, so that a
+// scenario about something else meets none. "level 9 new" has seen none, as a player who has just arrived.
 void Level(Driver& driver, Arguments& arguments, Json&) {
     const int level = arguments.Int();
     if (level < 1) {
         throw CommandError("levels begin at 1");
     }
-    LoadedPlayer(driver).StageInfo.UpdateStageInfo(level);
+    const std::string arrival = arguments.IsEmpty() ? "" : arguments.Word();
+    if (!arrival.empty() && arrival != "new") {
+        throw CommandError("a level is followed by nothing or by new");
+    }
+    FrizoUserInfo& player = LoadedPlayer(driver);
+    player.StageInfo.UpdateStageInfo(level);
+    for (const eOutGameTutorialType lesson : EnumValues<eOutGameTutorialType>()) {
+        if (arrival.empty() && lesson != eOutGameTutorialType_NONE && !player.IsShowTutorial(lesson)) {
+            player.lUserOutTutorialInfo.push_back({lesson});
+        }
+    }
     FrizoUserInfoManager::Instance()->SyncData();
 }
 
