@@ -32,14 +32,14 @@ class LinkedAccount : public testing::Test {
 
 TEST_F(LinkedAccount, TheProgressOfAGuestWhoLinkedGoogleComesToAnotherDevice) {
     Play(phone, {"boot", "until ui texts has Privacy Policy", "press Ok", "until ui controls has Start", "press Start",
-                 "until state scene == FrizoGame", "settle", "level 5", "lobby", "press Settings", "press Platform",
+                 "until state scene == FrizoGame", "settle", "level 8", "lobby", "press Settings", "press Platform",
                  "until ui texts has Thank You!", "press Ok", "wait 1"});
 
     const drive::Json state =
         Play(tablet, {"boot", "until ui texts has Privacy Policy", "press Ok", "until ui controls has SaveProgress",
                       "press SaveProgress", "until ui controls has Google", "press Google",
                       "until state platform == google", "press Start", "until ui controls has Play", "state"});
-    EXPECT_EQ(state["level"], 5);
+    EXPECT_EQ(state["level"], 8);
     EXPECT_EQ(state["userSeq"], 1);
 }
 

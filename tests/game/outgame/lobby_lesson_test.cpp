@@ -50,7 +50,7 @@ class LobbyLessonTest : public OutGameTest {
 };
 
 TEST_F(LobbyLessonTest, ThePlayLessonLeavesOnlyThePlayButtonToTapAndTheBackKeyDeadUntilItIsPlayed) {
-    FrizoLobby& lobby = OpenLobby(3);
+    FrizoLobby& lobby = OpenLobbyBeforeLessons(3);
     Tutorials().Init(eOutGameTutorialType_AUTOLEVEL);
     runtime.StepFor(0.5f);
     EXPECT_TRUE(Player().IsShowTutorial(eOutGameTutorialType_AUTOLEVEL));
@@ -70,7 +70,7 @@ TEST_F(LobbyLessonTest, ThePlayLessonLeavesOnlyThePlayButtonToTapAndTheBackKeyDe
 }
 
 TEST_F(LobbyLessonTest, ALessonWhoseButtonIsHiddenStartsNothing) {
-    FrizoLobby& lobby = OpenLobby(3);
+    FrizoLobby& lobby = OpenLobbyBeforeLessons(3);
     lobby.GetNode().Find("LevelStart")->SetActive(false);
     Tutorials().Init(eOutGameTutorialType_AUTOLEVEL);
     runtime.Step();
@@ -86,7 +86,7 @@ TEST_F(LobbyLessonTest, EachItemLessonGivesFourOfItsItemOnceAndFreesTheBackKey) 
         eOutGamePopUpUIType popup;
         eGoodsType item;
     };
-    OpenLobby(10);
+    OpenLobbyBeforeLessons(10);
     for (const Case& c :
          {Case{eOutGameTutorialType_ITEMHAMMER, eOutGamePopUpUIType_TutorialHammer, eGoodsType_GAME_HAMMER},
           Case{eOutGameTutorialType_ITEMPUNCH, eOutGamePopUpUIType_TutorialPunch, eGoodsType_GAME_PUNCH},
@@ -107,7 +107,7 @@ TEST_F(LobbyLessonTest, EachItemLessonGivesFourOfItsItemOnceAndFreesTheBackKey) 
 }
 
 TEST_F(LobbyLessonTest, TheTeamLessonEndsAtTheTeamButtonNotAtItsExplanation) {
-    FrizoLobby& lobby = OpenLobby(22);
+    FrizoLobby& lobby = OpenLobbyBeforeLessons(22);
     Tutorials().Init(eOutGameTutorialType_TEAMOPEN);
     runtime.StepFor(0.5f);
     EXPECT_THAT(Reachable(), testing::UnorderedElementsAre("TeamTab", "Ok"));
@@ -132,7 +132,7 @@ TEST_F(LobbyLessonTest, TheTeamLessonEndsAtTheTeamButtonNotAtItsExplanation) {
 }
 
 TEST_F(LobbyLessonTest, TheFreeHeartFliesToItsCounterAndThenGivesHalfAnHourAndTheReadyDialog) {
-    OpenLobby(4);
+    OpenLobbyBeforeLessons(4);
     Tutorials().Init(eOutGameTutorialType_INFINITYHEART);
     runtime.StepFor(0.5f);
     ASSERT_TRUE(IsShowing(eOutGamePopUpUIType_EventFreeHeart));
@@ -153,7 +153,7 @@ TEST_F(LobbyLessonTest, TheFreeHeartFliesToItsCounterAndThenGivesHalfAnHourAndTh
 }
 
 TEST_F(LobbyLessonTest, AnOpeningTakesNoTapUntilItHasComeInAndThenHandsOverToTheLobby) {
-    OpenLobby(25);
+    OpenLobbyBeforeLessons(25);
     AddButton(TutorialSlot::Boss);
     Tutorials().Init(eOutGameTutorialType_EVILSPIDER_OPEN);
     runtime.Step();
@@ -169,7 +169,7 @@ TEST_F(LobbyLessonTest, AnOpeningTakesNoTapUntilItHasComeInAndThenHandsOverToThe
 }
 
 TEST_F(LobbyLessonTest, TheDailyMissionOpeningShowsTodaysMissionBeforeItLetsGo) {
-    OpenLobby(11);
+    OpenLobbyBeforeLessons(11);
     Node& button = AddButton(TutorialSlot::DailyMission);
     button.SetActive(false);
     Tutorials().Init(eOutGameTutorialType_DAILYMISSION);
@@ -203,7 +203,7 @@ TEST_F(LobbyLessonTest, ThePassLessonGoesOnToThePassCellOnlyWhileThePassIsOnSale
     for (const bool owned : {false, true}) {
         Player().lUserOutTutorialInfo.clear();
         Player().userExpireInfo.SetExtraCoin(owned, owned ? 3600 : 0);
-        FrizoLobby& lobby = OpenLobby(22);
+        FrizoLobby& lobby = OpenLobbyBeforeLessons(22);
         Tutorials().Init(eOutGameTutorialType_CHALLENGEPASS);
         runtime.StepFor(0.5f);
         EXPECT_THAT(Reachable(), testing::UnorderedElementsAre("ShopTab", "Ok"));

@@ -15,7 +15,7 @@ class NicknameTest : public OutGameTest {
   protected:
     template <class Popup>
     Popup& Open(eOutGamePopUpUIType type) {
-        OpenLobby(30);
+        OpenLobby(31);
         Popup& popup = *ui->OpenPopUpUI(type).As<Popup>();
         runtime.StepFor(0.3f);
         return popup;

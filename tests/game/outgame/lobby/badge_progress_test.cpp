@@ -49,7 +49,7 @@ TEST_F(BadgeProgressTest, TheStarGaugeShowsWhatItShowedLastUntilTheFlyInMovesItO
 
 TEST_F(BadgeProgressTest, BeforeItsLessonTheStarGaugeIsEmpty) {
     SetStars(12);
-    const FrizoLobby& lobby = OpenLobby(3);
+    const FrizoLobby& lobby = OpenLobbyAsNewcomer(3);
     EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "0/20");
 }
 

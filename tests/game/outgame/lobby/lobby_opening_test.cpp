@@ -21,14 +21,16 @@ class LobbyOpeningTest : public OutGameTest {
 
     // Long enough for every step of the opening when nothing waits in it.
     static constexpr float kOpeningSeconds = 3;
+    // A level that starts no lesson and opens no dialog of its own.
+    static constexpr int kQuietLevel = 8;
 };
 
 TEST_F(LobbyOpeningTest, AfterAWinTheLevelShowsTheStageWonAndThenMovesUp) {
     Player().LevelUp = true;
-    FrizoLobby& lobby = ShowLobby(3);
-    EXPECT_EQ(LevelLabel(lobby), "Level 2");
+    FrizoLobby& lobby = ShowLobby(kQuietLevel);
+    EXPECT_EQ(LevelLabel(lobby), "Level 7");
     runtime.StepFor(kOpeningSeconds);
-    EXPECT_EQ(LevelLabel(lobby), "Level 3");
+    EXPECT_EQ(LevelLabel(lobby), "Level 8");
     EXPECT_FALSE(Player().LevelUp);
     EXPECT_TRUE(lobby.isDirectingEnded);
     EXPECT_FALSE(ui->IsInputBlocked());
@@ -69,7 +71,7 @@ TEST_F(LobbyOpeningTest, ThePlayersOfLevelsFiveAndSixFindTheReadyDialogOpen) {
 TEST_F(LobbyOpeningTest, PurchasesThatFinishedMeanwhileAreAnnouncedOneAfterTheOther) {
     Player().starsafeInfo.state = StarSafeState::Full;
     FrizoIAPManager::Instance()->CompletedRestoreProducts = {"Beginner Bundle", "Super Bundle"};
-    const FrizoLobby& lobby = ShowLobby(3);
+    const FrizoLobby& lobby = ShowLobby(kQuietLevel);
     for (int notice = 0; notice < 2; ++notice) {
         runtime.StepFor(kOpeningSeconds);
         ASSERT_TRUE(ui->IsShowing(eOutGamePopUpUIType_SimplePopup)) << notice;
