@@ -108,10 +108,19 @@ Routine FrizoPlatformAdapter::Authenticate(eLoginPlatform platformType) {
 }
 
 Routine FrizoPlatformAdapter::AuthenticateWithGoogle() {
+    std::optional<std::string> idToken;
+    co_await SignInToGoogle(true, idToken);
+    if (idToken) {
+        co_await FirebaseSignIn(Credential{IdentityProvider::Google, *idToken, {}});
+    }
+}
+
+// A configuration made first, by a sign-in that also asks for the e-mail, stays in force.
+Routine FrizoPlatformAdapter::SignInToGoogle(bool requestEmail, std::optional<std::string>& idToken) {
     GoogleSignIn& google = Use<GoogleSignIn>();
     if (!google.configuration) {
         google.configuration = {
-            .webClientId = GoogleSignIn::WebClientId(), .requestEmail = true, .requestIdToken = true};
+            .webClientId = GoogleSignIn::WebClientId(), .requestEmail = requestEmail, .requestIdToken = true};
     }
     Pending<GoogleSignIn::Result> silent;
     google.SignInSilently(silent.Setter());
@@ -122,7 +131,7 @@ Routine FrizoPlatformAdapter::AuthenticateWithGoogle() {
         result = co_await interactive;
     }
     if (result.outcome == SignInOutcome::Success) {
-        co_await FirebaseSignIn(Credential{IdentityProvider::Google, result.idToken, {}});
+        idToken = std::move(result.idToken);
     }
 }
 

@@ -61,6 +61,9 @@ class FrizoPlatformAdapter : public Component {
     // Each of these leaves FrizoFirebaseManager::User set when it succeeds.
     Routine Authenticate(eLoginPlatform platformType);
     static Routine AuthenticateWithGoogle();
+    // Leaves Google's ID token in `idToken` once the player is signed in to Google: silently when the player has been
+    // before, else through Google's own screen.
+    static Routine SignInToGoogle(bool requestEmail, std::optional<std::string>& idToken);
     Routine AuthenticateWithApple();
     static Routine AuthenticateWithFacebook();
     static Routine FirebaseSignIn(std::optional<platform::Credential> credential);

@@ -57,20 +57,10 @@ Routine FrizoPlatformAdapter::Link(eLoginPlatform platformType, LoginCallback ca
 Routine FrizoPlatformAdapter::ProveIdentity(eLoginPlatform platformType, std::optional<Credential>& credential) {
     switch (platformType) {
         case eLoginPlatform::google: {
-            platform::GoogleSignIn& google = Use<platform::GoogleSignIn>();
-            if (!google.configuration) {
-                google.configuration = {.webClientId = platform::GoogleSignIn::WebClientId(), .requestIdToken = true};
-            }
-            Pending<platform::GoogleSignIn::Result> silent;
-            google.SignInSilently(silent.Setter());
-            platform::GoogleSignIn::Result result = co_await silent;
-            if (result.outcome == platform::SignInOutcome::Failed) {
-                Pending<platform::GoogleSignIn::Result> interactive;
-                google.SignIn(interactive.Setter());
-                result = co_await interactive;
-            }
-            if (result.outcome == platform::SignInOutcome::Success) {
-                credential = Credential{IdentityProvider::Google, result.idToken, {}};
+            std::optional<std::string> idToken;
+            co_await SignInToGoogle(false, idToken);
+            if (idToken) {
+                credential = Credential{IdentityProvider::Google, std::move(*idToken), {}};
             }
             break;
         }
