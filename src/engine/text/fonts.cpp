@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/runtime.h"
 #include "engine/text/line_breaks.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr std::string_view kFirstFallBack = "sans";
 constexpr std::string_view kEmoji = "emoji";
 constexpr char32_t kEmojiSelector = 0xFE0F;
+constexpr int kHex = 16;
 
 bool IsLetter(char32_t character) {
     const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
@@ -27,8 +29,17 @@ bool IsLetter(char32_t character) {
 Fonts::Fonts() {
     const std::filesystem::path folder = Runtime::Current().ContentDir() / "fonts";
     std::ifstream list(folder / "fonts.txt");
-    for (std::string name, file; list >> name >> file;) {
-        entries.push_back({name, folder / file});
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream words(line);
+        std::string name;
+        std::string file;
+        if (!(words >> name >> file)) {
+            continue;
+        }
+        Entry& entry = entries.emplace_back(Entry{name, folder / file});
+        for (std::string character; words >> character;) {
+            entry.drawnWrongly.push_back(static_cast<char32_t>(std::stoul(character.substr(2), nullptr, kHex)));
+        }
     }
     if (FT_Init_FreeType(&library) != 0) {
         throw std::runtime_error("FreeType did not start");
@@ -93,6 +104,10 @@ FT_Face Fonts::Open(FaceId face) {
 }
 
 bool Fonts::Has(FaceId face, char32_t character) {
+    const std::vector<char32_t>& drawnWrongly = entries.at(face).drawnWrongly;
+    if (std::ranges::find(drawnWrongly, character) != drawnWrongly.end()) {
+        return false;
+    }
     return FT_Get_Char_Index(Open(face), character) != 0;
 }
 

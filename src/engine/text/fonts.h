@@ -37,6 +37,7 @@ class Fonts : public Service {
         std::filesystem::path file;
         FT_FaceRec_* face = nullptr;
         int pixels = 0;
+        std::vector<char32_t> drawnWrongly;  // Taken from the fall-backs as if the font lacked them.
     };
 
     FT_FaceRec_* Open(FaceId face);

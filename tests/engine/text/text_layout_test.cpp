@@ -79,6 +79,7 @@ TEST_F(TextLayoutTest, FallsBackToAFontThatHasTheCharacters) {
         {"Zublyи", {"sans"}},   {"레벨", {"cjk"}},
         {"消す", {"cjk"}},      {"ด่าน 5", {"thai", "title"}},
         {"مرحلة", {"arabic"}},  {"Hi👍🏽❤️", {"title", "emoji"}},
+        {"Đổi", {"title"}},     {"Đội", {"sans"}},
     };
     for (const auto& [text, fonts] : cases) {
         SCOPED_TRACE(text);
