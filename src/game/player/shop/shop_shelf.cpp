@@ -7,6 +7,8 @@
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/user_permission.h"
 #include "game/outgame/lobby/lobby.h"
+#include "game/outgame/ui_manager.h"
+#include "game/player/shop/cost_director.h"
 #include "game/player/user_info.h"
 
 namespace frizo {
@@ -52,12 +54,24 @@ Handle<FrizoUIShopBundle> MakeShopCell(ShopProductType type, const IAPProduct& p
     return cell;
 }
 
+bool IsAnyPopupUp() {
+    const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
+    return ui && ui->CurPopUpUI;
+}
+
+Routine CountLobbyGoldWhenSeen(Handle<FrizoLobby> lobby, int64_t before) {
+    co_await Until([] { return !IsAnyPopupUp(); });
+    lobby->UpdateCost(before, Player().GoodsInfo.GetGold());
+}
+
 void CountGoldFrom(int64_t before) {
     const Handle<FrizoLobby> lobby = FrizoLobby::Instance();
     const int64_t gold = Player().GoodsInfo.GetGold();
-    if (lobby && gold != before) {
-        lobby->UpdateCost(before, gold);
+    if (!lobby || gold == before) {
+        return;
     }
+    lobby->UpdateCost(before, before);
+    lobby->StartRoutine(CountLobbyGoldWhenSeen(lobby, before));
 }
 
 COMPONENT(ShopShelf) {
@@ -66,7 +80,20 @@ COMPONENT(ShopShelf) {
 }
 
 void ShopShelf::Update() {
-    goldLabel->SetText(FormatNumber(Player().GoodsInfo.GetGold(), "N0"));
+    const int64_t gold = Player().GoodsInfo.GetGold();
+    if (!shownGold) {
+        goldLabel->SetText(FormatNumber(gold, "N0"));
+        shownGold = gold;
+    } else if (gold != *shownGold && IsUncovered()) {
+        CostDirector::UpdateCost(goldLabel, *shownGold, gold, "{0}");
+        shownGold = gold;
+    }
+}
+
+// Out of the lobby the shelf is the in-game shop, which no thank-you covers.
+bool ShopShelf::IsUncovered() const {
+    const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
+    return !ui || !ui->CurPopUpUI || GetNode().IsInside(ui->CurPopUpUI->GetNode());
 }
 
 void ShopShelf::Fill(FrizoUIShopBundle::PurchaseAction purchase) {
@@ -80,6 +107,7 @@ void ShopShelf::OnClickMore() {
 
 void ShopShelf::Clear() {
     CancelInvoke();
+    shownGold.reset();
     for (const Handle<Node>& cell : std::exchange(cellList, {})) {
         cell->SetActive(false);
         cell->Destroy();

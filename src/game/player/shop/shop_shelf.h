@@ -15,11 +15,13 @@ std::vector<IAPProduct> ProductsOnSale();
 Handle<FrizoUIShopBundle> MakeShopCell(ShopProductType type, const IAPProduct& product, Handle<Node> container,
                                        FrizoUIShopBundle::PurchaseAction purchase);
 
-// Counts the lobby's gold label up to the wallet, when there is a lobby and the gold has changed.
+// Counts the lobby's gold label up to the wallet, when there is a lobby and the gold has changed. While a popup
+// covers the lobby the label keeps the old figure, and the count starts once the player can see it.
 void CountGoldFrom(int64_t before);
 
 // The product list of the shop popup and of the in-game shop (the include "shop/shelf"): two bundles and two gold
-// packs, which appear one by one, and a button for the other gold packs.
+// packs, which appear one by one, and a button for the other gold packs. Its purse counts up to the wallet while
+// nothing covers the shelf.
 class ShopShelf : public Component {
   public:
     static void Describe(Schema<ShopShelf>& schema);
@@ -35,6 +37,7 @@ class ShopShelf : public Component {
     void Build(bool withAllCoinPacks);
     void ShowList(bool isLong);
     void StartItemAnimation();
+    bool IsUncovered() const;
 
     Handle<Layout> table;
     Handle<Anchor> panelShowArea;
@@ -46,6 +49,7 @@ class ShopShelf : public Component {
     FrizoUIShopBundle::PurchaseAction onPurchase;
     std::vector<Handle<Node>> cellList;
     size_t animationCounter = 0;
+    std::optional<int64_t> shownGold;  // What the purse shows; none until it is first written.
 };
 
 }  // namespace frizo
