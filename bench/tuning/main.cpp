@@ -21,7 +21,7 @@ Plays the stages of those numbers in a file of content/stages, or all of them, w
   --seeds N  games for each stage, on the seeds 1 to N (20)
   --moves N  in place of each stage's own; with plenty, the moves used are the moves needed
 )";
-constexpr std::array kPercentiles{10, 30, 50, 70, 90};
+constexpr std::array kPercentiles{0, 10, 30, 50, 70, 90};
 
 struct Request {
     int seeds = 20;
