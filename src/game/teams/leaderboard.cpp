@@ -14,6 +14,7 @@
 #include "game/outgame/ui_manager.h"
 #include "game/server/network_manager.h"
 #include "game/startup/loading_manager.h"
+#include "game/startup/sign_in/facebook_manager.h"
 #include "game/startup/sign_in/platform_adapter.h"
 #include "game/teams/interaction_manager.h"
 #include "game/teams/nickname/drag_controller.h"
@@ -24,6 +25,8 @@ namespace frizo {
 namespace {
 
 using TabType = FrizoUILeaderboard::LeaderboardTabType;
+
+constexpr double kMostPictureWaitSeconds = 5;
 
 bool IsSocialPlayer() {
     return FrizoPlatformAdapter::CurrentPlatform() == eLoginPlatform::facebook;
@@ -51,7 +54,7 @@ std::vector<PersonalRank> ByTrophiesAndLevel(const std::vector<PersonalRank>& ra
 COMPONENT(FrizoUILeaderboardUnit) {
     FIELDS(plate, personalUnit, nickName, noTeamNickName, teamContainer, personalTeamBadge, personalTeamName, trophy,
            trophyCount, level, team, teamNickName, teamTeamBadge, teamScore, rankFirst, rankSecond, rankThird,
-           rankOther, rankOtherLabel, widget, teamBtnContainer, teamBtnTop, teamBtnBottom);
+           rankOther, rankOtherLabel, widget, teamBtnContainer, teamBtnTop, teamBtnBottom, face, profile, noProfile);
     HANDLERS(OnClickUnit, OnClickViewTeam);
 }
 
@@ -82,6 +85,7 @@ void FrizoUILeaderboardUnit::ShowPerson(const PersonalRank& rank, bool showTroph
         personalTeamBadge->SetSprite(TeamBadgeSprite(rank.badge));
         personalTeamName->SetText(rank.name);
     }
+    face->SetActive(!showTrophy);
     trophy->SetActive(showTrophy && rank.userTrophy > 0);
     trophyCount->SetText(std::to_string(rank.userTrophy));
     level->SetText(std::to_string(rank.userLv));
@@ -105,11 +109,27 @@ void FrizoUILeaderboardUnit::InitializeTeam(const TeamRank& rank) {
     ShowRankOf(rank.ranking);
 }
 
-// Friends show no trophies; their place is their position in the list.
-void FrizoUILeaderboardUnit::InitializeFriend(const FriendsRank& rank, int position) {
+// Friends show their picture in place of trophies; their place is their position in the list.
+void FrizoUILeaderboardUnit::InitializeFriend(const FriendsRank& rank, int position, std::function<void()> pictured) {
     isTeamRow = false;
     ShowPerson(rank, false);
     ShowRankOf(position);
+    ShowPicture(nullptr);
+    FrizoFacebookManager::GetProfilePicture(rank.appScopedUserId,
+                                            Bind([this, pictured](std::shared_ptr<const Texture> picture) {
+                                                ShowPicture(std::move(picture));
+                                                pictured();
+                                            }));
+}
+
+void FrizoUILeaderboardUnit::ShowPicture(std::shared_ptr<const Texture> picture) {
+    texture = std::move(picture);
+    frame.texture = texture.get();
+    frame.uv = {{0, 1}, {1, 0}};
+    frame.size = profile->Size();
+    profile->SetSprite(SpriteRef{&frame});
+    profile->GetNode().SetActive(texture != nullptr);
+    noProfile->SetActive(texture == nullptr);
 }
 
 void FrizoUILeaderboardUnit::HideTeamButton() {
@@ -237,11 +257,15 @@ Routine FrizoUILeaderboard::Build(TabType tabType, bool world) {
         friendsConnectedFB->SetActive(true);
         friendsNotConnectedFB->SetActive(false);
         ClearRows(*friendsContainer);
+        countFacebookFriends = static_cast<int>(board.friendsRank.size());
         int position = 0;
         for (const FriendsRank& rank : board.friendsRank) {
-            addRow(*friendsContainer)->InitializeFriend(rank, ++position);
+            addRow(*friendsContainer)->InitializeFriend(rank, ++position, [this] { --countFacebookFriends; });
             co_await EndOfFrame();
         }
+        // A picture that never comes keeps the list waiting no longer than this.
+        const double giveUpAt = Time::UnscaledNow() + kMostPictureWaitSeconds;
+        co_await While([this, giveUpAt] { return countFacebookFriends > 0 && Time::UnscaledNow() < giveUpAt; });
         noResult->SetActive(board.friendsRank.empty());
         co_await ShowPanel(friendsPanel, friendsContainer);
     } else if (tabType == TabType::Teams) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/atlas.h"
 #include "game/outgame/screens/screen_base.h"
 #include "game/server/records/team_records.h"
 
@@ -26,13 +27,15 @@ class FrizoUILeaderboardUnit : public Component {
 
     void InitializePlayer(const PersonalRank& rank);
     void InitializeTeam(const TeamRank& rank);
-    void InitializeFriend(const FriendsRank& rank, int position);
+    // Calls `pictured` once the friend's picture has come, or failed to.
+    void InitializeFriend(const FriendsRank& rank, int position, std::function<void()> pictured);
     void OnClickUnit();
     void OnClickViewTeam();
     void HideTeamButton();
 
   private:
     void ShowPerson(const PersonalRank& rank, bool showTrophy);
+    void ShowPicture(std::shared_ptr<const Texture> picture);
     void ShowRankOf(int64_t rank);
 
     Handle<Sprite> plate;
@@ -58,7 +61,13 @@ class FrizoUILeaderboardUnit : public Component {
     Handle<Node> teamBtnContainer;
     Handle<Node> teamBtnTop;
     Handle<Node> teamBtnBottom;
+    Handle<Node> face;
+    Handle<Sprite> profile;
+    Handle<Node> noProfile;
     bool isTeamRow = false;
+    // What `profile` shows, since it is in no atlas.
+    std::shared_ptr<const Texture> texture;
+    SpriteFrame frame;
 };
 
 // The lobby's leaderboard tab: players and teams of the world or the country, and the player's friends.
@@ -114,7 +123,8 @@ class FrizoUILeaderboard : public FrizoOutGameMainUIBase {
     Handle<FrizoUIDragController> dragController;
     Handle<FrizoUILeaderboardUnit> clickedUnit;
     RoutineId building = RoutineId::None;
-    bool isShown = false;  // The last load has been built to its end.
+    bool isShown = false;          // The last load has been built to its end.
+    int countFacebookFriends = 0;  // Friend rows still waiting for their picture.
 };
 
 }  // namespace frizo
