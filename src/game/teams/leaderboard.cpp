@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "game/analytics/firebase_manager.h"
+#include "game/analytics/tarvolin_analytics_manager.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/user_permission.h"
 #include "game/outgame/overlays/toast_message.h"
@@ -47,6 +48,15 @@ std::vector<PersonalRank> ByTrophiesAndLevel(const std::vector<PersonalRank>& ra
         sorted.push_back(ranks[index]);
     }
     return sorted;
+}
+
+// The shown order is written into the client's record, each player's place with it.
+void RankPlayers(std::vector<PersonalRank>& ranks) {
+    ranks = ByTrophiesAndLevel(ranks);
+    int64_t position = 0;
+    for (PersonalRank& rank : ranks) {
+        rank.ranking = ++position;
+    }
 }
 
 }  // namespace
@@ -242,8 +252,12 @@ void FrizoUILeaderboard::LoadLeaderboard(TabType tabType, bool world, bool /*isI
 }
 
 Routine FrizoUILeaderboard::Build(TabType tabType, bool world) {
-    const Handle<FrizoInteractionManager> client = FrizoInteractionManager::Instance();
-    FrizoLeaderboard& board = *client->leaderboard;
+    FrizoLeaderboard& stored = *FrizoInteractionManager::Instance()->leaderboard;
+    if (tabType == TabType::Players) {
+        RankPlayers(world ? stored.worldRank : stored.countryRank);
+    }
+    // The rows go in one a frame, and a newer answer may replace the client's record meanwhile.
+    const FrizoLeaderboard board = stored;
     LogDebug("Leaderboard Country :: {0} teamCountry :: {1}", board.country, board.teamCountry);
     isWorld = world;
     const auto addRow = [this](Layout& container) {
@@ -279,11 +293,8 @@ Routine FrizoUILeaderboard::Build(TabType tabType, bool world) {
         co_await ShowPanel(teamPanel, teamContainer);
     } else {
         ClearRows(*playersContainer);
-        std::vector<PersonalRank>& ranks = world ? board.worldRank : board.countryRank;
-        ranks = ByTrophiesAndLevel(ranks);
-        int64_t position = 0;
-        for (PersonalRank& rank : ranks) {
-            rank.ranking = ++position;
+        const std::vector<PersonalRank>& ranks = world ? board.worldRank : board.countryRank;
+        for (const PersonalRank& rank : ranks) {
             addRow(*playersContainer)->InitializePlayer(rank);
             co_await EndOfFrame();
         }
@@ -291,6 +302,9 @@ Routine FrizoUILeaderboard::Build(TabType tabType, bool world) {
         co_await ShowPanel(playersPanel, playersContainer);
     }
     isInitialized = true;
+    if (const Handle<TarvolinAnalyticsManager> analytics = SceneInstance<TarvolinAnalyticsManager>()) {
+        analytics->LogEvent_LEADERBOARD_SCREEN_SHOWN(static_cast<int>(tabType), world, board);
+    }
     tab->SetActive(true);
     co_await NextFrame();
     const char* part = tabType == TabType::Teams ? "Team" : tabType == TabType::Friends ? "Friend" : "Player";

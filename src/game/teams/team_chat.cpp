@@ -409,10 +409,11 @@ void FrizoUITeamChat::RecycleTowardsNewer() {
 
 // The bottom cell takes the next older message at the top.
 void FrizoUITeamChat::RecycleTowardsOlder() {
-    if (msgRange.First <= 0) {
+    const std::vector<TeamChat>& chat = FrizoInteractionManager::Instance()->teamChatList;
+    // A list loaded anew may be shorter than the one the cells were built from, until the next build.
+    if (msgRange.First <= 0 || msgRange.First > static_cast<int>(chat.size())) {
         return;
     }
-    const std::vector<TeamChat>& chat = FrizoInteractionManager::Instance()->teamChatList;
     --msgRange.First;
     --msgRange.Second;
     const Handle<FrizoUITeamChatMsg> bottom = listMsg.front();

@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/localization/ui_font.h"
 #include "game/foundation/tables/episode_table.h"
+#include "game/server/sync_time_manager.h"
 #include "game/startup/sign_in/facebook_manager.h"
 #include "game/teams/interaction_manager.h"
 #include "game/teams/leaderboard.h"
@@ -125,6 +126,23 @@ TEST_F(TeamScreensTest, AnEmptyChatStillStartsTheAskButtonsTimer) {
     EXPECT_FALSE(FrizoUITeam::Instance()->IsLoadingShown());
 }
 
+// With ten gift hearts nothing is asked for, and the wait that the toast gives, long over, still reads a minute.
+TEST_F(TeamScreensTest, PlentyOfGiftHeartsAsksForNothingAndTheWaitReadsAtLeastAMinute) {
+    FrizoUITeamChat& panel = *OpenChat(Messages(1)).teamChatPanel;
+    constexpr int64_t kFiveHoursMs = 5LL * 60 * 60 * 1000;
+    panel.remainedAskHeartTime = ServerSyncTimeManager::NowMs() - kFiveHoursMs;
+    Player().GoodsInfo.heartBoxes.assign(10, {.clientCreatedDt = ServerSyncTimeManager::NowMs()});
+    server.LogRequests();
+    panel.OnClickAskHeartHelp();
+    runtime.StepFor(0.2f);
+    EXPECT_THAT(Sent(FrizoAPI::TeamChatAskHeart), IsEmpty());
+    const auto labels = Scenes::WorldRoot().GetComponentsInChildren<Label>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const Handle<Label>& label) {
+        return label->PlainText().find("Ask again in 1 min") != std::string::npos;
+    }));
+    Player().GoodsInfo.heartBoxes.clear();
+}
+
 // The create panel may pass the episodes' last stage by one step; the edit popup stops at it. Neither goes above the
 // player's own level.
 TEST_F(TeamScreensTest, TheRequiredLevelStepsByFiftyUpToWhatEachScreenAllows) {
@@ -153,6 +171,26 @@ TEST_F(TeamScreensTest, TheRequiredLevelStepsByFiftyUpToWhatEachScreenAllows) {
     }
     EXPECT_EQ(TeamLevelStep::Down(0), 0);
     EXPECT_EQ(TeamLevelStep::Down(50), 0);
+}
+
+// The rows go in one a frame; a newer answer that replaces the client's record meanwhile leaves the list as it began.
+TEST_F(TeamScreensTest, ALeaderboardAnsweredAgainWhileItsRowsGoInKeepsItsList) {
+    OpenLobby(kTeamLevel).MoveTap(FrizoLobby::kLeaderboardTab);
+    Settle();
+    FrizoUILeaderboard& board = *FrizoUILeaderboard::Instance();
+    FrizoInteractionManager& client = *FrizoInteractionManager::Instance();
+    const size_t count = client.leaderboard.value().worldRank.size();
+    ASSERT_GT(count, 3u);
+    board.LoadLeaderboard(FrizoUILeaderboard::LeaderboardTabType::Players, true, true);
+    const Handle<Node> rows = board.GetNode().Find("Window/Mask/Players/Rows");
+    runtime.StepUntil([&] { return rows->ChildCount() == 2; }, 5);
+    ASSERT_EQ(rows->ChildCount(), 2u);
+    FrizoLeaderboard newer;
+    newer.worldRank.assign(count * 4, client.leaderboard->worldRank.front());
+    client.leaderboard = newer;
+    runtime.StepFor(2);
+    EXPECT_EQ(rows->ChildCount(), count);
+    EXPECT_FALSE(board.GetNode().Find("Loading")->IsActive());
 }
 
 // A guest sees the way to connect and sends nothing; once connected, the friends' ranking is asked for and shown.
