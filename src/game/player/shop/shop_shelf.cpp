@@ -54,6 +54,8 @@ Handle<FrizoUIShopBundle> MakeShopCell(ShopProductType type, const IAPProduct& p
     return cell;
 }
 
+namespace {
+
 bool IsAnyPopupUp() {
     const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
     return ui && ui->CurPopUpUI;
@@ -63,6 +65,8 @@ Routine CountLobbyGoldWhenSeen(Handle<FrizoLobby> lobby, int64_t before) {
     co_await Until([] { return !IsAnyPopupUp(); });
     lobby->UpdateCost(before, Player().GoodsInfo.GetGold());
 }
+
+}  // namespace
 
 void CountGoldFrom(int64_t before) {
     const Handle<FrizoLobby> lobby = FrizoLobby::Instance();
