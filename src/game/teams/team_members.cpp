@@ -161,7 +161,8 @@ void FrizoUITeamMemberComponent::Confirm(std::string_view action, std::function<
     const std::string prefix = "Team_MyTeam_" + std::string(action);
     OpenWarning(Localized(OutGame, prefix + "_Title"), Localized(OutGame, prefix + "_Desc", nickname),
                 [send] { send(ShowMyTeamAnew); });
-    TurnOffBtnGroup();
+    // The menu is done with: the next tap on this row opens it again.
+    FrizoUITeam::Instance()->TurnOffMemberBtnGroup();
 }
 
 void FrizoUITeamMemberComponent::OnClickPromote() {
