@@ -1,6 +1,7 @@
 // From a provider's proof to a session at the game's server.
 #include "game/startup/sign_in/platform_adapter.h"
 
+#include "engine/storage/settings.h"
 #include "game/analytics/firebase_manager.h"
 #include "game/events/records/lobby_item_get.h"
 #include "game/foundation/localization/localization.h"
@@ -212,7 +213,11 @@ bool FrizoPlatformAdapter::AdoptAccount(const LoginResponseData& account, eLogin
         // A guest's account is this device's own even when it is not new: the answer that made it may have been lost.
         const bool isOwn = account.newUser || platformType == eLoginPlatform::guest;
         if (!isOwn || storedSeq != FrizoNetworkManager::kPlayedOnlyLocally) {
+            // The policy was answered by whoever holds the device, not by an account: asking again at the next
+            // start would be the same question twice.
+            const int policyShown = Settings::GetInt(FrizoLoadingManager::IS_APP_FIRST_START);
             FrizoUserInfoManager::Instance()->ResetUserData();
+            Settings::SetInt(FrizoLoadingManager::IS_APP_FIRST_START, policyShown);
         }
         FrizoUILobbyItemGet::Clear();
     }
