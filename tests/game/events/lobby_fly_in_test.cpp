@@ -55,6 +55,17 @@ TEST_F(LobbyFlyInTest, ThePiecesLandOnTheirTarget) {
     EXPECT_NEAR(hammer->WorldPosition().y, target.y, 0.01);
 }
 
+// The play button breathes all the while, and the item's bounce on it must not add up with that.
+TEST_F(LobbyFlyInTest, AnItemsBounceLeavesThePlayButtonItsSize) {
+    FrizoLobby& lobby = QuietLobby();
+    FrizoUILobbyItemGet::EnqueueReward(eGoodsType_GAME_IRON, 0, 1);
+    lobby.LobbyRewardGetProcessing();
+    runtime.StepFor(3);
+    const Vec2 size = lobby.GetNode().Find("LevelStart/Pivot")->scale * lobby.GetNode().Find("LevelStart/Bounce")->scale;
+    EXPECT_NEAR(size.x, 1, 0.06);
+    EXPECT_NEAR(size.y, 1, 0.06);
+}
+
 TEST_F(LobbyFlyInTest, WhatThisLobbyCannotShowIsDroppedWithoutHoldingTheInput) {
     FrizoLobby& lobby = QuietLobby();
     FrizoUILobbyItemGet::EnqueueReward(eRewardType::StarRace, 0, 0, 0);
@@ -103,6 +114,28 @@ TEST_F(LobbyFlyInTest, AHiddenButtonsAnimationIsNotWaitedFor) {
     presenter.GetComponent<FrizoUILobbyItemGet>()->Show();
     runtime.StepFor(2);
     EXPECT_TRUE(FrizoUILobbyItemGet::GetRewardQueue().empty());
+    EXPECT_FALSE(ui->IsInputBlocked());
+}
+
+// Its points are taken as they were drawn, the last one included.
+TEST_F(LobbyFlyInTest, AFlyInWithoutATargetFliesAsDrawn) {
+    Node& presenter = Spawn(R"(
+        <node>
+          <Animator><clip name="Fly" length="0.5"/></Animator>
+          <FrizoUILobbyItemGet animations=".">
+            <rewardResources type="Gold" obj="Fly" animationName="Fly">
+              <lobbyGetKeyFrames path="Fly/Coin" length="2" times="0 0.5" localPositions="0 0; 30 -40"/>
+            </rewardResources>
+          </FrizoUILobbyItemGet>
+          <node name="Fly" active="false"><node name="Coin"/></node>
+        </node>)");
+    FrizoUILobbyItemGet::EnqueueReward(eGoodsType_GOLD_FREE, 0, 0);
+    presenter.GetComponent<FrizoUILobbyItemGet>()->Show();
+    const Handle<Node> coin = presenter.Find("Fly/Coin");
+    runtime.StepUntil([&coin] { return coin->IsActiveInTree(); }, 1);
+    runtime.StepUntil([&coin] { return !coin->IsActiveInTree(); }, 2);
+    EXPECT_NEAR(coin->position.x, 30, 0.01);
+    EXPECT_NEAR(coin->position.y, -40, 0.01);
     EXPECT_FALSE(ui->IsInputBlocked());
 }
 

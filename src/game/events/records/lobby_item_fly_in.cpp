@@ -13,6 +13,8 @@
 #include "game/player/shop/hearts/heart_counter.h"
 #include "game/player/shop/hearts/heart_storage.h"
 #include "game/server/sync_time_manager.h"
+#include "game/teams/team_chat.h"
+#include "game/teams/team_tab.h"
 
 namespace frizo {
 namespace {
@@ -155,7 +157,7 @@ Routine FrizoUILobbyItemGet::Play(const LobbyRewardResources& resource, eRewardT
                                   LobbyRewardArgument argument) {
     resource.obj->SetActive(true);
     const float length = animations->ClipLength(resource.animationName);
-    AimAt(resource);
+    AimAt(resource, type);
     animations->Play(resource.animationName);
     if (type != eRewardType::Star) {
         if (type == eRewardType::DailyMission && dailyMission) {
@@ -168,7 +170,7 @@ Routine FrizoUILobbyItemGet::Play(const LobbyRewardResources& resource, eRewardT
     co_await Finish(resource, type, argument);
 }
 
-void FrizoUILobbyItemGet::AimAt(const LobbyRewardResources& resource) {
+void FrizoUILobbyItemGet::AimAt(const LobbyRewardResources& resource, eRewardType type) {
     for (const LobbyGetKeyFrame& track : resource.lobbyGetKeyFrames) {
         const Handle<Node> flying = GetNode().Find(track.path);
         const size_t count =
@@ -177,17 +179,37 @@ void FrizoUILobbyItemGet::AimAt(const LobbyRewardResources& resource) {
             continue;
         }
         const float last = *std::max_element(track.times.begin(), track.times.begin() + count);
-        const Vec2 landing = LandingPoint(resource, *flying);
+        // Without a target the clip flies as it was drawn.
+        const std::optional<Vec2> landing =
+            resource.target ? std::optional(LandingPoint(resource, *flying)) : std::nullopt;
+        const Vec2 start = StartPoint(resource, type, *flying);
         std::vector<Curve::Key> xs;
         std::vector<Curve::Key> ys;
         for (size_t i = 0; i < count; ++i) {
-            const Vec2 point = resource.target && track.times[i] == last ? landing : track.localPositions[i];
+            const Vec2 point = landing && track.times[i] == last ? *landing : start + track.localPositions[i];
             xs.push_back({.time = track.times[i], .value = point.x});
             ys.push_back({.time = track.times[i], .value = point.y});
         }
         animations->SetCurve(resource.animationName, track.path, Property::Kind::X, Curve::Flowing(xs));
         animations->SetCurve(resource.animationName, track.path, Property::Kind::Y, Curve::Flowing(ys));
     }
+}
+
+// Gold given for a heart in the team chat rises from the coin of that message, while the chat still shows it.
+Vec2 FrizoUILobbyItemGet::StartPoint(const LobbyRewardResources& resource, eRewardType type, const Node& flying) const {
+    if (type != eRewardType::HelpGold) {
+        return {};
+    }
+    const Handle<FrizoUITeam> team = FrizoUITeam::Instance();
+    const Handle<Node> coin = team && team->saveHelpHeart ? team->saveHelpHeart->GetCoinStartTr() : Handle<Node>();
+    if (!coin) {
+        return {};
+    }
+    if (resource.particle) {
+        resource.particle->SetWorldPosition(coin->WorldPosition());
+    }
+    const Handle<Node> space = flying.Parent();
+    return space ? space->ToLocal(coin->WorldPosition()) : coin->WorldPosition();
 }
 
 // A button that is not shown now gives its place to the landing point kept for that.

@@ -85,7 +85,9 @@ class FrizoUILobbyItemGet : public Component {
     Routine Finish(const LobbyRewardResources& resource, eRewardType type, LobbyRewardArgument argument);
     const LobbyRewardResources* FindResource(eRewardType type, int key) const;
     // Points the clip's last keys at where the target stands now.
-    void AimAt(const LobbyRewardResources& resource);
+    void AimAt(const LobbyRewardResources& resource, eRewardType type);
+    // Where the clip's pieces start from, in the space of the flying piece: the drawn points are relative to it.
+    Vec2 StartPoint(const LobbyRewardResources& resource, eRewardType type, const Node& flying) const;
     Vec2 LandingPoint(const LobbyRewardResources& resource, const Node& flying) const;
 
     std::vector<LobbyRewardResources> rewardResources;
