@@ -1,5 +1,8 @@
+#include <nlohmann/json.hpp>
+
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
+#include "game/events/records/lobby_item_get.h"
 #include "game/outgame/ui_manager.h"
 
 namespace frizo::drive {
@@ -40,7 +43,18 @@ void Popup(Driver& /*driver*/, Arguments& arguments, Json& /*answer*/) {
     }
 }
 
-const Driver::Commands kCommands{{"lobby", Lobby}, {"popup", Popup}};
+// Adds to the state the gains that wait to fly into the lobby, the normal queue's first.
+void State(Driver& /*driver*/, Arguments& /*arguments*/, Json& answer) {
+    Json waiting = Json::array();
+    for (const auto* queue : {&FrizoUILobbyItemGet::GetRewardQueue(), &FrizoUILobbyItemGet::GetRewardPriorityQueue()}) {
+        for (const auto& entry : *queue) {
+            waiting.push_back(EnumName(entry.First));
+        }
+    }
+    answer["flyIns"] = waiting;
+}
+
+const Driver::Commands kCommands{{"lobby", Lobby}, {"popup", Popup}, {"state", State}};
 
 }  // namespace
 }  // namespace frizo::drive

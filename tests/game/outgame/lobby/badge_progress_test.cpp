@@ -47,10 +47,14 @@ TEST_F(BadgeProgressTest, TheStarGaugeShowsWhatItShowedLastUntilTheFlyInMovesItO
     EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "Open");
 }
 
-TEST_F(BadgeProgressTest, BeforeItsLessonTheStarGaugeIsEmpty) {
+TEST_F(BadgeProgressTest, BeforeItsLessonTheStarGaugeIsEmptyAndAfterItShowsTheStarsAlreadyWon) {
     SetStars(12);
     const FrizoLobby& lobby = OpenLobbyAsNewcomer(3);
     EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "0/20");
+
+    Player().ShowTutorial(eOutGameTutorialType_STARCHEST);
+    ShowAgain(StarGauge(lobby));
+    EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "12/20");
 }
 
 TEST_F(BadgeProgressTest, AnotherPlayersGaugesStartAfresh) {

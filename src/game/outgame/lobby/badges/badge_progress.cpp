@@ -125,9 +125,12 @@ void BadgeProgress::ShowStarSafe() {
 // Before its lesson the chest has not been explained, so the gauge stays empty.
 void BadgeProgress::ShowStarCollect() {
     const auto [shownCur, shownMax] = Cached().value_or(std::pair{Stars(), kStarCollectMax});
-    const bool isExplained = Player().IsShowTutorial(eOutGameTutorialType_STARCHEST);
-    Show(isExplained ? shownCur : 0, shownMax);
+    // The stars are kept all the same, so that the gauge shows them as soon as the chest has been explained.
+    Show(shownCur, shownMax);
     Store();
+    if (!Player().IsShowTutorial(eOutGameTutorialType_STARCHEST)) {
+        Show(0, shownMax);
+    }
     if (cur < max) {
         label->SetText(Format("{0}/20", cur));
     } else {
