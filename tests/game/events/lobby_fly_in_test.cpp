@@ -61,7 +61,8 @@ TEST_F(LobbyFlyInTest, AnItemsBounceLeavesThePlayButtonItsSize) {
     FrizoUILobbyItemGet::EnqueueReward(eGoodsType_GAME_IRON, 0, 1);
     lobby.LobbyRewardGetProcessing();
     runtime.StepFor(3);
-    const Vec2 size = lobby.GetNode().Find("LevelStart/Pivot")->scale * lobby.GetNode().Find("LevelStart/Bounce")->scale;
+    const Vec2 size =
+        lobby.GetNode().Find("LevelStart/Pivot")->scale * lobby.GetNode().Find("LevelStart/Bounce")->scale;
     EXPECT_NEAR(size.x, 1, 0.06);
     EXPECT_NEAR(size.y, 1, 0.06);
 }
@@ -123,13 +124,13 @@ TEST_F(LobbyFlyInTest, AFlyInWithoutATargetFliesAsDrawn) {
         <node>
           <Animator><clip name="Fly" length="0.5"/></Animator>
           <FrizoUILobbyItemGet animations=".">
-            <rewardResources type="Gold" obj="Fly" animationName="Fly">
+            <rewardResources type="Item_2001" obj="Fly" animationName="Fly">
               <lobbyGetKeyFrames path="Fly/Coin" length="2" times="0 0.5" localPositions="0 0; 30 -40"/>
             </rewardResources>
           </FrizoUILobbyItemGet>
           <node name="Fly" active="false"><node name="Coin"/></node>
         </node>)");
-    FrizoUILobbyItemGet::EnqueueReward(eGoodsType_GOLD_FREE, 0, 0);
+    FrizoUILobbyItemGet::EnqueueReward(eGoodsType_GAME_HAMMER, 0, 1);
     presenter.GetComponent<FrizoUILobbyItemGet>()->Show();
     const Handle<Node> coin = presenter.Find("Fly/Coin");
     runtime.StepUntil([&coin] { return coin->IsActiveInTree(); }, 1);

@@ -50,7 +50,8 @@ TEST_F(StageCourseTest, TheLastMoveCanWinAndEarnsAStar) {
     EXPECT_EQ(Player().lUserStageClearInfo.size(), 1u);
 }
 
-// A finger rests for several frames: that is one tap, which skips the bonus but not the celebration after it.
+// A finger kept down through the end is held in each frame: it skips the bonus, then the celebration, one frame after
+// the other.
 TEST_F(StageCourseTest, SkippingGrantsTheBonusAtOnceAndKeepsTheMovesLeft) {
     LayEasyStage(4);
     Play();

@@ -86,5 +86,27 @@ TEST_F(OnlineLobbyButtonsTest, TheDailyMissionStaysMarkedUntilItsSyncSucceeds) {
     EXPECT_TRUE(lobby.GetNode().Find("DailyMission")->IsActive());
 }
 
+// Before it is full the gauge says all; once full, the time to open it runs under it.
+TEST_F(OnlineLobbyButtonsTest, TheStarSafesTimeShowsOnlyOnceItIsFull) {
+    FrizoStarSafeInfo& safe = Player().starsafeInfo;
+    safe.coinAmount = 600;
+    safe.state = StarSafeState::NotFull;
+    FrizoLobby& lobby = OpenLobby(35);
+    Settle();
+    ASSERT_TRUE(lobby.GetNode().Find("StarSafe")->IsActive());
+    EXPECT_FALSE(lobby.GetNode().Find("StarSafe/Caption")->IsActive());
+
+    safe.coinAmount = FrizoStarSafeInfo::MAX_COIN;
+    safe.state = StarSafeState::Full;
+    safe.starsafeFullChargedTime = ServerSyncTimeManager::NowMs();
+    // As the next showing of the lobby does.
+    const Handle<Node> button = lobby.GetNode().Find("StarSafe");
+    button->SetActive(false);
+    button->SetActive(true);
+    runtime.StepFor(1.5f);
+    EXPECT_TRUE(lobby.GetNode().Find("StarSafe/Caption")->IsActive());
+    EXPECT_THAT(TextOf(lobby, "StarSafe/Caption/Time"), testing::StartsWith("23:59:"));
+}
+
 }  // namespace
 }  // namespace frizo

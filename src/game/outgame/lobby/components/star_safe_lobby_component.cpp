@@ -27,7 +27,12 @@ void StarSafeLobbyComponent::OnActive() {
         Hide();
         return;
     }
-    if (safe.state != StarSafeState::Full || !safe.IsAvailable()) {
+    const bool isFull = safe.state == StarSafeState::Full && safe.IsAvailable();
+    // The time to open it runs only once it is full; before that the gauge says all.
+    if (const Handle<Node> caption = timeLabel->GetNode().Parent()) {
+        caption->SetActive(isFull);
+    }
+    if (!isFull) {
         return;
     }
     animator->Play("Lobby_Btn_StarSafe_reward", kLayer);
