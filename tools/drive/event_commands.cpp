@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "engine/core/time.h"
 #include "game/outgame/boss/evil_spider.h"
+#include "game/outgame/lobby/lobby.h"
 #include "game/outgame/ui_manager.h"
 #include "game/player/user_info.h"
 #include "game/player/user_info_manager.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int64_t kHourMs = 3'600'000;
 constexpr float kFadeSeconds = 1.5f;
+constexpr float kTapSeconds = 0.5f;
 
 int64_t Hours(Arguments& arguments) {
     return static_cast<int64_t>(arguments.Number() * kHourMs);
@@ -46,10 +48,30 @@ void Plan(Arguments& arguments) {
     }
 }
 
-void Events(Driver&, Arguments& arguments, Json&) {
+// What the lobby's event buttons do when tapped, for a lobby that does not show them.
+const std::map<std::string, void (FrizoLobby::*)()> kButtons = {
+    {"league", &FrizoLobby::ShowChampionsLeagueResult}, {"star", &FrizoLobby::ShowStarRaceResult},
+    {"team", &FrizoLobby::ShowTeamRaceResult},          {"chest", &FrizoLobby::ShowTeamChestResult},
+    {"checkmate", &FrizoLobby::OnClickCheckMate},       {"gift", &FrizoLobby::OnClickZublinasGift},
+    {"crown", &FrizoLobby::OnClickCrownRush},
+};
+
+void Tap(Arguments& arguments) {
+    const std::string button = arguments.Word();
+    const Handle<FrizoLobby> lobby = FrizoLobby::Instance();
+    if (!kButtons.contains(button) || !lobby) {
+        throw CommandError("the lobby has no button " + button);
+    }
+    std::invoke(kButtons.at(button), *lobby);
+}
+
+void Events(Driver& driver, Arguments& arguments, Json&) {
     const std::string order = arguments.Word();
     if (order == "plan") {
         Plan(arguments);
+    } else if (order == "tap") {
+        Tap(arguments);
+        driver.GetRuntime().StepFor(kTapSeconds);
     } else {
         throw CommandError("events cannot " + order);
     }
