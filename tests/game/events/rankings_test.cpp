@@ -1,4 +1,5 @@
 #include "engine/draw/label.h"
+#include "engine/input/input.h"
 #include "game/events/event_test.h"
 #include "game/events/popups/zubkins_party_list.h"
 #include "game/events/popups/zublina_gift_popup.h"
@@ -69,6 +70,16 @@ TEST_F(RankingsTest, TheListClonesRowsWheneverARankingIsLonger) {
     OpenStarRace(0, 5);
     runtime.Step();
     EXPECT_EQ(ShownRows(list), 5) << "A player outside the ranking marks no row and breaks nothing.";
+}
+
+// The back key closes a ranking while the race runs, as its close button does.
+TEST_F(RankingsTest, TheBackKeyClosesARunningList) {
+    Fetch();
+    OpenStarRace(2, 3);
+    runtime.Step();
+    Input::QueueBack();
+    runtime.StepFor(1);
+    EXPECT_FALSE(ui->CurPopUpUI);
 }
 
 // A claim that is refused or never answered lets the gift popup close again.

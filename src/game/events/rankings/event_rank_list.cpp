@@ -84,6 +84,7 @@ void EventRankList::Rebuild() {
 
 // While the player's own row is out of view at the list's top, it is pinned over it.
 void EventRankList::LateUpdate() {
+    FrizoOutGamePopUpUIBase::LateUpdate();  // The back key.
     if (!HasPinnedRow() || Rank() < kPinnedFromRank || Rank() > RowCount()) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 #include "game/events/event_manager.h"
+#include "game/teams/team_display.h"
 
 namespace frizo {
 namespace {
@@ -50,7 +51,7 @@ void EventRankSlotBase::SetDefaultInfo(int newRank, int score, std::string_view 
     const bool isBeyondMedals = rank - 1 >= std::ssize(topRank) || rank < 1;
     rankLabel->GetNode().SetActive(isBeyondMedals);
     rankLabel->SetText(std::to_string(rank));
-    nicknameLabel->SetText(nickname.empty() ? std::string("EMPTY") : std::string(nickname));
+    nicknameLabel->SetText(ShownName(std::string(nickname)));
 }
 
 void EventRankSlotBase::SetDefaultReward(bool has) {

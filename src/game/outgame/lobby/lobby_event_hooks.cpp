@@ -13,6 +13,7 @@
 #include "game/foundation/save/save_local_util.h"
 #include "game/foundation/tables/episode_table.h"
 #include "game/outgame/lobby/lobby.h"
+#include "game/outgame/tutorial/outgame_tutorial_manager.h"
 #include "game/outgame/ui_manager.h"
 #include "game/player/user_info.h"
 #include "game/server/callback_rules.h"
@@ -58,6 +59,12 @@ Handle<FrizoOutGameUIManager> Screens() {
     return FrizoOutGameUIManager::Instance();
 }
 
+// A lesson that pointed at an event's button, ended by its tap.
+void FinishLesson(eOutGameTutorialType type) {
+    Player().ShowTutorial(type);
+    FrizoOutGameTutorialManager::I()->OnFinishTutorial(type);
+}
+
 // The player's team in the team events, from the events' data and from the team client; when only one of them knows
 // it, the events are fetched again first.
 void WithTeamData(const std::function<void()>& then) {
@@ -73,9 +80,8 @@ void WithTeamData(const std::function<void()>& then) {
 std::vector<TeamChestRankList> ByStars(const std::vector<TeamChestRankList>& rows) {
     std::vector<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, [&rows](int a, int b) {
-        return std::pair(-rows[a].userStar, a) < std::pair(-rows[b].userStar, b);
-    });
+    std::ranges::sort(
+        order, [&rows](int a, int b) { return std::pair(-rows[a].userStar, a) < std::pair(-rows[b].userStar, b); });
     std::vector<TeamChestRankList> sorted;
     for (const int index : order) {
         sorted.push_back(rows[index]);
@@ -245,6 +251,11 @@ void FrizoLobby::ShowTeamChestResult() {
     if (Level() < Player().constValue.UnlockedTeamChestLevel) {
         return;
     }
+    // The lesson that lifted this button ends with its tap.
+    const Handle<FrizoOutGameTutorialManager> tutorials = FrizoOutGameTutorialManager::I();
+    if (tutorials && std::exchange(tutorials->bisZubkinsPartyTutoOn, false)) {
+        FinishLesson(eOutGameTutorialType_TEAMCHEST);
+    }
     FrizoFirebaseManager::LogCustomEvent(
         "ZubkinsParty", {{std::string(TouchKey(OffersReward<TeamChestLobbyComponent>(objTeamChestResultBtn))), 5}});
     const bool hasEventTeam = Cached() && Cached()->userTeamInfo;
@@ -308,6 +319,10 @@ void FrizoLobby::OnClickZublinasGift() {
 }
 
 void FrizoLobby::OnClickCrownRush() {
+    const Handle<FrizoOutGameTutorialManager> tutorials = FrizoOutGameTutorialManager::I();
+    if (tutorials && std::exchange(tutorials->bisCrownRushLobbyTutoOn, false)) {
+        FinishLesson(eOutGameTutorialType_CROWNRUSH);
+    }
     Screens()->OpenPopUpUI(eOutGamePopUpUIType_CrownRush);
     FrizoFirebaseManager::LogCustomEvent("CrownRush", {{"Touch", 11}});
 }
