@@ -4,6 +4,8 @@
 #include "app/in_process_server.h"
 #include "drive/driver.h"
 #include "engine/core/time.h"
+#include "game/events/event_manager.h"
+#include "game/foundation/tables/champions_league_table.h"
 #include "game/outgame/boss/evil_spider.h"
 #include "game/outgame/lobby/lobby.h"
 #include "game/outgame/ui_manager.h"
@@ -115,6 +117,16 @@ void State(Driver&, Arguments&, Json& answer) {
     }
     const FrizoUserBossStageInfo& record = Player().BossStageInfo;
     const Handle<FrizoOutGameEvilSpider> map = FrizoOutGameEvilSpider::Instance();
+    const FrizoChampionsLeagueInfo& league = Player().ChampionsLeagueInfo;
+    const std::vector<int>& pool = Table<ChampionsLeagueTable>().championsLeagueTableData.pool;
+    const int leagueStage = league.GetNowChampionsLeagueStageIndex();
+    const Handle<FrizoEventManager> events = FrizoEventManager::Instance();
+    const bool hasLeagueRecord = events && events->cachedData && events->cachedData->userChampsLeague;
+    answer["league"] = Json{{"on", league.bIsChampionsLeague},
+                            {"trophies", league.nChampionLeagueLevel},
+                            {"stage", leagueStage},
+                            {"stageInPool", std::ranges::find(pool, leagueStage) != pool.end()},
+                            {"serverTrophies", hasLeagueRecord ? events->cachedData->userChampsLeague->userTrophy : -1}};
     answer["boss"] = Json{{"stage", record.nLastStageID},
                           {"start", record.nLastStartStageID},
                           {"allClear", record.bIsAllClear},
