@@ -110,23 +110,28 @@ void Win(Driver& driver, Arguments&, Json& answer) {
     throw CommandError("the stage was not won");
 }
 
-// Adds the boss map's record, and whether the map is in the middle of a sequence.
+// Adds the boss map's record and whether the map is in the middle of a sequence, the league's place, and whether the
+// out-game screens hold their input back.
 void State(Driver&, Arguments&, Json& answer) {
     if (!FrizoUserInfoManager::Instance()) {
         return;
     }
     const FrizoUserBossStageInfo& record = Player().BossStageInfo;
     const Handle<FrizoOutGameEvilSpider> map = FrizoOutGameEvilSpider::Instance();
+    if (const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance()) {
+        answer["inputBlocked"] = ui->IsInputBlocked();
+    }
     const FrizoChampionsLeagueInfo& league = Player().ChampionsLeagueInfo;
     const std::vector<int>& pool = Table<ChampionsLeagueTable>().championsLeagueTableData.pool;
     const int leagueStage = league.GetNowChampionsLeagueStageIndex();
     const Handle<FrizoEventManager> events = FrizoEventManager::Instance();
     const bool hasLeagueRecord = events && events->cachedData && events->cachedData->userChampsLeague;
-    answer["league"] = Json{{"on", league.bIsChampionsLeague},
-                            {"trophies", league.nChampionLeagueLevel},
-                            {"stage", leagueStage},
-                            {"stageInPool", std::ranges::find(pool, leagueStage) != pool.end()},
-                            {"serverTrophies", hasLeagueRecord ? events->cachedData->userChampsLeague->userTrophy : -1}};
+    answer["league"] =
+        Json{{"on", league.bIsChampionsLeague},
+             {"trophies", league.nChampionLeagueLevel},
+             {"stage", leagueStage},
+             {"stageInPool", std::ranges::find(pool, leagueStage) != pool.end()},
+             {"serverTrophies", hasLeagueRecord ? events->cachedData->userChampsLeague->userTrophy : -1}};
     answer["boss"] = Json{{"stage", record.nLastStageID},
                           {"start", record.nLastStartStageID},
                           {"allClear", record.bIsAllClear},
