@@ -39,7 +39,7 @@ COMPONENT(FrizoLobby) {
     HANDLERS(OnClickTab, OnClickGameStart, OnClickEvilSpider, OnClickCoin, OnRechargeHeart);
     HANDLERS(OnClickStarCollectBtn, OnClickWhatIsNextBtn, OnClickStarSafe, OnClickCheckMate, OnClickZublinasGift);
     HANDLERS(OnClickCrownRush, ShowChampionsLeagueResult, ShowStarRaceResult, ShowTeamRaceResult, ShowTeamChestResult);
-    HANDLERS(SetCurrentStage, ReSetEvilSpiderTuto);
+    HANDLERS(SetCurrentStage, ReSetEvilSpiderTuto, OnRestore);
 }
 
 int FrizoLobby::Level() {

@@ -69,6 +69,8 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     // Plays the queued fly-ins.
     void LobbyRewardGetProcessing();
     void OnFinishDeferredPurchase(std::string finishedProduct, std::function<void()> btnCallback);
+    // Grants the purchases that the store reports as restored, and presents them.
+    void OnRestore(bool isForcedRestore);
     // Presents that purchase, or else every purchase that finished while the lobby was away.
     Routine ShowPurchaseDirecting(std::optional<std::string> purchasedProduct, std::function<void()> btnCallback);
     // These two start their animation and return the seconds that it takes.

@@ -12,6 +12,7 @@
 #include "game/foundation/save/save_local_util.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/foundation/tables/episode_table.h"
+#include "game/foundation/tables/purchase_table.h"
 #include "game/outgame/lobby/lobby.h"
 #include "game/outgame/tutorial/outgame_tutorial_manager.h"
 #include "game/outgame/ui_manager.h"
@@ -20,6 +21,7 @@
 #include "game/player/shop/milestones/dollar_shop.h"
 #include "game/player/shop/milestones/special_shop_manager.h"
 #include "game/player/user_info.h"
+#include "game/player/user_info_manager.h"
 #include "game/startup/sign_in/platform_adapter.h"
 
 namespace frizo {
@@ -153,6 +155,19 @@ Routine FrizoLobby::ShowPurchaseDirecting(std::optional<std::string> purchasedPr
 
 void FrizoLobby::OnFinishDeferredPurchase(std::string finishedProduct, std::function<void()> btnCallback) {
     StartRoutine(ShowPurchaseDirecting(std::move(finishedProduct), std::move(btnCallback)));
+}
+
+// A restored product that the table does not know grants nothing.
+void FrizoLobby::OnRestore(bool /*isForcedRestore*/) {
+    const Handle<FrizoIAPManager> purchases = FrizoIAPManager::Instance();
+    for (const std::string& product : purchases->CompletedRestoreProducts) {
+        if (const IAPProduct* row = Table<FrizoPurchaseTable>().GetProductById(product)) {
+            LogInfo("[IAP]Restore Product Sync = {}", product);
+            Player().GoodsInfo.GetPackage(*row);
+        }
+    }
+    FrizoUserInfoManager::Instance()->SyncData();
+    StartRoutine(ShowPurchaseDirecting({}, {}));
 }
 
 void FrizoLobby::ShowLevel(int level) {

@@ -84,5 +84,21 @@ TEST_F(LobbyOpeningTest, PurchasesThatFinishedMeanwhileAreAnnouncedOneAfterTheOt
     EXPECT_TRUE(lobby.isDirectingEnded);
 }
 
+TEST_F(LobbyOpeningTest, ARestoreGrantsTheProductsThatTheShopKnowsAndAnnouncesEach) {
+    FrizoLobby& lobby = ShowLobby(kQuietLevel);
+    runtime.StepFor(kOpeningSeconds);
+    const int64_t gold = Player().GoodsInfo.GetGold();
+    FrizoIAPManager::Instance()->CompletedRestoreProducts = {"Beginner Bundle", "No Such Bundle"};
+    lobby.OnRestore(false);
+    EXPECT_EQ(Player().GoodsInfo.GetGold(), gold + 600);
+    for (int notice = 0; notice < 2; ++notice) {
+        runtime.Step();
+        ASSERT_TRUE(ui->IsShowing(eOutGamePopUpUIType_SimplePopup)) << notice;
+        ui->ClosePopUpUI(nullptr, true);
+    }
+    runtime.Step();
+    EXPECT_TRUE(FrizoIAPManager::Instance()->CompletedRestoreProducts.empty());
+}
+
 }  // namespace
 }  // namespace frizo
