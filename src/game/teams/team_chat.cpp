@@ -5,6 +5,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text_field.h"
 #include "game/analytics/firebase_manager.h"
 #include "game/events/records/lobby_item_get.h"
 #include "game/foundation/localization/localization.h"
@@ -46,6 +47,22 @@ int64_t MinutesLeft(int64_t askedAt) {
     return std::max<int64_t>(1, (left + kMsPerMinute - 1) / kMsPerMinute);
 }
 
+// Shows a node for as long as it lives, however the routine that holds it ends.
+class ShownWhileAlive {
+  public:
+    explicit ShownWhileAlive(Handle<Node> shown) : node(shown) { node->SetActive(true); }
+    ~ShownWhileAlive() {
+        if (node) {
+            node->SetActive(false);
+        }
+    }
+    ShownWhileAlive(const ShownWhileAlive&) = delete;
+    ShownWhileAlive& operator=(const ShownWhileAlive&) = delete;
+
+  private:
+    Handle<Node> node;
+};
+
 int GiftHearts() {
     return static_cast<int>(Player().GoodsInfo.heartBoxes.size());
 }
@@ -69,7 +86,7 @@ COMPONENT(FrizoUITeamChatMsg) {
 }
 
 COMPONENT(FrizoUITeamChat) {
-    FIELDS(scroll, table, rowTemplate, askHeartBtn, askHeartBtnDimmed, askHeartRemained, emptyNotice);
+    FIELDS(scroll, table, rowTemplate, askHeartBtn, askHeartBtnDimmed, askHeartRemained, emptyNotice, compose);
     HANDLERS(OnClickSendChat, OnClickAskHeartHelp, ShowToast);
 }
 
@@ -344,12 +361,17 @@ void FrizoUITeamChat::OnClickSendChat() {
     FrizoFirebaseManager::LogCustomEvent("Chat", {{"TeamChat", 1}});
 }
 
-// The input blocker is held by the routine itself, so it goes whenever the wait ends: done, cancelled, a new write,
-// or the panel hidden when the network goes.
+// The input blocker and the line that shows the typing are held by the routine itself, so they go whenever the wait
+// ends: done, cancelled, a new write, or the panel hidden when the network goes.
 Routine FrizoUITeamChat::WaitForKeyboard() {
     const std::shared_ptr<TextEntry> entry = Keyboard::Open();
     const InputBlock block("TeamChat");
-    co_await While([entry] { return entry->IsVisible(); });
+    compose->SetText("");
+    const ShownWhileAlive typing(compose->GetNode().Parent());
+    co_await While([this, entry] {
+        compose->SetText(entry->text);
+        return entry->IsVisible();
+    });
     if (entry->status != KeyboardStatus::Done || entry->text.empty()) {
         co_return;
     }

@@ -8,6 +8,7 @@ class Label;
 class Layout;
 class ScrollView;
 class Sprite;
+class TextField;
 }  // namespace engine
 
 namespace frizo {
@@ -113,6 +114,7 @@ class FrizoUITeamChat : public Component {
     Handle<Node> askHeartBtnDimmed;
     Handle<Label> askHeartRemained;
     Handle<Node> emptyNotice;
+    Handle<TextField> compose;                        // Shows what is being typed.
     std::vector<Handle<FrizoUITeamChatMsg>> listMsg;  // Newest first.
     std::vector<std::string> listMsgSeq;
     bool isFirstInitialized = true;
