@@ -174,10 +174,13 @@ void FrizoUITeam::Initialize(bool isFirstInit) {
         if (!teamLowLevelNotice->IsActive()) {
             notOpenLabel->SetText(Localized(OutGame, kNotOpenTextRow, Player().constValue.UnlockedTeam));
             teamLowLevelNotice->SetActive(true);
+            // Tabs that lead nowhere yet are not offered.
+            teamTabs->GetNode().SetActive(false);
         }
         return;
     }
     teamLowLevelNotice->SetActive(false);
+    teamTabs->GetNode().SetActive(true);
     ShowLoadingPanel(true);
     teamTabs->clickTabCallback = [this](TeamTabType tab) { ShowTabWindow(tab); };
     const Handle<FrizoInteractionManager> client = FrizoInteractionManager::Instance();

@@ -143,6 +143,22 @@ TEST_F(TeamScreensTest, PlentyOfGiftHeartsAsksForNothingAndTheWaitReadsAtLeastAM
     Player().GoodsInfo.heartBoxes.clear();
 }
 
+// Below the team level the tab shows its notice alone, asks the server nothing, and a second look changes nothing.
+TEST_F(TeamScreensTest, BelowTheTeamLevelOnlyTheNoticeShows) {
+    const int below = Player().constValue.UnlockedTeam - 1;
+    OpenLobby(below).MoveTap(FrizoLobby::kTeamTab);
+    server.LogRequests();
+    runtime.StepFor(1);
+    FrizoUITeam& team = *FrizoUITeam::Instance();
+    team.Initialize(false);
+    runtime.StepFor(0.5f);
+    EXPECT_TRUE(team.GetNode().Find("LowLevel")->IsActive());
+    EXPECT_FALSE(team.GetNode().Find("Content/Tabs")->IsActive());
+    EXPECT_TRUE(TextOf(team, "LowLevel/Card/Message").find(std::to_string(below + 1)) != std::string::npos);
+    EXPECT_THAT(Sent(FrizoAPI::TeamRecommend), IsEmpty());
+    EXPECT_THAT(Sent(FrizoAPI::TeamInfoDetail), IsEmpty());
+}
+
 // The create panel may pass the episodes' last stage by one step; the edit popup stops at it. Neither goes above the
 // player's own level.
 TEST_F(TeamScreensTest, TheRequiredLevelStepsByFiftyUpToWhatEachScreenAllows) {
