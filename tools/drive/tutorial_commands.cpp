@@ -1,6 +1,9 @@
+#include <nlohmann/json.hpp>
+
 #include "drive/driver.h"
 #include "game/outgame/tutorial/outgame_tutorial_manager.h"
 #include "game/player/user_info.h"
+#include "game/player/user_info_manager.h"
 
 namespace frizo::drive {
 namespace {
@@ -21,7 +24,23 @@ void Nickname(Driver& driver, Arguments& arguments, Json& /*answer*/) {
     Player().SetNickname(arguments.Word());
 }
 
-const Driver::Commands kCommands{{"lesson", Lesson}, {"nickname", Nickname}};
+// Adds to the state: the lessons seen, by name without their prefix ("lessons has STARCHEST"), and the whole
+// seconds of infinite lives left (0 when there are none).
+void State(Driver& /*driver*/, Arguments& /*arguments*/, Json& answer) {
+    if (!FrizoUserInfoManager::Instance() || !Player().isInitialized) {
+        return;
+    }
+    FrizoUserInfo& player = Player();
+    answer["lessons"] = Json::array();
+    for (const FrizoUserOutTutorialInfo& seen : player.lUserOutTutorialInfo) {
+        answer["lessons"].push_back(EnumName(seen.eType).substr(std::size("eOutGameTutorialType")));
+    }
+    const FrizoUserExpireInfo& boosts = player.userExpireInfo;
+    const double left = boosts.isInfiniteHeart ? TotalSeconds(boosts.GetRemainInfiniteHeart()) : 0;
+    answer["infiniteHearts"] = std::max<int64_t>(0, std::llround(left));
+}
+
+const Driver::Commands kCommands{{"lesson", Lesson}, {"nickname", Nickname}, {"state", State}};
 
 }  // namespace
 }  // namespace frizo::drive

@@ -168,6 +168,27 @@ TEST_F(LobbyLessonTest, AnOpeningTakesNoTapUntilItHasComeInAndThenHandsOverToThe
     EXPECT_TRUE(IsShowing(eOutGamePopUpUIType_Tutorial_EvilSpider_Lobby));
 }
 
+// Its lobby step leaves only the crown to tap: the crown must end it, or the lobby stays dark.
+TEST_F(LobbyLessonTest, TheCrownRushLessonEndsAtTheCrownAndOnlyOnce) {
+    FrizoLobby& lobby = OpenLobbyBeforeLessons(25);
+    Tutorials().Init(eOutGameTutorialType_CROWNRUSH);
+    runtime.StepFor(1.5f);
+    touch::Tap({0, 0});
+    runtime.Step();
+    ASSERT_TRUE(IsShowing(eOutGamePopUpUIType_TutorialCrownRush));
+    ASSERT_TRUE(Tutorials().IsTutorialBackShown());
+
+    lobby.OnClickCrownRush();
+    runtime.Step();
+    EXPECT_TRUE(IsShowing(eOutGamePopUpUIType_CrownRush));
+    EXPECT_FALSE(Tutorials().IsTutorialBackShown());
+    EXPECT_FALSE(Tutorials().isPreventEscapeKey);
+    Close();
+    lobby.OnClickCrownRush();
+    runtime.Step();
+    EXPECT_TRUE(IsShowing(eOutGamePopUpUIType_CrownRush));
+}
+
 TEST_F(LobbyLessonTest, TheDailyMissionOpeningShowsTodaysMissionBeforeItLetsGo) {
     OpenLobbyBeforeLessons(11);
     Node& button = AddButton(TutorialSlot::DailyMission);
