@@ -134,10 +134,11 @@ void FrizoLobby::AnnounceEpisode() {
     }
 }
 
+// A new episode's popup asks when it closes, rather than give way to the question and be lost.
 void FrizoLobby::AskForNickname() {
     const FrizoUserInfo& player = Player();
     if (Level() < player.constValue.UnlockedTutoNickName || FrizoPlatformAdapter::IsAirplaneMode() ||
-        !player.nickname.empty()) {
+        !player.nickname.empty() || FrizoOutGameUIManager::Instance()->IsShowing(eOutGamePopUpUIType_Episodeunlocked)) {
         return;
     }
     if (player.IsShowTutorial(eOutGameTutorialType_NICKNAME)) {
