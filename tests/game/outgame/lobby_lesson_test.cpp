@@ -219,7 +219,8 @@ TEST_F(LobbyLessonTest, TheDailyMissionOpeningShowsTodaysMissionBeforeItLetsGo) 
     EXPECT_FALSE(ui->CurPopUpUI);
 }
 
-// The pass's own step points at its cell in the shop, which is gone once the pass is owned.
+// The pass's own step points at its cell in the shop, which is gone once the pass is owned. Its tip waits for a
+// purchase that may never come, so it leaves the back key to the player.
 TEST_F(LobbyLessonTest, ThePassLessonGoesOnToThePassCellOnlyWhileThePassIsOnSale) {
     for (const bool owned : {false, true}) {
         Player().lUserOutTutorialInfo.clear();
@@ -232,7 +233,7 @@ TEST_F(LobbyLessonTest, ThePassLessonGoesOnToThePassCellOnlyWhileThePassIsOnSale
         runtime.Step();
         EXPECT_TRUE(Player().IsShowTutorial(eOutGameTutorialType_CHALLENGEPASS));
         EXPECT_EQ(Player().IsShowTutorial(eOutGameTutorialType_CHALLENGEPASS2), !owned);
-        EXPECT_EQ(Tutorials().isPreventEscapeKey, !owned) << owned;
+        EXPECT_FALSE(Tutorials().isPreventEscapeKey) << owned;
     }
 }
 

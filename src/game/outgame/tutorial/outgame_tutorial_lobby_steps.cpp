@@ -62,7 +62,8 @@ Handle<FrizoUIShop> FrizoOutGameTutorialManager::Shop() {
     return lobby ? lobby->GetNode().GetComponentInChildren<FrizoUIShop>(Inactive::Include) : nullptr;
 }
 
-// The pass's cell is absent when the pass is owned or not on sale, and then there is nothing to point at.
+// The pass's cell is absent when the pass is owned or not on sale, and then there is nothing to point at. Its tip stays
+// on the cell until the pass is bought, which may be never: so it darkens nothing and leaves the back key alone.
 void FrizoOutGameTutorialManager::InitChallengPass2() {
     FrizoUserInfo& player = Player();
     if (player.IsShowTutorial(eOutGameTutorialType_CHALLENGEPASS2)) {
@@ -74,7 +75,6 @@ void FrizoOutGameTutorialManager::InitChallengPass2() {
         return;
     }
     player.ShowTutorial(eOutGameTutorialType_CHALLENGEPASS2);
-    isPreventEscapeKey = true;
     eTutorialType = eOutGameTutorialType_CHALLENGEPASS2;
     for (const Handle<Panel>& lifted : {bundle->panel, bundle->panel2}) {
         if (lifted) {
