@@ -1,8 +1,10 @@
+#include "engine/draw/sprite.h"
 #include "engine/motion/animator.h"
 #include "game/events/records/lobby_item_get.h"
 #include "game/outgame/lobby/badges/badge_progress.h"
 #include "game/outgame/outgame_test.h"
 #include "game/player/user_info.h"
+#include "game/server/sync_time_manager.h"
 #include "game/startup/app_controller.h"
 
 namespace frizo {
@@ -12,9 +14,11 @@ using eRewardType = FrizoUILobbyItemGet::eRewardType;
 
 class LobbyFlyInTest : public OutGameTest {
   protected:
+    static constexpr int kMissionLevel = 15;
+
     // A lobby whose own opening is over, so that only what the test queues plays.
-    FrizoLobby& QuietLobby() {
-        FrizoLobby& lobby = OpenLobby(3);
+    FrizoLobby& QuietLobby(int level = 3) {
+        FrizoLobby& lobby = OpenLobby(level);
         runtime.StepFor(3);
         return lobby;
     }
@@ -87,6 +91,23 @@ TEST_F(LobbyFlyInTest, StarsTickOnTheirButtonOneAfterTheOther) {
     Presenter(lobby).ShowPriority();
     runtime.StepFor(3);
     EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "3/20");
+    EXPECT_FALSE(ui->IsInputBlocked());
+}
+
+// The page that flies is the day's, and the gauge it lands on fills and offers the reward.
+TEST_F(LobbyFlyInTest, TheDaysMissionPageFliesIntoAFullGauge) {
+    FrizoDailyMissionInfo& mission = Player().dailyMissionInfo;
+    mission.RefreshEventDay();
+    FrizoLobby& lobby = QuietLobby(kMissionLevel);
+    mission.missionCurrentFigure = mission.missionMaxFigure;
+    FrizoUILobbyItemGet::EnqueueReward(eRewardType::DailyMission, 0, 0, 0);
+    Presenter(lobby).ShowPriority();
+    runtime.StepFor(3);
+    const std::string weekday = std::array{"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"}
+        [ServerSyncTimeManager::GetSyncTimeEST().DayOfWeek()];
+    EXPECT_EQ(lobby.GetNode().Find("MissionFly/Page")->GetComponent<Sprite>()->SpriteName(),
+              "DailyMission_gauge_" + weekday);
+    EXPECT_EQ(TextOf(lobby, "DailyMission/Gauge/Value"), "Open");
     EXPECT_FALSE(ui->IsInputBlocked());
 }
 
