@@ -6,6 +6,8 @@
 #include "game/player/user_info.h"
 #include "game/server/sync_time_manager.h"
 #include "game/startup/app_controller.h"
+#include "game/teams/team_chat.h"
+#include "game/teams/team_tab.h"
 
 namespace frizo {
 namespace {
@@ -109,6 +111,23 @@ TEST_F(LobbyFlyInTest, TheDaysMissionPageFliesIntoAFullGauge) {
               "DailyMission_gauge_" + weekday);
     EXPECT_EQ(TextOf(lobby, "DailyMission/Gauge/Value"), "Open");
     EXPECT_FALSE(ui->IsInputBlocked());
+}
+
+// Gold given for a life in the team chat rises from that message's coin.
+TEST_F(LobbyFlyInTest, TheTeamChatsGoldRisesFromTheMessagesCoin) {
+    FrizoLobby& lobby = QuietLobby();
+    Node& message = *Instantiate(Templates::Get("teams/chat_cell"));
+    message.position = {120, -300};
+    const Handle<Node> coin = message.Find("LifeRequest/Help");
+    FrizoUITeam::Instance()->saveHelpHeart = message.GetComponent<FrizoUITeamChatMsg>();
+    FrizoUILobbyItemGet::EnqueueReward(eRewardType::HelpGold, 0, 200, 1);
+    lobby.LobbyRewardGetProcessing();
+    const Handle<Node> first = lobby.GetNode().Find("GoldFly/Coin1");
+    runtime.StepUntil([&first] { return first->IsActiveInTree(); }, 1);
+    const Vec2 start = first->Parent()->ToLocal(coin->WorldPosition());
+    // The first piece's first point is drawn 70 to the left of and 120 below where it starts.
+    EXPECT_NEAR(first->position.x, start.x - 70, 1);
+    EXPECT_NEAR(first->position.y, start.y - 120, 1);
 }
 
 // The queues are filled in a stage and played in the lobby, so they outlast every scene and the app's own restart.
