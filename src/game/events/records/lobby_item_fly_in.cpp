@@ -142,7 +142,7 @@ Routine FrizoUILobbyItemGet::PlayQueue(bool isPriority) {
 
 const FrizoUILobbyItemGet::LobbyRewardResources* FrizoUILobbyItemGet::FindResource(eRewardType type, int key) const {
     const auto found = pool.find(type);
-    if (found == pool.end()) {
+    if (!animations || found == pool.end()) {
         return nullptr;
     }
     for (const LobbyRewardResources* resource : found->second) {
@@ -225,11 +225,11 @@ Routine FrizoUILobbyItemGet::Finish(const LobbyRewardResources& resource, eRewar
     const int64_t end = argument.Now + argument.Add;
     if (IsGold(type)) {
         PlayOn(resource.targetAnimator, "UIpanel_Gold_get", kCounterLayer);
-        co_await Seconds(costDirector->UpdateGold(argument.Now, end));
+        co_await Seconds(costDirector ? costDirector->UpdateGold(argument.Now, end) : 0);
     } else if (type == eRewardType::Heart) {
         PlaySound(kCoinSound);
         PlayOn(resource.targetAnimator, "UIpanel_Heart_get", kCounterLayer);
-        co_await Seconds(costDirector->UpdateHeart(argument.Now, end));
+        co_await Seconds(costDirector ? costDirector->UpdateHeart(argument.Now, end) : 0);
         FrizoUIHeart::pause = false;
     } else if (type == eRewardType::Star) {
         const float length = animations->ClipLength(resource.animationName);
