@@ -1,3 +1,4 @@
+#include "engine/motion/animator.h"
 #include "game/events/event_manager.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/foundation/tables/episode_table.h"
@@ -23,6 +24,8 @@ class LobbyOpeningTest : public OutGameTest {
     static constexpr float kOpeningSeconds = 3;
     // A level that starts no lesson and opens no dialog of its own.
     static constexpr int kQuietLevel = 8;
+    static constexpr int kCrownRushLevel = 26;
+    static constexpr int kCrownLayer = 3;
 };
 
 TEST_F(LobbyOpeningTest, AfterAWinTheLevelShowsTheStageWonAndThenMovesUp) {
@@ -65,6 +68,47 @@ TEST_F(LobbyOpeningTest, ThePlayersOfLevelsFiveAndSixFindTheReadyDialogOpen) {
         }
         ui->ClosePopUpUI(nullptr, true);
         runtime.StepFor(0.5f);
+    }
+}
+
+// A crown won on the last stage shows as the one before until the opening moves it on; a full crown shines, except on
+// the way back from the boss map.
+TEST_F(LobbyOpeningTest, TheCrownsMoveOnInTheOpening) {
+    struct Case {
+        int crowns;
+        bool isDirty;
+        bool isFromBossMap;
+        int shownFirst;
+        const char* playing;
+        bool isShining;
+    };
+    const Case cases[] = {
+        {2, true, false, 1, "Lobby_MainBtn_Crown2", true},
+        {3, false, false, 3, "Lobby_MainBtn_Crown3_continue", true},
+        {3, false, true, 3, "", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.crowns);
+        FrizoUserGameInfo& crownRush = Player().CrownRushInfo;
+        crownRush.nCrownRushLevel = test.crowns;
+        crownRush.IsDirty = test.isDirty;
+        Player().BossStageInfo.bIsPreUIBoss = test.isFromBossMap;
+        FrizoLobby& lobby = ShowLobby(kCrownRushLevel);
+        runtime.StepFor(0.1f);
+        const auto isShown = [&lobby](int crown) {
+            return lobby.GetNode().Find(Format("Crowns/Crown{0}", crown))->IsActive();
+        };
+        EXPECT_TRUE(isShown(test.shownFirst));
+        runtime.StepFor(kOpeningSeconds);
+        const Animator& animator = *lobby.GetNode().GetComponent<Animator>();
+        if (*test.playing) {
+            EXPECT_EQ(animator.CurrentState(kCrownLayer), test.playing);
+        }
+        EXPECT_TRUE(isShown(test.crowns));
+        EXPECT_EQ(lobby.GetNode().Find("LevelStart/CrownShine")->IsActive(), test.isShining);
+        EXPECT_FALSE(crownRush.IsDirty);
+        EXPECT_FALSE(Player().BossStageInfo.bIsPreUIBoss);
+        ui->ClosePopUpUI(nullptr, true);
     }
 }
 
