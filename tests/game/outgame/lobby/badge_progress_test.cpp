@@ -3,6 +3,7 @@
 #include "game/outgame/outgame_test.h"
 #include "game/player/user_info.h"
 #include "game/server/network_manager.h"
+#include "game/startup/app_controller.h"
 
 namespace frizo {
 namespace {
@@ -55,6 +56,22 @@ TEST_F(BadgeProgressTest, BeforeItsLessonTheStarGaugeIsEmptyAndAfterItShowsTheSt
     Player().ShowTutorial(eOutGameTutorialType_STARCHEST);
     ShowAgain(StarGauge(lobby));
     EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "12/20");
+}
+
+// The lobby is built anew after every stage and after the app's own restart; the gauge still starts from what it
+// showed.
+TEST_F(BadgeProgressTest, TheGaugesRememberThroughARestartOfTheApp) {
+    Player().ShowTutorial(eOutGameTutorialType_STARCHEST);
+    SetStars(15);
+    OpenLobby(3);
+    SetStars(18);
+    FrizoAppController::Instance()->AppRestart();
+    runtime.StepFor(0.1f);
+    Scenes::Load("FrizoOutgameUI");
+    runtime.Step();
+    ui = FrizoOutGameUIManager::Instance();
+    const FrizoLobby& lobby = OpenLobby(3);
+    EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "15/20");
 }
 
 TEST_F(BadgeProgressTest, AnotherPlayersGaugesStartAfresh) {
