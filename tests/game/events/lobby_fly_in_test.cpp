@@ -130,6 +130,26 @@ TEST_F(LobbyFlyInTest, TheTeamChatsGoldRisesFromTheMessagesCoin) {
     EXPECT_NEAR(first->position.y, start.y - 120, 1);
 }
 
+// The lives tab's count of gift hearts waits for the box that flies to it, also when a second box queued no fly-in.
+TEST_F(LobbyFlyInTest, TheGiftHeartCountWaitsForTheBoxThatFliesToIt) {
+    FrizoLobby& lobby = QuietLobby();
+    const Handle<Node> badge = lobby.GetNode().Find("LivesTab/Badge");
+    FrizoGoods& wallet = Player().GoodsInfo;
+    for (int box = 0; box < 2; ++box) {
+        const int64_t before = std::ssize(wallet.heartBoxes);
+        ASSERT_TRUE(wallet.AddHeartKeep(ContentType::TodayMagic, 1));
+        FrizoUILobbyItemGet::EnqueueReward(eGoodsType_HEART_KEEP, before, 1);
+    }
+    EXPECT_EQ(FrizoUILobbyItemGet::GetRewardQueue().size(), 1);
+    runtime.StepFor(0.5f);
+    EXPECT_FALSE(badge->IsActive());
+    lobby.LobbyRewardGetProcessing();
+    runtime.StepFor(3);
+    EXPECT_TRUE(badge->IsActive());
+    EXPECT_EQ(TextOf(lobby, "LivesTab/Badge/Count"), "2");
+    EXPECT_FALSE(ui->IsInputBlocked());
+}
+
 // The queues are filled in a stage and played in the lobby, so they outlast every scene and the app's own restart.
 TEST_F(LobbyFlyInTest, TheQueuesOutlastARestartOfTheApp) {
     FrizoUILobbyItemGet::EnqueueReward(eGoodsType_HEART_NOW, 4, 1);
