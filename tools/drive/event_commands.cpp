@@ -110,6 +110,44 @@ void Win(Driver& driver, Arguments&, Json& answer) {
     throw CommandError("the stage was not won");
 }
 
+void Steps(Driver& driver, std::initializer_list<const char*> steps) {
+    for (const char* line : steps) {
+        if (const Json step = driver.Execute(line); !step.value("ok", false)) {
+            throw CommandError(line + (": " + step.value("error", std::string())));
+        }
+    }
+}
+
+// Waits for the lobby, and closes whatever it offers on the way (a pack, a new episode).
+void PressPlay(Driver& driver) {
+    constexpr int kTries = 30;
+    for (int i = 0; i < kTries; ++i) {
+        Steps(driver, {"until state inputBlocked == false"});
+        if (driver.Execute("press Play").value("ok", false)) {
+            return;
+        }
+        for (const char* close : {"press SkipPack", "press Close", "press Ok"}) {
+            if (driver.Execute(close).value("ok", false)) {
+                break;
+            }
+        }
+        driver.GetRuntime().StepFor(kTapSeconds);
+    }
+    throw CommandError("the play button stays covered");
+}
+
+// `wins N`: from the lobby, N stages in a row through the play button and the ready dialog, each won and left.
+void Wins(Driver& driver, Arguments& arguments, Json&) {
+    const int count = arguments.Int();
+    for (int i = 0; i < count; ++i) {
+        PressPlay(driver);
+        Steps(driver, {"until ui controls has Start", "press Start", "until state scene == FrizoGame"});
+        Json won;
+        Win(driver, arguments, won);
+        Steps(driver, {"until ui controls has Next", "press Next", "until state scene == FrizoOutgameUI"});
+    }
+}
+
 // Adds the boss map's record and whether the map is in the middle of a sequence, the league's place, and whether the
 // out-game screens hold their input back.
 void State(Driver&, Arguments&, Json& answer) {
@@ -132,14 +170,16 @@ void State(Driver&, Arguments&, Json& answer) {
              {"stage", leagueStage},
              {"stageInPool", std::ranges::find(pool, leagueStage) != pool.end()},
              {"serverTrophies", hasLeagueRecord ? events->cachedData->userChampsLeague->userTrophy : -1}};
+    const UserTreasurehunt& hunt = Player().userTreasureHunt;
+    answer["hunt"] = Json{{"progress", hunt.progressValue}, {"rewarded", hunt.rewardCompleted}};
     answer["boss"] = Json{{"stage", record.nLastStageID},
                           {"start", record.nLastStartStageID},
                           {"allClear", record.bIsAllClear},
                           {"busy", map && map->GetNode().IsActiveInTree() && map->bIsProcessing}};
 }
 
-const Driver::Commands kCommands{
-    {"events", Events}, {"bossmap", BossMap}, {"sub", Sub}, {"state", State}, {"win", Win}};
+const Driver::Commands kCommands{{"events", Events}, {"bossmap", BossMap}, {"sub", Sub},
+                                 {"state", State},   {"win", Win},         {"wins", Wins}};
 
 }  // namespace
 }  // namespace frizo::drive
