@@ -4,6 +4,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/motion/animator.h"
 #include "game/foundation/basics/singleton.h"
+#include "game/outgame/lobby/components/daily_mission_lobby_component.h"
 #include "game/outgame/lobby/lobby.h"
 #include "game/outgame/ui_manager.h"
 #include "game/player/user_info.h"
@@ -287,6 +288,16 @@ void FrizoOutGameTutorialManager::ReleaseEscapeKey(eOutGameTutorialType tutorial
     }
 }
 
+// The button held its lesson's look; it shows today's mission again.
+void FrizoOutGameTutorialManager::EndDailyMissionButtonLesson() const {
+    if (!DailyMissionTr) {
+        return;
+    }
+    if (const Handle<DailyMissionLobbyComponent> button = DailyMissionTr->GetComponent<DailyMissionLobbyComponent>()) {
+        button->EndTuto();
+    }
+}
+
 void FrizoOutGameTutorialManager::OnFinishTutorial(eOutGameTutorialType tutorialType) {
     objOutTutorialBack->SetActive(false);
     FinishSteps(tutorialType);
@@ -326,6 +337,7 @@ void FrizoOutGameTutorialManager::FinishSteps(eOutGameTutorialType type) {
             break;
         case eOutGameTutorialType_DAILYMISSION:
             Restore(TutorialSlot::DailyMission);
+            EndDailyMissionButtonLesson();
             break;
         case eOutGameTutorialType_CHALLENGEPASS:
             Restore(TutorialSlot::Shop);

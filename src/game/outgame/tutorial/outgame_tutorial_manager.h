@@ -84,6 +84,7 @@ class FrizoOutGameTutorialManager : public Component {
     void FinishSteps(eOutGameTutorialType type);
     static void ClosePopup();
     void PlayLobbyButton(TutorialSlot slot, std::string_view state, int layer);
+    void EndDailyMissionButtonLesson() const;
     static Handle<FrizoUIShop> Shop();
 
     Handle<Node> objOutTutorialBack;
