@@ -75,7 +75,7 @@ TEST_F(LobbyFlyInTest, AnItemsBounceLeavesThePlayButtonItsSize) {
 
 TEST_F(LobbyFlyInTest, WhatThisLobbyCannotShowIsDroppedWithoutHoldingTheInput) {
     FrizoLobby& lobby = QuietLobby();
-    FrizoUILobbyItemGet::EnqueueReward(eRewardType::StarRace, 0, 0, 0);
+    FrizoUILobbyItemGet::EnqueueReward(eRewardType::None, 0, 0, 0);
     FrizoUILobbyItemGet::EnqueueReward(eRewardType::Star, 7, 0, 0);
     lobby.LobbyRewardGetProcessing();
     Presenter(lobby).ShowPriority();
