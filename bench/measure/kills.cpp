@@ -1,4 +1,5 @@
-// A player starts the app, buys a bundle and plays a stage, over and over, and is killed at a random moment.
+// A player starts the app, buys a bundle, plays a stage and claims a reward of the lobby, over and over, and is killed
+// at a random moment.
 #include <fmt/core.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "claims.h"
 #include "engine/storage/files.h"
 #include "measure.h"
 
@@ -17,12 +19,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kFirstLevel = 21;  // Beyond the lessons that hand out items and use them up.
+constexpr int kFirstLevel = 42;  // Beyond the lessons that hand out items and use them up, and past the team level.
 constexpr int kKillsOfAnInstall = 25;
 constexpr int kGoldOfABundle = 600;
 constexpr const char* kGoodsOfABundle[] = {"BOOSTER_BOMB", "BOOSTER_FIREWORK", "BOOSTER_MIRRORBALL", "GAME_HAMMER"};
 
-enum Errand { kStarting, kPaying, kPlaying, kErrandCount };
+enum Errand { kStarting, kPaying, kPlaying, kClaiming, kErrandCount };
+constexpr const char* kErrandNames[] = {"starting", "paying", "playing"};
+constexpr int kMostClaims = 8;
+constexpr size_t kGoodsRoom = 4096;
+// Until a claim has been timed once, its kill falls within this time.
+constexpr auto kUntimedClaim = std::chrono::seconds(4);
 
 // What the player has seen happen. It lies in shared memory, and so outlives each process.
 struct Ledger {
@@ -32,12 +39,22 @@ struct Ledger {
     std::atomic<int> mostBundles = 0;
     std::array<std::atomic<int>, std::size(kGoodsOfABundle)> goodsAtFirst{};
     std::array<std::atomic<Clock::duration>, kErrandCount> durations{};
+    std::array<std::atomic<Clock::duration>, kMostClaims> claimDurations{};
+    // The claim that a life began and may not have finished, how often it had been paid and the goods before it.
+    std::atomic<int> claimUnderWay = -1;
+    std::atomic<int> paidBefore = 0;
+    std::array<char, kGoodsRoom> goodsBefore{};
+    // Figures.
+    std::array<std::atomic<int>, kErrandCount> kills{};
+    std::array<std::atomic<int>, kMostClaims> claimKills{};
+    std::array<std::atomic<int>, kMostClaims> claimsPaid{};
 };
 
 // When a life ends: after this share of the time that the errand took the last time.
 struct Doom {
     Errand errand;
     double share;
+    unsigned choice;  // Of the claims that are due when the life comes to claim.
 };
 
 // One run of the app.
@@ -72,20 +89,96 @@ class Life {
             OpenPaymentSheet();
             Run(kPaying, [this] { Pay(); });
             Run(kPlaying, [this] { PlayStage(); });
+            TakeAClaim();
         } while (doom);
     }
 
   private:
     void Run(Errand errand, const std::function<void()>& work) {
-        if (doom && doom->errand == errand) {
-            std::thread([delay = ledger.durations[errand].load() * doom->share] {
-                std::this_thread::sleep_for(delay);
-                kill(getpid(), SIGKILL);
-            }).detach();
+        if (doom && doom->errand == errand && !isArmed) {
+            ++ledger.kills[errand];
+            Doomed(ledger.durations[errand].load());
         }
         const Clock::time_point start = Clock::now();
         work();
         ledger.durations[errand] = Clock::now() - start;
+    }
+
+    // Once in a life: an errand done again before the kill has come does not bring another.
+    void Doomed(Clock::duration duration) {
+        isArmed = true;
+        std::thread([delay = duration * doom->share] {
+            std::this_thread::sleep_for(delay);
+            kill(getpid(), SIGKILL);
+        }).detach();
+    }
+
+    // The doomed claim is chosen from those due; any other round claims the star chest, which is always due, so that
+    // the rewards that come once stay for the kills.
+    void TakeAClaim() {
+        const std::span<Claim* const> claims = AllClaims();
+        std::vector<size_t> due;
+        const bool isDoomed = doom && doom->errand == kClaiming && !isArmed;
+        for (size_t index = 0; index < claims.size(); ++index) {
+            if ((isDoomed || index == 0) && claims[index]->IsDue(driver)) {
+                due.push_back(index);
+            }
+        }
+        if (!due.empty()) {
+            Claiming(due[isDoomed ? doom->choice % due.size() : 0], isDoomed);
+        }
+    }
+
+    void Claiming(size_t index, bool isDoomed) {
+        Claim& claim = *AllClaims()[index];
+        claim.Arrange(driver);
+        const drive::Json goods = Do(driver, "state")["goods"];
+        const int paid = claim.Paid(driver);
+        const std::string record = goods.dump();
+        if (record.size() >= kGoodsRoom) {
+            throw std::runtime_error("the goods outgrow the ledger");
+        }
+        std::ranges::fill(ledger.goodsBefore, '\0');
+        std::ranges::copy(record, ledger.goodsBefore.begin());
+        ledger.paidBefore = paid;
+        ledger.claimUnderWay = static_cast<int>(index);
+        if (isDoomed) {
+            ++ledger.claimKills[index];
+            const Clock::duration timed = ledger.claimDurations[index].load();
+            Doomed(timed == Clock::duration::zero() ? Clock::duration(kUntimedClaim) : timed);
+        }
+        const Clock::time_point start = Clock::now();
+        claim.Take(driver);
+        ledger.claimDurations[index] = Clock::now() - start;
+        CheckTheClaim(true);
+    }
+
+    // After a claim, or at the start after a kill within one: it has been paid once, or not at all and then nothing
+    // has changed.
+    void CheckTheClaim(bool mustBePaid) {
+        const int index = ledger.claimUnderWay;
+        if (index < 0) {
+            return;
+        }
+        Claim& claim = *AllClaims()[index];
+        const int paid = claim.Paid(driver);
+        const bool isPaid = paid == ledger.paidBefore + 1;
+        const drive::Json before = drive::Json::parse(ledger.goodsBefore.data());
+        const drive::Json after = Do(driver, "state")["goods"];
+        std::string faults = CompareGoods(before, after, claim, isPaid);
+        if ((mustBePaid && !isPaid) || (!isPaid && paid != ledger.paidBefore)) {
+            faults += fmt::format(" paid {} times where it had been {};", paid, ledger.paidBefore.load());
+        }
+        if (!faults.empty()) {
+            throw std::runtime_error(fmt::format("The {}:{}", claim.Name(), faults));
+        }
+        ledger.claimsPaid[index] += isPaid;
+        ledger.claimUnderWay = -1;
+        // What the claim paid joins the goods that the bundles are counted on.
+        const int bundles = after["GOLD_PAID"].get<int>() / kGoldOfABundle;
+        for (size_t i = 0; i < std::size(kGoodsOfABundle); ++i) {
+            ledger.goodsAtFirst[i] = after[kGoodsOfABundle[i]].get<int>() - bundles;
+        }
     }
 
     void Start() {
@@ -94,6 +187,7 @@ class Life {
     }
 
     void CheckAgainstLedger() {
+        CheckTheClaim(false);
         const drive::Json state = Do(driver, "state");
         const int gold = state["goods"]["GOLD_PAID"];
         const int bundles = gold / kGoldOfABundle;
@@ -137,6 +231,7 @@ class Life {
     drive::Driver driver;
     Ledger& ledger;
     std::optional<Doom> doom;
+    bool isArmed = false;
 };
 
 int StatusOf(const std::function<void()>& work) {
@@ -156,8 +251,9 @@ bool KillAnInstall(int kills, Ledger& ledger, std::mt19937& chance) {
         return false;
     }
     for (int kill = 0; kill < kills; ++kill) {
-        const int status =
-            live(Doom{static_cast<Errand>(chance() % kErrandCount), std::uniform_real_distribution<double>()(chance)});
+        const auto errand = static_cast<Errand>(chance() % kErrandCount);
+        const double share = std::uniform_real_distribution<double>()(chance);
+        const int status = live(Doom{errand, share, static_cast<unsigned>(chance())});
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
             return false;
         }
@@ -172,6 +268,9 @@ bool Kills(const Request& request) {
     std::mt19937 chance(request.firstSeed);
     int bundles = 0;
     int wins = 0;
+    std::array<int, kErrandCount> kills{};
+    std::array<int, kMostClaims> claimKills{};
+    std::array<int, kMostClaims> claimsPaid{};
     for (int done = 0; done < request.kills; done += kKillsOfAnInstall) {
         Ledger& ledger = *std::construct_at(static_cast<Ledger*>(shared));
         if (!KillAnInstall(std::min(kKillsOfAnInstall, request.kills - done), ledger, chance)) {
@@ -180,8 +279,23 @@ bool Kills(const Request& request) {
         }
         bundles += ledger.leastBundles;
         wins += ledger.level - kFirstLevel;
+        for (size_t i = 0; i < kills.size(); ++i) {
+            kills[i] += ledger.kills[i];
+        }
+        for (size_t i = 0; i < claimKills.size(); ++i) {
+            claimKills[i] += ledger.claimKills[i];
+            claimsPaid[i] += ledger.claimsPaid[i];
+        }
     }
     fmt::print("Kills: {}, amid {} purchases and {} wins; nothing lost or doubled.\n", request.kills, bundles, wins);
+    for (size_t i = 0; i < std::size(kErrandNames); ++i) {
+        fmt::print("  {} kills while {}\n", kills[i], kErrandNames[i]);
+    }
+    const std::span<Claim* const> claims = AllClaims();
+    for (size_t i = 0; i < claims.size(); ++i) {
+        fmt::print("  {} kills while claiming {}, which was paid {} times\n", claimKills[i], claims[i]->Name(),
+                   claimsPaid[i]);
+    }
     return true;
 }
 

@@ -22,7 +22,7 @@ void Reach(drive::Driver& driver, const std::string& control) {
         if (driver.Execute("expect ui controls has " + control)["ok"]) {
             return;
         }
-        for (const char* const wayOn : {"press Ok", "press Start", "press Close"}) {
+        for (const char* const wayOn : {"press Ok", "press Start", "press SkipPack", "press Close"}) {
             if (driver.Execute(wayOn)["ok"]) {
                 break;
             }

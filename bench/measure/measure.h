@@ -22,13 +22,16 @@ struct Request {
 };
 
 bool Soak(const Request& request);
+// The soak's roams from the splash alone, without its stages.
+bool Roam(const Request& request);
 bool Kills(const Request& request);
 bool Memory(const Request& request);
 bool Speed(const Request& request);
 
 // Runs one driver command. Throws when it fails or leaves a counted failure.
 drive::Json Do(drive::Driver& driver, const std::string& command);
-// Presses its way through the title and the lobby's popups until that control is within reach.
+// Presses its way through the title and the lobby's popups (skipping a milestone pack) until that control is within
+// reach.
 void Reach(drive::Driver& driver, const std::string& control);
 // Runs the work in a process of its own, which exits with 0 unless the work throws.
 pid_t StartApart(const std::function<void()>& work);

@@ -12,6 +12,7 @@ namespace frizo::measure {
 namespace {
 
 constexpr int kBossStages = 10;
+constexpr int kLeagueStages = 10;
 constexpr int kRoamsForEachSeed = 5;
 constexpr int kActionsInARoam = 250;
 constexpr int kLongestGameSeconds = 300;
@@ -25,32 +26,62 @@ void AddStageGames(std::vector<std::string>& scripts, int seed, int level, const
     scripts.push_back(opening + fmt::format("monkey {}\n", seed * kStages + level));
 }
 
-// Two lives from the splash. A player's level, wealth and network all follow from the seed.
+// The player joins the first team that the local server offers, whose scripted members then chat, ask for hearts and
+// score in the team's events while the monkey roams.
+constexpr auto kThroughTheTitle =
+    "boot\nuntil ui controls has Ok\nwait 0.5\npress Ok\nuntil ui controls has Start\npress Start\n"
+    "until state scene == FrizoGame\nsettle\n";
+constexpr auto kJoiningATeam =
+    "nickname Roamer\nlobby\npress TeamTab\nuntil ui texts has Bubble Busters\nwait 1\npress Team_1/Join\n"
+    "until ui texts has Weekly helps\npress Frame/Join\nuntil team tab == Chat\n";
+
+// Two lives from the splash. A player's level, wealth, team and network all follow from the seed. The clock moves
+// by up to three days between roams, so that the live events pass from play to their rewards and on to the next run.
 std::string Roaming(int seed) {
     constexpr int kLevelStride = 37;
+    constexpr int kTeamLevel = 41;
+    constexpr int kHoursStride = 29;
+    constexpr int kMostHoursAway = 72;
     const bool isOffline = seed % 3 == 0;
     const std::string start = fmt::format("start --seed {}{}\n", seed, isOffline ? " --offline" : "");
-    const std::string roam = fmt::format("monkey {} {}\n", seed, kActionsInARoam);
+    const std::string roam =
+        fmt::format("monkey {} {}\nclock {}\n", seed, kActionsInARoam, seed * kHoursStride % kMostHoursAway * 3600);
     const std::string outage = "network off\n" + roam + "network on\n";
     const std::string life = start + "boot\n" + roam + (isOffline ? roam : outage) + roam;
     if (seed % kRoamsForEachSeed == 0) {
         return life + life;
     }
     const int level = seed * kLevelStride % (kStages + 1) + 1;
-    return fmt::format("{}level {}\n{}{}{}", start, level, seed % 2 == 0 ? kBoosters : "", life, life);
+    // At the levels of the milestone packs the pack's offer would cover the team tab.
+    constexpr int kPackLevels = 10;
+    constexpr int kPackLevel = 7;
+    const bool joins = !isOffline && level > kTeamLevel && level % kPackLevels != kPackLevel && seed % 2 == 1;
+    return fmt::format("{}{}level {}\n{}{}{}{}", start, joins ? kThroughTheTitle : "", level,
+                       seed % 2 == 0 ? kBoosters : "", joins ? kJoiningATeam : "", life, life);
 }
 
-std::vector<std::string> AllGames(const Request& request) {
+std::vector<std::string> Roams(const Request& request) {
     std::vector<std::string> scripts;
     for (int seed = request.firstSeed; seed < request.firstSeed + request.seeds; ++seed) {
         for (int roam = 0; roam < kRoamsForEachSeed; ++roam) {
             scripts.push_back(Roaming(seed * kRoamsForEachSeed + roam));
         }
+    }
+    return scripts;
+}
+
+std::vector<std::string> AllGames(const Request& request) {
+    constexpr int kLeagueStride = kStages / kLeagueStages;
+    std::vector<std::string> scripts = Roams(request);
+    for (int seed = request.firstSeed; seed < request.firstSeed + request.seeds; ++seed) {
         for (int stage = 1; stage <= kStages; ++stage) {
             AddStageGames(scripts, seed, stage, std::to_string(stage));
         }
         for (int stage = 1; stage <= kBossStages; ++stage) {
             AddStageGames(scripts, seed, kStages, fmt::format("boss {}", stage));
+        }
+        for (int stage = kLeagueStride; stage <= kStages; stage += kLeagueStride) {
+            AddStageGames(scripts, seed, kStages, fmt::format("league {}", stage));
         }
         AddStageGames(scripts, seed, kStages, "checkmate");
     }
@@ -69,10 +100,7 @@ void Play(const std::string& script) {
     }
 }
 
-}  // namespace
-
-bool Soak(const Request& request) {
-    const std::vector<std::string> scripts = AllGames(request);
+bool PlayAll(const std::vector<std::string>& scripts, const Request& request, std::string_view what) {
     size_t started = 0;
     int faults = 0;
     for (size_t ended = 0; ended < scripts.size(); ++ended) {
@@ -83,8 +111,18 @@ bool Soak(const Request& request) {
         wait(&status);
         faults += status != 0;
     }
-    fmt::print("Soak: {} games on {} seeds, {} with a fault.\n", scripts.size(), request.seeds, faults);
+    fmt::print("{}: {} games on {} seeds, {} with a fault.\n", what, scripts.size(), request.seeds, faults);
     return faults == 0;
+}
+
+}  // namespace
+
+bool Soak(const Request& request) {
+    return PlayAll(AllGames(request), request, "Soak");
+}
+
+bool Roam(const Request& request) {
+    return PlayAll(Roams(request), request, "Roams");
 }
 
 }  // namespace frizo::measure

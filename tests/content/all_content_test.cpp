@@ -1,5 +1,7 @@
 #include "engine/content/markup.h"
 #include "engine/motion/clip_player.h"
+#include "game/foundation/resources/resource_manager.h"
+#include "game/outgame/ui_types.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -42,6 +44,41 @@ TEST_F(AllContent, EverySetOfClipsReads) {
             EXPECT_NO_THROW(ClipSets::Get(set));
         }
     }
+}
+
+// The screens that no feature of the game opens have no template: the special shop's offers all show in the dollar
+// shop, and the boss's map is a main screen.
+constexpr std::string_view kScreensThatNothingOpens[] = {
+    "eOutGamePopUpUIType_SpecialShopHour",
+    "eOutGamePopUpUIType_SpecialShopDaily",
+    "eOutGamePopUpUIType_SpecialShopWeekend",
+    "eOutGamePopUpUIType_EvilSpider",
+};
+
+template <class Type>
+std::vector<std::string> ScreensWithoutTemplate(const std::function<Handle<Node>(Type)>& find) {
+    std::vector<std::string> missing;
+    for (const Type type : EnumValues<Type>()) {
+        const std::string name = EnumName(type);
+        const bool isReal = !name.ends_with("_None") && !name.ends_with("_Max");
+        if (isReal && !find(type) && std::ranges::count(kScreensThatNothingOpens, name) == 0) {
+            missing.push_back(name);
+        }
+    }
+    return missing;
+}
+
+TEST_F(AllContent, EveryScreenOfTheOutGameHasItsTemplate) {
+    using frizo::FrizoResourceManager;
+    constexpr std::string_view kFolder = "QIR/Prefabs/OutgameUI/";
+    const auto byName = [kFolder](auto type) {
+        return FrizoResourceManager::LoadUIPrefab(std::string(kFolder) + EnumName(type));
+    };
+    EXPECT_THAT(ScreensWithoutTemplate<frizo::eOutGameMainUIType>(byName), testing::IsEmpty());
+    EXPECT_THAT(ScreensWithoutTemplate<frizo::eOutGameSubUIType>(byName), testing::IsEmpty());
+    EXPECT_THAT(ScreensWithoutTemplate<frizo::eOutGamePopUpUIType>(
+                    [kFolder](auto type) { return FrizoResourceManager::LoadPopUpPrefab(kFolder, type); }),
+                testing::IsEmpty());
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "game/gameflow/presentation.h"
 #include "game/ingame_ui/tutorial/tutorial_manager.h"
 #include "game/ingame_ui/tutorial/tutorial_msg.h"
+#include "game/outgame/lobby/lobby.h"
+#include "game/outgame/screens/screen_base.h"
+#include "game/outgame/ui_manager.h"
 
 namespace frizo::drive {
 namespace {
@@ -26,6 +29,11 @@ constexpr int kLongestPauseFrames = 40;
 constexpr int kLongestDragFrames = 20;
 constexpr int kLongestAbsenceSeconds = 3600;
 constexpr int kPointsAcross = 1000;
+// Past the time that the web gives a request, so that a screen waiting on an answer has had it.
+constexpr float kLongestHoldSeconds = 70;
+// A screen with a way out is left within so many presses of the back key or of its controls.
+constexpr int kTriesToLeave = 40;
+constexpr float kLongestWayOutSeconds = 3;
 
 // Taken only once in so many times, or few stages would be played to their end.
 constexpr std::string_view kWaysOut[] = {"Pause", "Exit", "Restart"};
@@ -46,10 +54,38 @@ bool OffersAControl() {
     return !waitsForBoard && !ReachableControls().empty();
 }
 
+bool IsOutGameInputHeld() {
+    const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
+    return ui && ui->IsInputBlocked();
+}
+
+// The out-game screen on top, if it is one that the player must be able to leave: a popup, a sub screen, or a main
+// screen other than the lobby.
+std::string ScreenToLeave() {
+    const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
+    if (!ui) {
+        return {};
+    }
+    if (ui->CurPopUpUI) {
+        return ui->CurPopUpUI->GetNode().Name();
+    }
+    if (ui->CurSubUI) {
+        return ui->CurSubUI->GetNode().Name();
+    }
+    const bool isAway = ui->CurMainUI && !ui->CurMainUI.As<FrizoLobby>();
+    return isAway ? ui->CurMainUI->GetNode().Name() : std::string();
+}
+
 std::string WhereItIs() {
     std::string where = "in the scene " + Scenes::ActiveName() + ", with the controls";
     for (const Control& control : ReachableControls()) {
         where += " " + control.node->Name();
+    }
+    if (const std::string screen = ScreenToLeave(); !screen.empty()) {
+        where += ", below " + screen;
+    }
+    if (IsOutGameInputHeld()) {
+        where += ", the input held";
     }
     return where + StagePlayer::WhatIsBusy();
 }
@@ -84,9 +120,9 @@ void Monkey::Act() {
         int percentElsewhere;
     };
     static constexpr Action kActions[] = {
-        {&Monkey::TapCell, 52, 0},       {&Monkey::TapGoodMove, 30, 0}, {&Monkey::TapControl, 9, 62},
-        {&Monkey::TapAnywhere, 5, 15},   {&Monkey::Drag, 2, 7},         {&Monkey::PressBack, 1, 15},
-        {&Monkey::LeaveAndReturn, 1, 1},
+        {&Monkey::TapCell, 52, 0},       {&Monkey::TapGoodMove, 30, 0},   {&Monkey::TapControl, 9, 59},
+        {&Monkey::TapAnywhere, 5, 15},   {&Monkey::Drag, 2, 7},           {&Monkey::PressBack, 1, 15},
+        {&Monkey::LeaveAndReturn, 1, 1}, {&Monkey::LeaveTheScreen, 0, 3},
     };
     const auto share = IsBoardOpen() ? &Action::percentOnBoard : &Action::percentElsewhere;
     int roll = Below(100);
@@ -123,6 +159,36 @@ void Monkey::AwaitResponse(const std::function<bool()>& isDone) {
     if (!runtime.StepUntil(responds, kPatienceSeconds)) {
         throw std::runtime_error("the game stalls " + WhereItIs());
     }
+    const auto letsGo = [this] { return !IsOutGameInputHeld() || runtime.IsQuitRequested(); };
+    if (!runtime.StepUntil(letsGo, kLongestHoldSeconds)) {
+        throw std::runtime_error("the input is left blocked " + WhereItIs());
+    }
+}
+
+// Every screen but the lobby must have a way back to it: the back key or one of the screen's controls.
+void Monkey::LeaveTheScreen() {
+    const std::string screen = ScreenToLeave();
+    if (screen.empty()) {
+        return;
+    }
+    for (int tries = 0; tries < kTriesToLeave; ++tries) {
+        const std::vector<Control> controls = ReachableControls();
+        if (controls.empty() || Below(3) == 0) {
+            Input::QueueBack();
+        } else {
+            Input::QueueTap(*controls[Below(controls.size())].point);
+        }
+        while (Input::HasQueuedEvents()) {
+            runtime.Step();
+        }
+        // A screen may leave only once its way out has played, such as a reward flying to its counter.
+        const auto hasLeft = [&] { return ScreenToLeave() != screen || runtime.IsQuitRequested(); };
+        if (runtime.StepUntil(hasLeft, kLongestWayOutSeconds)) {
+            return;
+        }
+        AwaitResponse(hasLeft);
+    }
+    throw std::runtime_error("the screen " + screen + " has no way out " + WhereItIs());
 }
 
 void Monkey::TapCell() {

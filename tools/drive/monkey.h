@@ -9,6 +9,7 @@ namespace frizo::drive {
 
 // Touches anything at any moment, on whatever screen is open. Now and then it takes its hands off, and the game must
 // then come to a state that a player can go on from; else, or at a counted failure, it throws std::runtime_error.
+// It fails too when the out-game holds the input past any answer's time, or when a screen has no way back to the lobby.
 // Its whims have a generator of their own, so one seed gives one run.
 class Monkey {
   public:
@@ -31,6 +32,7 @@ class Monkey {
     void Drag();
     void PressBack();
     void LeaveAndReturn();
+    void LeaveTheScreen();
 
     int Below(size_t count) { return static_cast<int>(whims() % count); }
     engine::Vec2 AnyPoint();
