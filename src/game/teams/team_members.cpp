@@ -69,8 +69,12 @@ void FrizoUITeamMember::Initialize() {
             return;
         }
         FrizoInteractionManager::Instance()->GetTeamMemberInfo(
-            team->teamData().teamSeq,
-            Bind([this](const TeamMembersResponse& answer) { StartRoutine(Build(answer.members)); }),
+            team->teamData().teamSeq, Bind([this](const TeamMembersResponse& answer) {
+                // A page left before its members came fills afresh when it is shown again.
+                if (GetNode().IsActiveInTree()) {
+                    StartRoutine(Build(answer.members));
+                }
+            }),
             Bind([screen](ErrorType) { screen->ShowLoadingPanel(false); }));
     }));
 }
