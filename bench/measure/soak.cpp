@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <map>
+
 #include "drive/scenario.h"
 #include "engine/storage/files.h"
 #include "measure.h"
@@ -100,15 +102,22 @@ void Play(const std::string& script) {
     }
 }
 
+// A game that dies by a signal (a crash, or the limit of its time) could not say which it was.
 bool PlayAll(const std::vector<std::string>& scripts, const Request& request, std::string_view what) {
+    std::map<pid_t, size_t> running;
     size_t started = 0;
     int faults = 0;
     for (size_t ended = 0; ended < scripts.size(); ++ended) {
         for (; started < std::min(ended + request.jobs, scripts.size()); ++started) {
-            StartApart([&] { Play(scripts[started]); });
+            running[StartApart([&] { Play(scripts[started]); })] = started;
         }
         int status = 0;
-        wait(&status);
+        const pid_t game = wait(&status);
+        if (WIFSIGNALED(status)) {
+            fmt::print(stderr, "A game died of signal {}. The scenario of this fault:\n{}\n", WTERMSIG(status),
+                       scripts[running[game]]);
+        }
+        running.erase(game);
         faults += status != 0;
     }
     fmt::print("{}: {} games on {} seeds, {} with a fault.\n", what, scripts.size(), request.seeds, faults);
