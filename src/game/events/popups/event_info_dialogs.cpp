@@ -84,11 +84,14 @@ void FrizoUIZubkinsPartyDialog::OnClickClose() {
     const EventFetchAllResponse* data = Cached();
     const Handle<FrizoInteractionManager> teams = SceneInstance<FrizoInteractionManager>();
     const bool isWaiting = teams && teams->myTeam && teams->myTeam->allowJoin == "N";
-    if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance(); lobby && (!data || !data->userTeamInfo || isWaiting)) {
+    const bool isTeamDue = !data || !data->userTeamInfo || isWaiting;
+    // Closed first: the team tab may open a lesson's popup, which would otherwise push this one aside and bring it
+    // back when it closes.
+    Close(*this);
+    if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance(); lobby && isTeamDue) {
         lobby->MoveTap(kTeamTab);
         lobby->OnClickTeam();
     }
-    Close(*this);
 }
 
 COMPONENT(FrizoUICrownRushPopup) {
