@@ -10,7 +10,9 @@ namespace frizo::measure {
 drive::Json Do(drive::Driver& driver, const std::string& command) {
     drive::Json answer = driver.Execute(command);
     if (!answer["ok"] || engine::FailureCount() > 0) {
-        throw std::runtime_error(command + ": " + answer.value("error", "a failure was counted"));
+        // What was on the screen tells where the fault lies.
+        const std::string screen = driver.Execute("ui").dump();
+        throw std::runtime_error(command + ": " + answer.value("error", "a failure was counted") + ", on " + screen);
     }
     return answer;
 }
