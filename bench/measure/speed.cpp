@@ -7,6 +7,7 @@
 
 #include <numeric>
 
+#include "busy_lobby.h"
 #include "drive/stage_bot.h"
 #include "drive/stage_player.h"
 #include "engine/draw/draw_list.h"
@@ -30,6 +31,9 @@ constexpr int kFramesOfThought = 30;
 constexpr int kStageInWindow = 90;
 constexpr int kFramesOfOpening = 30;
 constexpr int kFramesBetweenGlances = 50;
+constexpr int kFramesOfLobby = 300;
+constexpr int kFramesInWindow = 300;
+constexpr double kSecondsOfPopup = 1.5;
 // Nine by nine, with the two blocks of `pair` side by side in the middle.
 constexpr auto kFullBoard = R"(stage 1
 moves 30
@@ -58,6 +62,10 @@ double Percentile(std::vector<double> values, int percent) {
     return values.at((values.size() - 1) * percent / 100);
 }
 
+double Mean(const std::vector<double>& values) {
+    return std::reduce(values.begin(), values.end()) / std::ssize(values);
+}
+
 double Milliseconds(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
@@ -68,9 +76,11 @@ double Milliseconds(clockid_t clock) {
 struct Stopwatch {
     void Frame() {
         const double start = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+        const double wallStart = Milliseconds(CLOCK_MONOTONIC);
         Runtime::Current().Step();
         drawCalls.push_back(window ? Show() : std::ssize(drawList.Build().batches));
         frames.push_back(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
+        wallFrames.push_back(Milliseconds(CLOCK_MONOTONIC) - wallStart);
     }
 
     int Show() const {
@@ -112,6 +122,7 @@ struct Stopwatch {
     Window* window = nullptr;
     DrawList drawList;
     std::vector<double> frames;
+    std::vector<double> wallFrames;
     std::vector<double> drawCalls;
 };
 
@@ -136,8 +147,7 @@ void MeasureFrames() {
             combinations.Move(kMiddle);
         }
     }
-    const double mean = std::reduce(play.frames.begin(), play.frames.end()) / std::ssize(play.frames);
-    PrintRow("Logic and draw list, full board: mean frame", mean, 0.25, " ms");
+    PrintRow("Logic and draw list, full board: mean frame", Mean(play.frames), 0.25, " ms");
     PrintRow("The same, 99th percentile of ball + bomb and ball + ball", Percentile(combinations.frames, 99), 1, " ms");
     PrintRow("Draw calls, full board: the most in any frame of play", Percentile(play.drawCalls, 100), 30, "");
     PrintRow("The same, in those combinations", Percentile(combinations.drawCalls, 100), 30, "");
@@ -160,18 +170,42 @@ void MeasureEveryStage() {
     PrintRow("The same, any later stage", Percentile({longest.begin() + 1, longest.end()}, 100), 50, " ms");
 }
 
+// Shows a frame now and then while the driver steps.
+struct Glances : Service {
+    void Run(Phase phase) override {
+        if (window && phase == Phase::Outgoing && Time::Frame() % kFramesBetweenGlances == 0) {
+            window->Draw();
+            window->Present();
+        }
+    }
+    Window* window = nullptr;
+};
+
+// Times the frames that the driver steps, by the game thread's CPU time from the end of one to the end of the next.
+struct FrameClock : Service {
+    void Run(Phase phase) override {
+        if (phase == Phase::Outgoing && running) {
+            const double now = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+            longest = std::max(longest, now - last);
+            last = now;
+        }
+    }
+    void Start() {
+        running = true;
+        longest = 0;
+        last = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+    }
+    double Stop() {
+        running = false;
+        return longest;
+    }
+    bool running = false;
+    double last = 0;
+    double longest = 0;
+};
+
 // The way of a player, so that the pictures of the title and the lobby have been loaded too.
 void PlayInWindow(const fs::path& dataDir) {
-    // Shows a frame now and then while the driver steps.
-    struct Glances : Service {
-        void Run(Phase phase) override {
-            if (window && phase == Phase::Outgoing && Time::Frame() % kFramesBetweenGlances == 0) {
-                window->Draw();
-                window->Present();
-            }
-        }
-        Window* window = nullptr;
-    };
     drive::Driver driver({.dataDir = dataDir, .offline = true});
     Do(driver, fmt::format("level {}", kStageInWindow));
     Window window({.title = "Frizo"});
@@ -187,6 +221,91 @@ void PlayInWindow(const fs::path& dataDir) {
     PrintRow("The same, a first stage in a window, with drawing", Percentile(stopwatch.frames, 100), 50, " ms");
     Use<Glances>().window = &window;
     Do(driver, "auto");
+}
+
+// Without a window, as a stage's opening is timed: the busy lobby's mean frames, the longest frame of opening it from a
+// stage, and of each thing that its home tab opens, each closed again before the next.
+void MeasureBusyLobby() {
+    drive::Driver driver({});
+    MakeLobbyBusy(driver);
+    Stopwatch chat;
+    chat.Run(kFramesOfLobby);
+    Do(driver, "press HomeTab");
+    Do(driver, "wait 2");
+    Stopwatch home;
+    home.Run(kFramesOfLobby);
+    PrintRow("Logic and draw list, busy lobby: mean frame of the home tab", Mean(home.frames), 0.25, " ms");
+    PrintRow("The same, the team tab's chat of 40 lines", Mean(chat.frames), 0.25, " ms");
+    const std::vector<std::string> openers = LobbyOpeners();
+    FrameClock& clock = Use<FrameClock>();
+    Do(driver, "stage 30");
+    Do(driver, "wait 2");
+    clock.Start();
+    Do(driver, "lobby");
+    PrintRow("Opening the busy lobby from a stage: longest frame", clock.Stop(), 33, " ms");
+    // For what the lobby offers on its own after a stage, which is closed before the first tap.
+    Do(driver, "wait 3");
+    for (const std::string& opener : openers) {
+        if (!BackToLobby(driver) || !driver.Execute("until ui controls has " + opener)["ok"]) {
+            fmt::print("| The same, opening {} | out of reach | |\n", opener);
+            continue;
+        }
+        clock.Start();
+        QueueTapOn(opener);
+        driver.DeliverInput();
+        driver.GetRuntime().StepFor(kSecondsOfPopup);
+        PrintRow("The same, opening " + opener, clock.Stop(), 33, " ms");
+    }
+}
+
+// The lobby as busy as it gets, drawn now and then, for its peak of memory.
+void BusyLobbyInWindow(const fs::path& dataDir) {
+    drive::Driver driver({.dataDir = dataDir});
+    Window window({.title = "Frizo"});
+    Use<Glances>().window = &window;
+    MakeLobbyBusy(driver);
+    Do(driver, "wait 2");
+    Do(driver, "press HomeTab");
+    Do(driver, "wait 2");
+}
+
+// A full board played by the bot in a window, each frame drawn: its median frame by the wall clock.
+double MedianFrameOfBoardInWindow() {
+    constexpr int kMoves = 10;
+    drive::Driver driver({.offline = true, .seed = 1});
+    Do(driver, fmt::format("level {}", kStageInWindow));
+    Window window({.title = "Frizo"});
+    OpenFullBoard(driver, ". .");
+    Stopwatch play{.window = &window};
+    play.PlayMoves(kMoves);
+    return Percentile(play.wallFrames, 50);
+}
+
+// The bare program's median frame, which it prints before its slowest.
+double MedianFrameOfBareSprites() {
+    const fs::path program = Runtime::ContentBesideProgram().parent_path() / "bare-sprites";
+    const std::unique_ptr<FILE, int (*)(FILE*)> output(
+        popen(fmt::format("{} {}", program.string(), kFramesInWindow).c_str(), "r"), pclose);
+    double median = 0;
+    if (!output || std::fscanf(output.get(), "%lf", &median) != 1) {
+        throw std::runtime_error("bare-sprites has not been built, or drew nothing");
+    }
+    return median;
+}
+
+void MeasureDrawnFrames() {
+    constexpr int kRuns = 3;
+    // Both draw as fast as they can, for a frame timed by what it costs rather than by the display's pace.
+    setenv("SDL_RENDER_VSYNC", "0", true);
+    std::vector<double> bare;
+    std::vector<double> game;
+    for (int run = 0; run < kRuns; ++run) {
+        bare.push_back(MedianFrameOfBareSprites());
+        game.push_back(MedianFrameOfBoardInWindow());
+    }
+    const double bareFrame = Percentile(bare, 50);
+    PrintRow(fmt::format("A drawn frame of a full board in a window, median (the bare sprites: {:.2f} ms)", bareFrame),
+             Percentile(game, 50), 2 * bareFrame, " ms");
 }
 
 struct Cost {
@@ -227,11 +346,13 @@ void MeasureInWindow() {
         gameStarts.push_back(CostOfFirstFrame("frizo", data.Path()).milliseconds);
     }
     const double peak = CostOf([&] { PlayInWindow(data.Path() / "player"); }).peakMegabytes;
+    const double lobbyPeak = CostOf([&] { BusyLobbyInWindow(data.Path() / "busy"); }).peakMegabytes;
     const double bareStart = Percentile(bareStarts, 50);
     PrintRow(fmt::format("Start to first frame (a bare window: {:.0f} ms)", bareStart), Percentile(gameStarts, 50),
-             2 * bareStart, " ms");
-    PrintRow(fmt::format("Peak memory in a stage, above a bare window's {:.0f} MB", barePeak), peak - barePeak, 120,
+             1.5 * bareStart, " ms");
+    PrintRow(fmt::format("Peak memory in a stage, above a bare window's {:.0f} MB", barePeak), peak - barePeak, 100,
              " MB");
+    PrintRow("The same, in the busy lobby", lobbyPeak - barePeak, 100, " MB");
 }
 
 }  // namespace
@@ -241,6 +362,8 @@ bool Speed(const Request&) {
     // Apart, because a process hands its peak of memory on to those that it starts.
     CostOf(MeasureFrames);
     CostOf(MeasureEveryStage);
+    CostOf(MeasureBusyLobby);
+    CostOf(MeasureDrawnFrames);
     MeasureInWindow();
     double load = 0;
     getloadavg(&load, 1);
