@@ -30,6 +30,15 @@ int GlyphAtlas::PixelsFor(float displayPixels) {
     return size == kSizes.end() ? kSizes.back() : *size;
 }
 
+size_t GlyphAtlas::KeyHash::operator()(const GlyphKey& key) const {
+    constexpr size_t kMix = 0x9e3779b97f4a7c15ULL;
+    size_t hash = std::hash<unsigned>()(key.index);
+    for (const int part : {key.face, key.pixels, key.outline}) {
+        hash = (hash ^ std::hash<int>()(part)) * kMix;
+    }
+    return hash;
+}
+
 const GlyphAtlas::Entry& GlyphAtlas::Get(const GlyphKey& key) {
     const auto [entry, isNew] = entries.try_emplace(key);
     if (isNew) {

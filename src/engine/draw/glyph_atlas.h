@@ -1,7 +1,7 @@
 #pragma once
 
 #include <deque>
-#include <map>
+#include <unordered_map>
 
 #include "engine/core/service.h"
 #include "engine/draw/texture.h"
@@ -32,7 +32,12 @@ class GlyphAtlas : public Service {
     Entry Add(const GlyphImage& image, int pixelsPerEm);
     void MakeRoom(int width, int height);
 
-    std::map<GlyphKey, Entry> entries;
+    // Hashed, because every label looks up each of its glyphs in every frame that it is drawn.
+    struct KeyHash {
+        size_t operator()(const GlyphKey& key) const;
+    };
+
+    std::unordered_map<GlyphKey, Entry, KeyHash> entries;
     std::deque<Texture> pages;
     int penX = 0;
     int penY = 0;
