@@ -238,7 +238,7 @@ void MeasureBusyLobby() {
     PrintRow("The same, the team tab's chat of 40 lines", Mean(chat.frames), 0.25, " ms");
     const std::vector<std::string> openers = LobbyOpeners();
     FrameClock& clock = Use<FrameClock>();
-    Do(driver, "stage 30");
+    Do(driver, "stage 52");
     Do(driver, "wait 2");
     clock.Start();
     Do(driver, "lobby");
