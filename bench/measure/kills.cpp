@@ -225,7 +225,10 @@ class Life {
         if (Do(driver, "auto")["won"]) {
             ++ledger.level;
         }
-        Do(driver, "lobby");
+        // The goods of the claims fly in as the lobby opens, which may hold the input for longer than the driver's
+        // lobby command waits; the lobby must still come within the time that Reach allows.
+        driver.Execute("lobby");
+        Reach(driver, "AddGold");
     }
 
     drive::Driver driver;
