@@ -3,7 +3,6 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
-#include <set>
 #include <string>
 
 namespace engine {
@@ -37,13 +36,6 @@ int FailureCount() {
 
 int TakeFailureCount() {
     return failureCount.exchange(0);
-}
-
-void NotBuiltYet(std::string_view operation) {
-    static std::set<std::string, std::less<>> noted;
-    if (noted.emplace(operation).second) {
-        LogInfo("Not built yet: {}", operation);
-    }
 }
 
 }  // namespace engine

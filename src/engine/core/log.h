@@ -44,7 +44,4 @@ void LogFailure(fmt::format_string<Args...> format, Args&&... args) {
     WriteLog(LogLevel::Failure, fmt::format(format, std::forward<Args>(args)...));
 }
 
-// The body of an operation that is still to be written: notes its name once and lets play go on.
-void NotBuiltYet(std::string_view operation);
-
 }  // namespace engine
