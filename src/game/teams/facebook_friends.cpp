@@ -43,13 +43,7 @@ void FrizoUIFacebookFriendsUnit::Initialize(std::string name, int score, bool is
                                             std::shared_ptr<const Texture> picture) {
     rankMe->SetActive(isMe);
     rankOther->SetActive(!isMe);
-    texture = std::move(picture);
-    frame.texture = texture.get();
-    frame.uv = {{0, 1}, {1, 0}};
-    frame.size = profile->Size();
-    profile->SetSprite(SpriteRef{&frame});
-    profile->GetNode().SetActive(texture != nullptr);
-    noProfile->SetActive(texture == nullptr);
+    this->picture.Show(std::move(picture), *profile, *noProfile);
     labelName->SetText(std::move(name));
     labelScore->SetText(std::to_string(score));
 }

@@ -3,6 +3,7 @@
 #include "engine/draw/atlas.h"
 #include "game/foundation/prelude.h"
 #include "game/server/records/level_records.h"
+#include "game/teams/profile_picture.h"
 
 namespace engine {
 class Label;
@@ -27,9 +28,7 @@ class FrizoUIFacebookFriendsUnit : public Component {
     Handle<Node> noProfile;
     Handle<Label> labelName;
     Handle<Label> labelScore;
-    // What `profile` shows, since it is in no atlas.
-    std::shared_ptr<const Texture> texture;
-    SpriteFrame frame;
+    ProfilePicture picture;
 };
 
 // The three best scores among the player's friends on one level.

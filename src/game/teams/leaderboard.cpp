@@ -133,13 +133,7 @@ void FrizoUILeaderboardUnit::InitializeFriend(const FriendsRank& rank, int posit
 }
 
 void FrizoUILeaderboardUnit::ShowPicture(std::shared_ptr<const Texture> picture) {
-    texture = std::move(picture);
-    frame.texture = texture.get();
-    frame.uv = {{0, 1}, {1, 0}};
-    frame.size = profile->Size();
-    profile->SetSprite(SpriteRef{&frame});
-    profile->GetNode().SetActive(texture != nullptr);
-    noProfile->SetActive(texture == nullptr);
+    this->picture.Show(std::move(picture), *profile, *noProfile);
 }
 
 void FrizoUILeaderboardUnit::HideTeamButton() {

@@ -3,6 +3,7 @@
 #include "engine/draw/atlas.h"
 #include "game/outgame/screens/screen_base.h"
 #include "game/server/records/team_records.h"
+#include "game/teams/profile_picture.h"
 
 namespace engine {
 class Label;
@@ -65,9 +66,7 @@ class FrizoUILeaderboardUnit : public Component {
     Handle<Sprite> profile;
     Handle<Node> noProfile;
     bool isTeamRow = false;
-    // What `profile` shows, since it is in no atlas.
-    std::shared_ptr<const Texture> texture;
-    SpriteFrame frame;
+    ProfilePicture picture;
 };
 
 // The lobby's leaderboard tab: players and teams of the world or the country, and the player's friends.
