@@ -178,7 +178,13 @@ void StagePlayer::FollowTutorial() {
 }
 
 void StagePlayer::RunUntil(const std::function<bool()>& condition, std::string_view what) {
-    if (!runtime.StepUntil(condition, kPatienceSeconds)) {
+    const auto watched = [&] {
+        if (frameWatch) {
+            frameWatch();
+        }
+        return condition();
+    };
+    if (!runtime.StepUntil(watched, kPatienceSeconds)) {
         throw std::runtime_error(fmt::format("waited {} s in vain for {}{}", kPatienceSeconds, what, WhatIsBusy()));
     }
 }

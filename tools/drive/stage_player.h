@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/math.h"
 #include "engine/core/runtime.h"
 #include "game/board/records/point.h"
@@ -36,6 +38,8 @@ class StagePlayer {
     void Settle();
     // Lets the bot play until the stage has ended, and tells whether it was won.
     bool PlayToEnd();
+    // Called on each frame that the player runs, to take figures in the middle of a game.
+    void WatchFrames(std::function<void()> watch) { frameWatch = std::move(watch); }
 
     // Once the win has been recorded, or the loss shown.
     static bool HasEnded();
@@ -48,6 +52,7 @@ class StagePlayer {
     void RunUntil(const std::function<bool()>& condition, std::string_view what);
 
     engine::Runtime& runtime;
+    std::function<void()> frameWatch;
 };
 
 }  // namespace frizo::drive
