@@ -27,6 +27,8 @@ bool Roam(const Request& request);
 bool Kills(const Request& request);
 bool Memory(const Request& request);
 bool Speed(const Request& request);
+// The busy lobby's figures of the speed alone: its frames, its openings and its peak of memory.
+bool Lobby(const Request& request);
 
 // Runs one driver command. Throws when it fails or leaves a counted failure.
 drive::Json Do(drive::Driver& driver, const std::string& command);

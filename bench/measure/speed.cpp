@@ -95,6 +95,16 @@ struct Stopwatch {
         }
     }
 
+    // The driver draws nothing, so the first list built on a screen renders all its glyphs into the atlas, which a
+    // player's game did frame by frame as each appeared: that frame is not counted.
+    void RunDrawnBefore(int count) {
+        Frame();
+        frames.clear();
+        wallFrames.clear();
+        drawCalls.clear();
+        Run(count);
+    }
+
     void RunToRest() {
         StagePlayer::RestWatch watch;
         do {
@@ -229,11 +239,11 @@ void MeasureBusyLobby() {
     drive::Driver driver({});
     MakeLobbyBusy(driver);
     Stopwatch chat;
-    chat.Run(kFramesOfLobby);
+    chat.RunDrawnBefore(kFramesOfLobby);
     Do(driver, "press HomeTab");
     Do(driver, "wait 2");
     Stopwatch home;
-    home.Run(kFramesOfLobby);
+    home.RunDrawnBefore(kFramesOfLobby);
     PrintRow("Logic and draw list, busy lobby: mean frame of the home tab", Mean(home.frames), 0.25, " ms");
     PrintRow("The same, the team tab's chat of 40 lines", Mean(chat.frames), 0.25, " ms");
     const std::vector<std::string> openers = LobbyOpeners();
@@ -355,6 +365,12 @@ void MeasureInWindow() {
     PrintRow("The same, in the busy lobby", lobbyPeak - barePeak, 100, " MB");
 }
 
+double LoadOfTheMachine() {
+    double load = 0;
+    getloadavg(&load, 1);
+    return load;
+}
+
 }  // namespace
 
 bool Speed(const Request&) {
@@ -365,9 +381,19 @@ bool Speed(const Request&) {
     CostOf(MeasureBusyLobby);
     CostOf(MeasureDrawnFrames);
     MeasureInWindow();
-    double load = 0;
-    getloadavg(&load, 1);
-    fmt::print("The machine's load was {:.1f}, on {} cores.\n", load, sysconf(_SC_NPROCESSORS_ONLN));
+    fmt::print("The machine's load was {:.1f}, on {} cores.\n", LoadOfTheMachine(), sysconf(_SC_NPROCESSORS_ONLN));
+    return true;
+}
+
+bool Lobby(const Request&) {
+    fmt::print("| What | Measured | At most |\n|---|---|---|\n");
+    CostOf(MeasureBusyLobby);
+    const TemporaryFolder data;
+    const double barePeak = CostOfFirstFrame("bare-window", data.Path()).peakMegabytes;
+    const double lobbyPeak = CostOf([&] { BusyLobbyInWindow(data.Path() / "busy"); }).peakMegabytes;
+    PrintRow(fmt::format("Peak memory in the busy lobby, above a bare window's {:.0f} MB", barePeak),
+             lobbyPeak - barePeak, 100, " MB");
+    fmt::print("The machine's load was {:.1f}, on {} cores.\n", LoadOfTheMachine(), sysconf(_SC_NPROCESSORS_ONLN));
     return true;
 }
 

@@ -73,6 +73,10 @@ float Canvas::PixelsPerUnit() const {
     return std::max(toPixels.xAxis.Length(), toPixels.yAxis.Length());
 }
 
+bool Canvas::MayShow(const Rect& area) const {
+    return transform.BoundsOf(area).Overlaps(clip ? *clip : view);
+}
+
 void Canvas::AddClipped(const Texture* texture, std::span<const Vertex> corners, const Rect& bounds,
                         const Rect& window) {
     if (window.Encloses(bounds)) {

@@ -60,6 +60,9 @@ class Canvas {
 
     // How many pixels of the display one unit of the current space covers.
     float PixelsPerUnit() const;
+    // Whether any of that area of the current space may be seen: shapes wholly outside the clip or the screen add
+    // nothing, so a drawable of many may skip them all at once.
+    bool MayShow(const Rect& area) const;
 
   private:
     friend class DrawList;

@@ -51,6 +51,7 @@ void GlyphAtlas::Run(Phase phase) {
     if (phase == Phase::Input && pages.size() > kMaxPages) {
         entries.clear();
         pages.clear();
+        ++generation;
     }
 }
 

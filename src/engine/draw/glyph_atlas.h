@@ -22,8 +22,10 @@ class GlyphAtlas : public Service {
     // The size to render glyphs at that will cover that many pixels an em on the display.
     static int PixelsFor(float displayPixels);
 
-    // Valid until the next frame.
+    // Valid until the next frame, and as long as the generation stays.
     const Entry& Get(const GlyphKey& key);
+    // Rises each time the atlas starts afresh, when every entry and page is dropped.
+    int Generation() const { return generation; }
 
     // Starts afresh when it has grown large.
     void Run(Phase phase) override;
@@ -42,6 +44,7 @@ class GlyphAtlas : public Service {
     int penX = 0;
     int penY = 0;
     int rowHeight = 0;
+    int generation = 0;
 };
 
 }  // namespace engine

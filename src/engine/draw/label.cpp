@@ -20,9 +20,16 @@ struct Coat {
     bool isFace = false;  // The topmost: only it shows markup colours and emoji.
 };
 
-void Paint(Canvas& canvas, const TextLayout& layout, const Coat& coat) {
+// A glyph of one coat, placed in the label's own space.
+struct PlacedGlyph {
+    const Texture* texture;
+    Rect area;
+    Rect uv;
+    Color color;
+};
+
+void Place(std::vector<PlacedGlyph>& placed, const TextLayout& layout, const Coat& coat, int pixels) {
     GlyphAtlas& atlas = Use<GlyphAtlas>();
-    const int pixels = GlyphAtlas::PixelsFor(layout.fontSize * canvas.PixelsPerUnit());
     const auto outline =
         static_cast<int>(std::round(coat.outline * static_cast<float>(pixels) * GlyphKey::kOutlineSteps));
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
@@ -33,16 +40,34 @@ void Paint(Canvas& canvas, const TextLayout& layout, const Coat& coat) {
         const Vec2 pen = coat.origin + glyph.position;
         const Rect area{pen + entry.bounds.min * layout.fontSize, pen + entry.bounds.max * layout.fontSize};
         const Color color = coat.isFace ? glyph.color.value_or(coat.color) : coat.color;
-        canvas.Quad(entry.texture, area, entry.uv, entry.coloured ? Color() : color);
+        placed.push_back({entry.texture, area, entry.uv, entry.coloured ? Color() : color});
     }
 }
 
 }  // namespace
 
+// What a label's glyphs were placed for. While it stays the same, they are drawn again as they were, with no look-up
+// in the atlas: a busy screen has thousands of glyphs in every frame.
+struct Label::PaintKey {
+    int pixels = 0;
+    int atlasGeneration = 0;
+    Vec2 origin;
+    Color face;
+    float outline = 0;
+    Color outlineColor;
+    Vec2 shadow;
+    Color shade;
+
+    bool operator==(const PaintKey&) const = default;
+};
+
 struct Label::Cache {
     std::string text;
     TextFormat format;
     TextLayout layout;
+    std::optional<PaintKey> placedFor;
+    std::vector<PlacedGlyph> placed;  // From the back coat to the face.
+    Rect placedBounds;
 };
 
 COMPONENT(Label) {
@@ -74,8 +99,7 @@ Vec2 Label::NaturalSize() const {
 }
 
 Vec2 Label::Size() const {
-    const Vec2 box = size.value_or(Vec2());
-    return {box.x > 0 ? box.x : NaturalSize().x, box.y > 0 ? box.y : NaturalSize().y};
+    return SizeFor(NaturalSize());
 }
 
 int Label::LineCount() const {
@@ -134,18 +158,46 @@ void Label::Emit(Canvas& canvas) const {
     if (text.empty() || fontSize <= 0) {
         return;
     }
-    const TextLayout& layout = LaidOut().layout;
-    const Vec2 origin = TextOrigin();
+    Cache& laidOut = LaidOut();
+    const PaintKey key{.pixels = GlyphAtlas::PixelsFor(laidOut.layout.fontSize * canvas.PixelsPerUnit()),
+                       .atlasGeneration = Use<GlyphAtlas>().Generation(),
+                       .origin = TextOriginFor(laidOut.layout.size),
+                       .face = color.WithAlpha(1),
+                       .outline = outline,
+                       .outlineColor = outlineColor,
+                       .shadow = shadow,
+                       .shade = shadowColor.value_or(outline > 0 ? outlineColor : kSoftShadow)};
+    if (laidOut.placedFor != key) {
+        PlaceGlyphs(laidOut, key);
+    }
+    if (laidOut.placed.empty() || !canvas.MayShow(laidOut.placedBounds)) {
+        return;
+    }
     // The label's colour is the letters' own: outline and shadow take only its opacity.
     canvas.tint = Color().WithAlpha(canvas.tint.a);
-    if (shadow != Vec2()) {
-        const Color shade = shadowColor.value_or(outline > 0 ? outlineColor : kSoftShadow);
-        Paint(canvas, layout, {origin + shadow * (layout.fontSize / fontSize), shade, outline / fontSize});
+    for (const PlacedGlyph& glyph : laidOut.placed) {
+        canvas.Quad(glyph.texture, glyph.area, glyph.uv, glyph.color);
     }
-    if (outline > 0) {
-        Paint(canvas, layout, {origin, outlineColor, outline / fontSize});
+}
+
+void Label::PlaceGlyphs(Cache& laidOut, const PaintKey& key) const {
+    const TextLayout& layout = laidOut.layout;
+    laidOut.placed.clear();
+    if (key.shadow != Vec2()) {
+        const Vec2 offset = key.shadow * (layout.fontSize / fontSize);
+        Place(laidOut.placed, layout, {key.origin + offset, key.shade, key.outline / fontSize}, key.pixels);
     }
-    Paint(canvas, layout, {.origin = origin, .color = color.WithAlpha(1), .isFace = true});
+    if (key.outline > 0) {
+        Place(laidOut.placed, layout, {key.origin, key.outlineColor, key.outline / fontSize}, key.pixels);
+    }
+    Place(laidOut.placed, layout, {.origin = key.origin, .color = key.face, .isFace = true}, key.pixels);
+    laidOut.placedFor = key;
+    if (!laidOut.placed.empty()) {
+        Rect& bounds = laidOut.placedBounds = laidOut.placed.front().area;
+        for (const PlacedGlyph& glyph : laidOut.placed) {
+            bounds = bounds.Including(glyph.area.min).Including(glyph.area.max);
+        }
+    }
 }
 
 Label::Cache& Label::LaidOut() const {
@@ -173,8 +225,18 @@ Vec2 Label::Alignment() const {
 }
 
 Vec2 Label::TextOrigin() const {
-    const Rect box = LocalBounds();
-    return box.min + (box.Size() - NaturalSize()) * Alignment();
+    return TextOriginFor(NaturalSize());
+}
+
+// These take the text's size, so that a frame lays the text out only once.
+Vec2 Label::SizeFor(Vec2 natural) const {
+    const Vec2 box = size.value_or(Vec2());
+    return {box.x > 0 ? box.x : natural.x, box.y > 0 ? box.y : natural.y};
+}
+
+Vec2 Label::TextOriginFor(Vec2 natural) const {
+    const Rect box = BoundsFor(SizeFor(natural));
+    return box.min + (box.Size() - natural) * Alignment();
 }
 
 }  // namespace engine

@@ -83,10 +83,14 @@ class Label : public Widget {
 
   private:
     struct Cache;
+    struct PaintKey;
 
     Cache& LaidOut() const;
+    void PlaceGlyphs(Cache& laidOut, const PaintKey& key) const;
     Vec2 Alignment() const;
     Vec2 TextOrigin() const;
+    Vec2 SizeFor(Vec2 natural) const;
+    Vec2 TextOriginFor(Vec2 natural) const;
 
     mutable std::unique_ptr<Cache> cache;
 };
