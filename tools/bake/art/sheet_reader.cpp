@@ -79,6 +79,7 @@ std::vector<Sprite> SheetReader::Read(const Path& file) {
     for (const Element& child : sheet.children) {
         if (child.tag == "symbol") {
             sprites.push_back(ToSprite(sheet, child, definitions));
+            sprites.back().sheet = path;
         }
     }
     return sprites;

@@ -10,8 +10,9 @@ namespace bake {
 struct Sprite {
     std::string name;
     std::string where;
-    std::string svg;   // A document of its own, with only the definitions that it uses.
-    double width = 0;  // In layout units, as is the slice.
+    std::string sheet;  // The file it comes from, whose sprites are mostly drawn together.
+    std::string svg;    // A document of its own, with only the definitions that it uses.
+    double width = 0;   // In layout units, as is the slice.
     double height = 0;
     std::array<double, 4> slice = {};
     int pixelWidth = 0;
