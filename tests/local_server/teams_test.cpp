@@ -1,5 +1,7 @@
 #include <httplib.h>
 
+#include "engine/text/strings.h"
+#include "game/server/name_limits.h"
 #include "game/server/network_define.h"
 #include "support/server_test.h"
 
@@ -51,6 +53,33 @@ TEST_F(TeamServerTest, ScriptedTeamsAreFullEnoughAndNoTeamIsCodeZero) {
     }
     EXPECT_LE(list.teamList.front().lv, 41);
     EXPECT_EQ(Join(Scripted("Pro Clearers").teamSeq), NOT_ENOUGH_LEVEL);
+}
+
+// The longest names that a player may write are taken and one letter more is refused; the scripted teams and players
+// keep within the same limits, so that the lists show what a real player could be called.
+TEST_F(TeamServerTest, NamesKeepWithinWhatAPlayerMayWrite) {
+    SignIn("eve");
+    Call(UsergameSync, UserGameSyncParam{UserGameData{300}});
+    const auto longest = [](size_t length) { return std::string(length, 'W'); };
+    EXPECT_EQ(Call(UserSetNickname, UserNickParam{longest(NameLimits::kLongestNickname + 1)}).code,
+              NICKNAME_VALIDATION_FAIL);
+    EXPECT_EQ(Call(UserSetNickname, UserNickParam{longest(NameLimits::kLongestNickname)}).code, SUCCESS);
+    const auto create = [&](size_t length) {
+        return Call(TeamCreate, TeamCreateParam{longest(length), 5, "", "O", 0}).code;
+    };
+    EXPECT_EQ(create(NameLimits::kLongestTeamName + 1), INVALID_PARAMETER);
+    EXPECT_EQ(create(NameLimits::kLongestTeamName), SUCCESS);
+
+    SignIn("ada");
+    size_t players = 0;
+    for (const TeamSummary& team : Call<TeamRecommendResponse>(TeamRecommend).data.value().teamList) {
+        EXPECT_LE(engine::CharacterCount(team.name), NameLimits::kLongestTeamName) << team.name;
+        for (const MemberData& member : Call<TeamMembersResponse>(TeamMembers, TeamParam{team.teamSeq}).data->members) {
+            EXPECT_LE(engine::CharacterCount(member.nickname), NameLimits::kLongestNickname) << member.nickname;
+            ++players;
+        }
+    }
+    EXPECT_GT(players, 80u);
 }
 
 // Text reaches the others as it was sent, whatever it holds, newest first with its sequence as text.

@@ -72,7 +72,8 @@ struct Label::Cache {
 
 COMPONENT(Label) {
     schema.Inherit<Widget>();
-    FIELDS(text, key, font, fontSize, align, verticalAlign, wrap, shrink, maxLines, lineSpacing);
+    FIELDS(text, key, font, fontSize, align, verticalAlign, wrap, shrink, smallestFontSize, ellipsis, maxLines,
+           lineSpacing);
     FIELDS(outline, outlineColor, shadow, shadowColor, markup, rightToLeft);
 }
 
@@ -124,6 +125,7 @@ Vec2 Label::PointAfter(size_t bytes) const {
     format.box = {};
     format.wrap = false;
     format.shrink = false;
+    format.ellipsis = false;
     const float rest = LayOutText(std::string_view(text).substr(bytes), format).size.x;
     const float sign = rightToLeft ? -1.0f : 1.0f;
     return EndOfText() - Vec2{sign * rest, 0};
@@ -207,6 +209,8 @@ Label::Cache& Label::LaidOut() const {
                             .align = Alignment().x,
                             .wrap = wrap,
                             .shrink = shrink,
+                            .smallestFontSize = smallestFontSize,
+                            .ellipsis = ellipsis,
                             .maxLines = maxLines,
                             .lineSpacing = lineSpacing,
                             .markup = markup,

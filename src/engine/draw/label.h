@@ -32,7 +32,8 @@ struct TextLookup : Service {
     std::function<bool(std::string_view key)> exists;  // Asked when a template is built.
 };
 
-// A text. With a `size` it wraps and shrinks until it fits; a width or height of 0 sets no limit that way.
+// A text. With a `size` it wraps and shrinks until it fits, or down to its smallest size and then ends in an ellipsis;
+// a width or height of 0 sets no limit that way.
 // Every field may be changed at any time: the text is laid out when it is next drawn or measured.
 class Label : public Widget {
   public:
@@ -49,8 +50,10 @@ class Label : public Widget {
     std::optional<VerticalAlign> verticalAlign;
     bool wrap = true;
     bool shrink = true;
-    int maxLines = 0;       // 0 for any number.
-    float lineSpacing = 1;  // A factor on the usual distance between lines.
+    float smallestFontSize = 0;  // Shrinking stops here; 0 lets it go as far as it must.
+    bool ellipsis = false;       // A text too large at the smallest size is cut short and ends in "…".
+    int maxLines = 0;            // 0 for any number.
+    float lineSpacing = 1;       // A factor on the usual distance between lines.
     float outline = 0;
     Color outlineColor{0, 0, 0, 1};
     Vec2 shadow;                       // The offset, y up.

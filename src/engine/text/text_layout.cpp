@@ -3,6 +3,7 @@
 #include "engine/text/line_breaks.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/shaping.h"
+#include "engine/text/strings.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,7 @@ constexpr float kSplitWordsBelow = 0.5f;
 constexpr float kSlack = 0.01f;
 constexpr int kBalancingSteps = 10;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+constexpr const char* kEllipsis = "\u2026";
 
 class Typesetter {
   public:
@@ -34,8 +36,9 @@ class Typesetter {
 
     TextLayout Set() {
         Break();
-        while (format.shrink && !Fits() && fontSize > kSmallestFontSize) {
-            fontSize *= kShrinkStep;
+        const float smallest = std::max(kSmallestFontSize, std::min(format.smallestFontSize, format.fontSize));
+        while (format.shrink && !Fits() && fontSize > smallest) {
+            fontSize = std::max(fontSize * kShrinkStep, smallest);
             Break();
         }
         const bool dropsLines = !format.shrink && format.maxLines > 0 && std::ssize(lines) > format.maxLines;
@@ -46,7 +49,7 @@ class Typesetter {
         TextLayout layout{.size = size,
                           .fontSize = fontSize,
                           .lineCount = static_cast<int>(lines.size()),
-                          .cut = dropsLines || size.x > limit.x || size.y > limit.y,
+                          .cut = dropsLines || TooManyLines() || size.x > limit.x || size.y > limit.y,
                           .splitWord = splitWord};
         float middle = layout.size.y - fontSize / 2;
         for (const Run& line : lines) {
@@ -122,13 +125,15 @@ class Typesetter {
         }
     }
 
+    // No shrinking takes a written line break away.
+    bool TooManyLines() const {
+        return format.maxLines > 0 && lines.size() > std::max<size_t>(format.maxLines, paragraphs.size());
+    }
+
     bool Fits() const {
-        // No shrinking takes a written line break away.
-        const bool tooManyLines =
-            format.maxLines > 0 && lines.size() > std::max<size_t>(format.maxLines, paragraphs.size());
         const bool splitsEarly = splitWord && fontSize > format.fontSize * kSplitWordsBelow;
         const Vec2 size = BlockSize();
-        return !tooManyLines && !splitsEarly && size.x <= limit.x && size.y <= limit.y;
+        return !TooManyLines() && !splitsEarly && size.x <= limit.x && size.y <= limit.y;
     }
 
     float Pitch() const { return fontSize * kLinePitch * format.lineSpacing; }
@@ -162,10 +167,39 @@ class Typesetter {
     bool splitWord = false;
 };
 
+// The longest start of the text that fits with an ellipsis after it, cut between whole characters. The text loses its
+// colours, as its markup could be cut in two.
+TextLayout Ellipsised(std::string_view text, const TextFormat& format) {
+    const std::u32string characters = RichText::Parse(text, format.markup).characters;
+    TextFormat plain = format;
+    plain.markup = false;
+    plain.ellipsis = false;
+    const auto shortened = [&](size_t kept) {
+        std::u32string_view start = std::u32string_view(characters).substr(0, kept);
+        while (!start.empty() && (start.back() == U' ' || start.back() == U'\n')) {
+            start.remove_suffix(1);
+        }
+        return LayOutText(FromCodePoints(start) + kEllipsis, plain);
+    };
+    size_t fits = 0;
+    size_t tooLong = characters.size();
+    while (tooLong - fits > 1) {
+        const size_t middle = (fits + tooLong) / 2;
+        (shortened(middle).cut ? tooLong : fits) = middle;
+    }
+    while (fits > 0 && ContinuesCharacter(characters[fits - 1], characters[fits])) {
+        --fits;
+    }
+    TextLayout layout = shortened(fits);
+    layout.ellipsised = true;
+    return layout;
+}
+
 }  // namespace
 
 TextLayout LayOutText(std::string_view text, const TextFormat& format) {
-    return Typesetter(text, format).Set();
+    TextLayout layout = Typesetter(text, format).Set();
+    return format.ellipsis && layout.cut ? Ellipsised(text, format) : layout;
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ struct TextFormat {
     float align = 0;  // From 0 for the left to 1 for the right.
     bool wrap = true;
     bool shrink = true;
+    float smallestFontSize = 0;  // Shrinking stops here; 0 lets it go as far as it must.
+    bool ellipsis = false;       // A text still too large is cut short and ends in "…".
     int maxLines = 0;
     float lineSpacing = 1;
     bool markup = true;
@@ -39,8 +41,9 @@ struct TextLayout {
     Vec2 end;            // The middle of the last line's far end.
     float fontSize = 0;  // After shrinking.
     int lineCount = 0;
-    bool cut = false;        // Lines were dropped, or the text is still larger than its box.
-    bool splitWord = false;  // A word was broken across two lines.
+    bool cut = false;         // Lines were dropped, or the text is still larger than its box.
+    bool splitWord = false;   // A word was broken across two lines.
+    bool ellipsised = false;  // It was cut short to fit.
 };
 
 TextLayout LayOutText(std::string_view text, const TextFormat& format);

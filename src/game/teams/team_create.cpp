@@ -13,6 +13,7 @@
 #include "game/outgame/ui_manager.h"
 #include "game/player/user_info.h"
 #include "game/player/user_info_manager.h"
+#include "game/server/name_limits.h"
 #include "game/teams/interaction_manager.h"
 #include "game/teams/team_display.h"
 #include "game/teams/team_popups.h"
@@ -22,11 +23,16 @@ namespace frizo {
 namespace {
 
 constexpr int kTeamPrice = 100;
-constexpr size_t kMinNameLength = 3;
+constexpr size_t kMinNameLength = NameLimits::kShortestName;
 constexpr int kNamePlaceholderRow = 259;
 constexpr int kDescriptionPlaceholderRow = 261;
 constexpr int kFirstMissingBadge = 91;
 constexpr int kLastMissingBadge = 100;
+
+// The field stops at the longest text the server takes.
+void LimitField(TextField& field, size_t longest) {
+    field.limit = static_cast<int>(longest);
+}
 
 std::function<bool(char32_t)> TeamTextValidator() {
     return [](char32_t character) {
@@ -98,6 +104,8 @@ void OpenTeamEdit(const TeamInfoData& team) {
 void FrizoUITeamCreate::OnEnable() {
     teamName->validator = TeamTextValidator();
     teamDescription->validator = TeamTextValidator();
+    LimitField(*teamName, NameLimits::kLongestTeamName);
+    LimitField(*teamDescription, NameLimits::kLongestTeamDescription);
     teamTypeFlag = true;
     teamName->SetText("");
     teamDescription->SetText("");
@@ -237,6 +245,7 @@ void FrizoUITeamSelectBadge::OnClickClose() {
 
 void FrizoUITeamEdit::OnEnable() {
     desc->validator = TeamTextValidator();
+    LimitField(*desc, NameLimits::kLongestTeamDescription);
 }
 
 void FrizoUITeamEdit::OnOpened(UIOption option) {

@@ -23,34 +23,32 @@ struct Locale {
     std::string_view languageCode;
     std::string_view countryCode;
     SystemLanguage language;
-    std::string_view countryName;
-    std::string_view ownCountryName;
 };
 
 // A language's first row gives its country when the locale names none.
 constexpr Locale kLocales[] = {
-    {"ar", "SA", SystemLanguage::Arabic, "Saudi Arabia", "السعودية"},
-    {"de", "DE", SystemLanguage::German, "Germany", "Deutschland"},
-    {"en", "US", SystemLanguage::English, "United States", "United States"},
-    {"en", "AU", SystemLanguage::English, "Australia", "Australia"},
-    {"en", "CA", SystemLanguage::English, "Canada", "Canada"},
-    {"en", "GB", SystemLanguage::English, "United Kingdom", "United Kingdom"},
-    {"es", "ES", SystemLanguage::Spanish, "Spain", "España"},
-    {"es", "MX", SystemLanguage::Spanish, "Mexico", "México"},
-    {"fr", "FR", SystemLanguage::French, "France", "France"},
-    {"id", "ID", SystemLanguage::Indonesian, "Indonesia", "Indonesia"},
-    {"it", "IT", SystemLanguage::Italian, "Italy", "Italia"},
-    {"ja", "JP", SystemLanguage::Japanese, "Japan", "日本"},
-    {"ko", "KR", SystemLanguage::Korean, "South Korea", "대한민국"},
-    {"pt", "PT", SystemLanguage::Portuguese, "Portugal", "Portugal"},
-    {"pt", "BR", SystemLanguage::Portuguese, "Brazil", "Brasil"},
-    {"ru", "RU", SystemLanguage::Russian, "Russia", "Россия"},
-    {"th", "TH", SystemLanguage::Thai, "Thailand", "ไทย"},
-    {"tr", "TR", SystemLanguage::Turkish, "Turkey", "Türkiye"},
-    {"vi", "VN", SystemLanguage::Vietnamese, "Vietnam", "Việt Nam"},
-    {"zh", "CN", SystemLanguage::ChineseSimplified, "China", "中国"},
-    {"zh", "HK", SystemLanguage::ChineseTraditional, "Hong Kong", "香港"},
-    {"zh", "TW", SystemLanguage::ChineseTraditional, "Taiwan", "台灣"},
+    {"ar", "SA", SystemLanguage::Arabic},
+    {"de", "DE", SystemLanguage::German},
+    {"en", "US", SystemLanguage::English},
+    {"en", "AU", SystemLanguage::English},
+    {"en", "CA", SystemLanguage::English},
+    {"en", "GB", SystemLanguage::English},
+    {"es", "ES", SystemLanguage::Spanish},
+    {"es", "MX", SystemLanguage::Spanish},
+    {"fr", "FR", SystemLanguage::French},
+    {"id", "ID", SystemLanguage::Indonesian},
+    {"it", "IT", SystemLanguage::Italian},
+    {"ja", "JP", SystemLanguage::Japanese},
+    {"ko", "KR", SystemLanguage::Korean},
+    {"pt", "PT", SystemLanguage::Portuguese},
+    {"pt", "BR", SystemLanguage::Portuguese},
+    {"ru", "RU", SystemLanguage::Russian},
+    {"th", "TH", SystemLanguage::Thai},
+    {"tr", "TR", SystemLanguage::Turkish},
+    {"vi", "VN", SystemLanguage::Vietnamese},
+    {"zh", "CN", SystemLanguage::ChineseSimplified},
+    {"zh", "HK", SystemLanguage::ChineseTraditional},
+    {"zh", "TW", SystemLanguage::ChineseTraditional},
 };
 
 const Locale* FindLocale(std::string_view Locale::* column, std::string_view code) {
@@ -90,16 +88,6 @@ std::string DesktopDevice::SystemLocale() {
         }
     }
     return {};
-}
-
-std::string DesktopDevice::CountryNameInEnglish() const {
-    const Locale* const known = FindLocale(&Locale::countryCode, country);
-    return known ? std::string(known->countryName) : country;
-}
-
-std::string DesktopDevice::CountryNameInOwnLanguage() const {
-    const Locale* const known = FindLocale(&Locale::countryCode, country);
-    return known && known->language == language ? std::string(known->ownCountryName) : CountryNameInEnglish();
 }
 
 std::string DesktopDevice::UniqueId() const {

@@ -19,8 +19,6 @@ class DesktopDevice : public Device {
 
     SystemLanguage Language() const override { return language; }
     std::string CountryCode() const override { return country; }
-    std::string CountryNameInEnglish() const override;
-    std::string CountryNameInOwnLanguage() const override;
 
     std::string UniqueId() const override;
     std::string Model() const override;

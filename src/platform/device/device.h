@@ -45,8 +45,6 @@ class Device : public engine::Service {
     virtual SystemLanguage Language() const = 0;
     // ISO 3166, as in "US". Empty when the device has none.
     virtual std::string CountryCode() const = 0;
-    virtual std::string CountryNameInEnglish() const = 0;
-    virtual std::string CountryNameInOwnLanguage() const = 0;
 
     // The same from run to run, also when the settings are wiped.
     virtual std::string UniqueId() const = 0;

@@ -60,6 +60,57 @@ TEST_F(TextLayoutTest, ShrinksOnlyAsFarAsItMustToFit) {
     }
 }
 
+// Names that players wrote: each shrinks no further than its smallest size and, when it still does not fit, loses its
+// end to an ellipsis, in every script, and on either of two lines when it may wrap.
+TEST_F(TextLayoutTest, ATextTooLargeAtItsSmallestSizeEndsInAnEllipsis) {
+    constexpr float kSize = 34;
+    constexpr float kSmallest = 24;
+    const struct {
+        const char* text;
+        Vec2 box;
+        bool wrap;
+        bool ellipsised;
+    } cases[] = {
+        {"Bubble Busters", {270, 46}, false, false},
+        {"Night Owls Of The", {270, 46}, false, false},
+        {"Sweet Tooth Society Extra Long", {270, 46}, false, true},
+        {"WWWWWWWWWWWWWWWW", {270, 46}, false, true},
+        {"ทีมดาวเด่นที่สุดในโลกทั้งหมดเลย", {270, 46}, false, true},
+        {"فريق النجوم الساطعة في سماء الليل", {270, 46}, false, true},
+        {"Hearts for everyone, every single day of the week", {300, 0}, true, true},
+    };
+    for (const auto& [text, box, wrap, ellipsised] : cases) {
+        SCOPED_TRACE(text);
+        const TextFormat format{.font = "label",
+                                .fontSize = kSize,
+                                .box = box,
+                                .wrap = wrap,
+                                .smallestFontSize = kSmallest,
+                                .ellipsis = true,
+                                .maxLines = 2};
+        const TextLayout layout = LayOutText(text, format);
+        EXPECT_EQ(layout.ellipsised, ellipsised);
+        EXPECT_FALSE(layout.cut);
+        EXPECT_FALSE(layout.splitWord);
+        EXPECT_GE(layout.fontSize, kSmallest);
+        EXPECT_LE(layout.size.x, box.x);
+        EXPECT_LE(layout.lineCount, 2);
+        for (const TextLayout::Glyph& glyph : layout.glyphs) {
+            EXPECT_NE(glyph.index, 0u);
+        }
+        TextFormat natural = format;
+        natural.ellipsis = false;
+        const TextLayout whole = LayOutText(text, natural);
+        EXPECT_EQ(whole.cut, ellipsised);
+        if (ellipsised) {
+            EXPECT_EQ(layout.fontSize, kSmallest);
+            EXPECT_LT(layout.glyphs.size(), whole.glyphs.size());
+            // It keeps as much of the text as the box takes.
+            EXPECT_GT(layout.size.x, 0.8f * box.x);
+        }
+    }
+}
+
 // A measure that would leave the last word alone is narrowed until the lines are about even, never to more lines.
 TEST_F(TextLayoutTest, WrappedLinesAreBalanced) {
     const TextFormat natural{.font = "label", .fontSize = 40};

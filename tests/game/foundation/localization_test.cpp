@@ -37,6 +37,21 @@ TEST_F(Localization, TheDeviceLanguagePicksTheColumn) {
     }
 }
 
+// The country comes from the device's locale and its name from the language table, in the language of the device.
+TEST_F(Localization, TheCountryIsNamedInTheDevicesLanguage) {
+    Table<FrizoLanguageTable>().Rows(OutGame).push_back(
+        {.Key = "Country_KR", .EN = "South Korea", .KR = "대한민국", .DE = "Südkorea", .TH = "เกาหลีใต้"});
+    const std::pair<const char*, const char*> cases[] = {{"de_KR", "Südkorea"}, {"ko", "대한민국"},
+                                                         {"th-kr", "เกาหลีใต้"},  {"el_KR", "South Korea"},
+                                                         {"de_GR", ""},         {"C.UTF-8", ""}};
+    for (const auto& [locale, name] : cases) {
+        SetLocale(locale);
+        FrizoLocalization::SetInstance(std::make_unique<FrizoLocalization>()).Init();
+        EXPECT_EQ(FrizoLocalization::GetCountryName(), name) << locale;
+    }
+    EXPECT_EQ(TakeFailureCount(), 0);
+}
+
 TEST_F(Localization, AMissingRowIsEmptyAndCounted) {
     EXPECT_EQ(Localized(OutGame, "level"), "");
     EXPECT_EQ(Localized(LocalizedStringType::None, 12), "");

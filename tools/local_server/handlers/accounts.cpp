@@ -1,5 +1,6 @@
 #include "engine/crypto/crypto.h"
 #include "engine/text/strings.h"
+#include "game/server/name_limits.h"
 #include "local_server/handlers/handlers.h"
 
 namespace frizo::local_server {
@@ -8,7 +9,6 @@ namespace {
 namespace crypto = engine::crypto;
 
 constexpr size_t kTokenBytes = 24;
-constexpr size_t kMaxNicknameLength = 32;
 
 std::string Digest(std::string_view token) {
     return crypto::ToHex(crypto::Sha256(token));
@@ -42,7 +42,8 @@ LoginResponseData Login(const Call& call, const LoginRequest& request) {
 
 void CheckNickname(const std::string& nickname) {
     const bool printable = std::ranges::none_of(nickname, [](unsigned char byte) { return byte < ' '; });
-    Require(printable && !engine::Trim(nickname).empty() && engine::CharacterCount(nickname) <= kMaxNicknameLength,
+    Require(printable && !engine::Trim(nickname).empty() &&
+                engine::CharacterCount(nickname) <= NameLimits::kLongestNickname,
             ErrorType::NICKNAME_VALIDATION_FAIL);
 }
 

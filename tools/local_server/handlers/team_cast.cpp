@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/text/strings.h"
+#include "game/server/name_limits.h"
 #include "local_server/handlers/team_store.h"
 
 namespace frizo::local_server {
@@ -36,14 +38,14 @@ constexpr std::array kTeams = {
     CastTeam{"Night Owls", 33, "C", 0, "Ask to join and say hello in the chat", "GB", 39870, 11},
     CastTeam{"فريق النجوم", 57, "O", 0, "نلعب كل يوم ونساعد بعضنا", "AE", 35120, 14},
     CastTeam{"ทีมดาวเด่น", 104, "O", 30, "เล่นด้วยกันทุกวัน ช่วยกันส่งหัวใจ", "TH", 30440, 10},
-    CastTeam{"Sweet Tooth Society Of Extra Long Names", 120, "O", 100, "We never stop clearing tiles", "US", 28900, 13},
+    CastTeam{"Sweet Tooth Society Of Jammers", 120, "O", 100, "We never stop clearing tiles", "US", 28900, 13},
     CastTeam{"🍬 Candy Crew", 7, "O", 0, "Hearts for everyone 💖", "CA", 25010, 10},
     CastTeam{"Zubly Fans", 88, "C", 20, "Pink and proud", "AU", 21780, 12},
     CastTeam{"Pro Clearers", 145, "O", 200, "Level 200 and above only", "DE", 19350, 10},
 };
 
 constexpr std::array kNames = {
-    "Mina",   "Oskar", "ณัฐวุฒิ",    "ليلى",          "Captain Marmalade Von Sprinkles",
+    "Mina",   "Oskar", "ณัฐวุฒิ",    "ليلى",          "CaptainMarmalade",
     "Ava 🌸", "Jonas", "สมหญิง",   "عمر",           "Priya",
     "Léa",    "Kenji", "Bruno",   "Noor",          "Tilly",
     "พิมพ์ชนก", "يوسف",  "Grace",   "Max the Great", "Zoe",
@@ -70,9 +72,12 @@ int64_t CastSeq(int index) {
     return kFirstCastSeq + index;
 }
 
+// An ending that would make the name longer than a player may write takes the place of its last letters.
 std::string CastName(int index) {
     const size_t count = kNames.size();
-    return std::string(kNames[index % count]) + kNameEndings[(index / count) % kNameEndings.size()];
+    const std::string_view ending = kNameEndings[(index / count) % kNameEndings.size()];
+    const size_t room = NameLimits::kLongestNickname - engine::CharacterCount(ending);
+    return engine::FirstCharacters(kNames[index % count], room) + std::string(ending);
 }
 
 int CastLevel(int index, int reqLv) {

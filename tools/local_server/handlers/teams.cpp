@@ -1,4 +1,5 @@
 #include "engine/text/strings.h"
+#include "game/server/name_limits.h"
 #include "local_server/handlers/team_store.h"
 
 namespace frizo::local_server {
@@ -6,9 +7,9 @@ namespace {
 
 using enum ErrorType;
 
-constexpr size_t kMinNameLength = 3;
-constexpr size_t kMaxNameLength = 30;
-constexpr size_t kMaxDescriptionLength = 200;
+constexpr size_t kMinNameLength = NameLimits::kShortestName;
+constexpr size_t kMaxNameLength = NameLimits::kLongestTeamName;
+constexpr size_t kMaxDescriptionLength = NameLimits::kLongestTeamDescription;
 constexpr int kListLength = 20;
 constexpr int kLastBadge = 150;
 constexpr int kFirstMissingBadge = 91;
@@ -41,7 +42,8 @@ std::vector<int64_t> RejectionsOf(const Call& call) {
 }
 
 bool IsRejected(const Call& call, int64_t teamSeq) {
-    return call.database.Query("SELECT 1 FROM team_rejections WHERE userSeq = ? AND teamSeq = ?", {call.userSeq, teamSeq})
+    return call.database
+        .Query("SELECT 1 FROM team_rejections WHERE userSeq = ? AND teamSeq = ?", {call.userSeq, teamSeq})
         .Next();
 }
 

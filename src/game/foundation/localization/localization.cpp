@@ -8,6 +8,8 @@ namespace {
 using platform::Device;
 using platform::SystemLanguage;
 
+constexpr const char* kCountryKeyPrefix = "Country_";
+
 constexpr std::pair<SystemLanguage, eLangCode> kLanguageCodes[] = {
     {SystemLanguage::Arabic, eLangCode_ARABIC},
     {SystemLanguage::Chinese, eLangCode_CHINESE},
@@ -63,11 +65,13 @@ std::string FrizoLocalization::GetCountryCode() {
     return *code;
 }
 
+// The language table names each country in every language, by its code: "Country_KR".
 std::string FrizoLocalization::GetCountryName() {
     std::optional<std::string>& name = Instance().countryName;
     if (!name) {
-        const Device& device = Use<Device>();
-        name = GetLangCode() == eLangCode_KOREAN ? device.CountryNameInOwnLanguage() : device.CountryNameInEnglish();
+        const std::string key = std::string(kCountryKeyPrefix) + ToUpper(GetCountryCode());
+        const bool named = Instance().table->Find(key, OutGame) != nullptr;
+        name = named ? GetLocalizedString(key, OutGame) : "";
         LogWarning("countryName = {}", *name);
     }
     return *name;

@@ -28,7 +28,7 @@ class FrizoLocalization : public Singleton<FrizoLocalization> {
 
     // In lower case; empty when the device has no country.
     static std::string GetCountryCode();
-    // In English, except on a Korean device.
+    // In the device's language; empty for a country that the language table does not name.
     static std::string GetCountryName();
 
   private:

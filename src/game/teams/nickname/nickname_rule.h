@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/server/name_limits.h"
+
 namespace engine {
 class TextField;
 }
@@ -12,8 +14,8 @@ namespace frizo {
 // What a nickname may be: up to 16 letters and digits of the Latin alphabet, at least 3 of them to be sent, and no
 // word of the filter table.
 struct NicknameRule {
-    static constexpr size_t kMaxLength = 16;
-    static constexpr size_t kMinLength = 3;
+    static constexpr size_t kMaxLength = NameLimits::kLongestNickname;
+    static constexpr size_t kMinLength = NameLimits::kShortestName;
 
     // The field refuses a character past the last silently, and any other it cannot take with a toast.
     static void Attach(engine::TextField& field);
