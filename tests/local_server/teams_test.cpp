@@ -72,9 +72,11 @@ TEST_F(TeamServerTest, NamesKeepWithinWhatAPlayerMayWrite) {
 
     SignIn("ada");
     size_t players = 0;
-    for (const TeamSummary& team : Call<TeamRecommendResponse>(TeamRecommend).data.value().teamList) {
+    const auto teams = Call<TeamRecommendResponse>(TeamRecommend).data.value().teamList;
+    for (const TeamSummary& team : teams) {
         EXPECT_LE(engine::CharacterCount(team.name), NameLimits::kLongestTeamName) << team.name;
-        for (const MemberData& member : Call<TeamMembersResponse>(TeamMembers, TeamParam{team.teamSeq}).data->members) {
+        const auto members = Call<TeamMembersResponse>(TeamMembers, TeamParam{team.teamSeq}).data.value().members;
+        for (const MemberData& member : members) {
             EXPECT_LE(engine::CharacterCount(member.nickname), NameLimits::kLongestNickname) << member.nickname;
             ++players;
         }

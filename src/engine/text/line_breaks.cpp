@@ -30,13 +30,16 @@ bool IsIdeographic(char32_t character) {
     return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFFEF);
 }
 
-bool MayBreakBetween(char32_t previous, char32_t next) {
+// A text that marks its breaks with invisible spaces is broken only there and at its spaces: the syllable vowels also
+// stand inside words, as in นโยบาย.
+bool MayBreakBetween(char32_t previous, char32_t next, bool marksBreaks) {
     if (next == ' ' || IsOneOf(kNeverStartsLine, next) || IsOneOf(kNeverEndsLine, previous) ||
         ContinuesCharacter(previous, next) || (IsKatakana(previous) && IsKatakana(next))) {
         return false;
     }
+    const bool betweenSyllables = IsOneOf(kStartsSyllable, next) || IsOneOf(kEndsSyllable, previous);
     return previous == ' ' || previous == kZeroWidthSpace || IsIdeographic(previous) || IsIdeographic(next) ||
-           IsOneOf(kStartsSyllable, next) || IsOneOf(kEndsSyllable, previous);
+           (betweenSyllables && !marksBreaks);
 }
 
 // Where the line that starts at `begin` gives way to the next.
@@ -44,8 +47,9 @@ size_t FindBreak(std::u32string_view text, std::span<const float> widths, size_t
                  bool& splitWord) {
     size_t lastChance = begin;
     float width = widths[begin];
+    const bool marksBreaks = text.find(kZeroWidthSpace) != std::u32string_view::npos;
     for (size_t i = begin + 1; i < text.size(); ++i) {
-        if (MayBreakBetween(text[i - 1], text[i])) {
+        if (MayBreakBetween(text[i - 1], text[i], marksBreaks)) {
             lastChance = i;
         }
         width += widths[i];

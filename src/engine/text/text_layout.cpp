@@ -18,6 +18,10 @@ constexpr int kBalancingSteps = 10;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 constexpr const char* kEllipsis = "\u2026";
 
+float SmallestSize(const TextFormat& format) {
+    return std::max(kSmallestFontSize, std::min(format.smallestFontSize, format.fontSize));
+}
+
 class Typesetter {
   public:
     Typesetter(std::string_view utf8, const TextFormat& format)
@@ -36,7 +40,7 @@ class Typesetter {
 
     TextLayout Set() {
         Break();
-        const float smallest = std::max(kSmallestFontSize, std::min(format.smallestFontSize, format.fontSize));
+        const float smallest = SmallestSize(format);
         while (format.shrink && !Fits() && fontSize > smallest) {
             fontSize = std::max(fontSize * kShrinkStep, smallest);
             Break();
@@ -171,9 +175,12 @@ class Typesetter {
 // colours, as its markup could be cut in two.
 TextLayout Ellipsised(std::string_view text, const TextFormat& format) {
     const std::u32string characters = RichText::Parse(text, format.markup).characters;
+    // At the smallest size, that all texts cut short have.
     TextFormat plain = format;
     plain.markup = false;
     plain.ellipsis = false;
+    plain.shrink = false;
+    plain.fontSize = format.shrink ? SmallestSize(format) : format.fontSize;
     const auto shortened = [&](size_t kept) {
         std::u32string_view start = std::u32string_view(characters).substr(0, kept);
         while (!start.empty() && (start.back() == U' ' || start.back() == U'\n')) {

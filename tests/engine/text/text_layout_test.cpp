@@ -22,6 +22,7 @@ TEST(LineBreaksTest, BreaksWhereEachScriptAllows) {
         {U"", {U""}, false},
         {U"を使うブースター", {U"を使う", U"ブースター"}, false},
         {U"กด\u200bบอล\u200bสี", {U"กด\u200b", U"บอล\u200bสี"}, false},
+        {U"ดู\u200bขโมย", {U"ดู\u200b", U"ขโมย"}, false},
     };
     for (const auto& [text, expected, splitWord] : cases) {
         const BrokenLines broken = BreakLines(text, std::vector(text.size(), 1.0f), 5);
@@ -77,7 +78,7 @@ TEST_F(TextLayoutTest, ATextTooLargeAtItsSmallestSizeEndsInAnEllipsis) {
         {"WWWWWWWWWWWWWWWW", {270, 46}, false, true},
         {"ทีมดาวเด่นที่สุดในโลกทั้งหมดเลย", {270, 46}, false, true},
         {"فريق النجوم الساطعة في سماء الليل", {270, 46}, false, true},
-        {"Hearts for everyone, every single day of the week", {300, 0}, true, true},
+        {"Hearts for everyone, every single day of the week, all year long", {300, 0}, true, true},
     };
     for (const auto& [text, box, wrap, ellipsised] : cases) {
         SCOPED_TRACE(text);
@@ -103,6 +104,7 @@ TEST_F(TextLayoutTest, ATextTooLargeAtItsSmallestSizeEndsInAnEllipsis) {
         const TextLayout whole = LayOutText(text, natural);
         EXPECT_EQ(whole.cut, ellipsised);
         if (ellipsised) {
+            // Every name cut short is at the same size.
             EXPECT_EQ(layout.fontSize, kSmallest);
             EXPECT_LT(layout.glyphs.size(), whole.glyphs.size());
             // It keeps as much of the text as the box takes.
