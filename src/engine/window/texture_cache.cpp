@@ -124,6 +124,9 @@ SdlPtr<SDL_Texture> TextureCache::Load(const Texture& texture) {
     Premultiply(bytes);
     SdlPtr<SDL_Texture> loaded = Create(surface->w, surface->h);
     SDL_UpdateTexture(loaded.get(), nullptr, surface->pixels, surface->pitch);
+    // Making the smaller copies holds the page twice for a moment: the decoded picture is not kept beside them.
+    surface.reset();
+    ReturnFreedMemory();
     if (!texture.isBackground) {
         AddMipmaps(renderer, *loaded, isHalf ? kMipLevels - 1 : kMipLevels);
     }
