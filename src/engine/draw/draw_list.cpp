@@ -15,8 +15,13 @@ const Mesh& DrawList::Build(float magnification) {
     visitedNodes = 0;
     canvas.masks.clear();
     Visit(Scenes::WorldRoot(), {}, 0);
-    if (!std::ranges::is_sorted(keys)) {
+    // A screen at rest walks to the same keys frame after frame, and then the last frame's order holds.
+    if (keys == walkedKeys) {
+        keys = sortedKeys;
+    } else {
+        walkedKeys = keys;
         std::ranges::sort(keys);
+        sortedKeys = keys;
     }
 
     canvas.mesh.points.clear();

@@ -51,6 +51,8 @@ class DrawList {
     std::vector<Scope> scopes;
     std::vector<Item> items;
     std::vector<Key> keys;
+    std::vector<Key> walkedKeys;  // Last frame's, before and after sorting.
+    std::vector<Key> sortedKeys;
     int visitedNodes = 0;
     Canvas canvas;
     BatchMerger merger;

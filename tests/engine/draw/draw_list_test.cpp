@@ -76,6 +76,8 @@ TEST_F(DrawListTest, SortsByLayerThenOrderThenPanelThenDepthThenTree) {
     root.Find("Hud")->GetComponent<Panel>()->SetLayer("BG");
     root.Find("deep")->GetComponent<Widget>()->depth = -1;
     EXPECT_THAT(DrawnNames(), ElementsAre("floor", "deep", "faded", "plain", "child", "dialog", "sunk", "later"));
+    // A frame with nothing changed keeps the order that the last one sorted.
+    EXPECT_THAT(DrawnNames(), ElementsAre("floor", "deep", "faded", "plain", "child", "dialog", "sunk", "later"));
     EXPECT_EQ(root.Find("dialog")->GetComponent<Widget>()->LayerName(), "BG");
 }
 
