@@ -43,7 +43,8 @@ void Sprite::Emit(Canvas& canvas) const {
         return;
     }
     const Rect area = PictureBounds();
-    if (area.IsEmpty()) {
+    // Every patch lies within the picture, and a flip keeps it where it is.
+    if (area.IsEmpty() || !canvas.MayShow(area)) {
         return;
     }
     if (flipX || flipY) {

@@ -126,6 +126,19 @@ TEST_F(DrawListTest, NestedClipsIntersectAndMasksUnite) {
     EXPECT_NEAR(masked.area, 3750, 1);
 }
 
+// A sprite is skipped whole when it lies outside its clip; one across the edge, flipped or not, is cut to it.
+TEST_F(DrawListTest, ASpriteOutsideItsClipAddsNothing) {
+    for (const char* const flip : {"false", "true"}) {
+        const Painted across = Paint(fmt::format(
+            R"(<Panel clip="100"><Sprite sprite="button_green" size="100 60" pos="50 0" flipX="{}"/></Panel>)", flip));
+        ExpectNear(across.bounds, {{0, -30}, {50, 30}});
+        EXPECT_NEAR(across.area, 3000, 1);
+    }
+    const Painted outside =
+        Paint(R"(<Panel clip="100"><Sprite sprite="button_green" size="100 60" pos="120 0"/></Panel>)");
+    EXPECT_EQ(outside.area, 0);
+}
+
 TEST_F(DrawListTest, OnlyAnotherTextureBreaksABatchAndAlphaMultiplies) {
     Spawn(R"(<Panel alpha="0.5">
         <Sprite name="A" sprite="button_green"/>
