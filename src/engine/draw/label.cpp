@@ -161,9 +161,16 @@ void Label::Emit(Canvas& canvas) const {
         return;
     }
     Cache& laidOut = LaidOut();
+    const Vec2 origin = TextOriginFor(laidOut.layout.size);
+    // A text far outside the clip or the screen has no glyph rendered for it until it comes near: glyphs reach past
+    // their lines by less than an em, and outline and shadow add their own width.
+    const float reach = fontSize + outline + std::abs(shadow.x) + std::abs(shadow.y);
+    if (!canvas.MayShow({origin - Vec2::Both(reach), origin + laidOut.layout.size + Vec2::Both(reach)})) {
+        return;
+    }
     const PaintKey key{.pixels = GlyphAtlas::PixelsFor(laidOut.layout.fontSize * canvas.PixelsPerUnit()),
                        .atlasGeneration = Use<GlyphAtlas>().Generation(),
-                       .origin = TextOriginFor(laidOut.layout.size),
+                       .origin = origin,
                        .face = color.WithAlpha(1),
                        .outline = outline,
                        .outlineColor = outlineColor,

@@ -120,6 +120,10 @@ TEST_F(LabelTest, OutsideItsClipItAddsNothing) {
     const size_t cut = list.Build().points.size();
     EXPECT_GT(cut, 0u);
     EXPECT_LT(cut, whole + 4);
+    // Its letters outside, a long shadow inside.
+    label.GetComponent<Label>()->shadow = {-80, 0};
+    label.position = {110, 0};
+    EXPECT_EQ(list.Build().points.size(), whole);
 }
 
 }  // namespace
