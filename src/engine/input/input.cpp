@@ -84,6 +84,10 @@ bool Input::HasQueuedEvents() {
     return !Use<Input>().queue.empty();
 }
 
+void Input::CancelTouch() {
+    Use<PointerRouter>().Cancel();
+}
+
 void Input::Run(Phase phase) {
     if (phase != Phase::Input) {
         return;

@@ -46,6 +46,9 @@ class Input : public Service {
     // Moves the caret of the open Keyboard, or marks text.
     static void QueueEdit(TextEdit edit);
     static bool HasQueuedEvents();
+    // Takes the touch in progress away from what it pressed or drags, without a click: for what comes up over the
+    // finger. The finger touches nothing more until it is lifted.
+    static void CancelTouch();
 
     void Run(Phase phase) override;
 

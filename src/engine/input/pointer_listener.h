@@ -33,6 +33,8 @@ class Scrollable {
     // In world units.
     virtual void DragBy(Vec2 delta) = 0;
     virtual void EndDrag() = 0;
+    // The touch was taken away, as when something came up over the finger: nothing that it began should follow.
+    virtual void CancelDrag() { EndDrag(); }
     // False leaves the turn to one further up.
     virtual bool TurnWheel(float notches) = 0;
 

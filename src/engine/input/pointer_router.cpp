@@ -73,13 +73,17 @@ void PointerRouter::Move(Vec2 world) {
 
 void PointerRouter::Release(Vec2 world) {
     const Handle<Collider> clicked = IsClick(world) ? touch.target : nullptr;
-    Cancel();
+    End(&Scrollable::EndDrag);
     Tell(clicked, &PointerListener::OnClick);
 }
 
 void PointerRouter::Cancel() {
+    End(&Scrollable::CancelDrag);
+}
+
+void PointerRouter::End(void (Scrollable::*endDrag)()) {
     if (touch.scroller && touch.scroller->IsLive()) {
-        AsScrollable(touch.scroller).EndDrag();
+        (AsScrollable(touch.scroller).*endDrag)();
     }
     if (touch.dragging) {
         Tell(touch.target, &PointerListener::OnDragEnd);

@@ -7,6 +7,7 @@ namespace engine {
 
 class Collider;
 class Component;
+class Scrollable;
 
 // Turns the finger's presses and moves into clicks and drags for the UI under it. Positions are in world units.
 class PointerRouter : public Service {
@@ -14,7 +15,7 @@ class PointerRouter : public Service {
     void Press(Vec2 world);
     void Move(Vec2 world);
     void Release(Vec2 world);
-    // Ends the touch without a click.
+    // Ends the touch without a click, and takes back any drag that it began.
     void Cancel();
     static void TurnWheel(Vec2 world, float notches);
 
@@ -28,6 +29,7 @@ class PointerRouter : public Service {
         bool dragging = false;
     };
 
+    void End(void (Scrollable::*endDrag)());
     bool IsClick(Vec2 world) const;
     void StartDrag(Vec2 travelled);
     void LetGo();

@@ -216,6 +216,17 @@ void ScrollView::EndDrag() {
     dragEnded.Raise();
 }
 
+void ScrollView::CancelDrag() {
+    if (!std::exchange(dragging, false)) {
+        return;
+    }
+    velocity = 0;
+    if (paging) {
+        SpringToPage(page);
+    }
+    dragEnded.Raise();
+}
+
 bool ScrollView::TurnWheel(float notches) {
     if (paging || dragging || VisibleShare() == 1) {
         return false;

@@ -86,6 +86,8 @@ class ScrollView : public Component, public Scrollable {
     void BeginDrag() override;
     void DragBy(Vec2 delta) override;
     void EndDrag() override;
+    // A paging view goes back to the page it was on; any other rests where it is, or springs back inside its ends.
+    void CancelDrag() override;
     bool TurnWheel(float notches) override;
 
   private:

@@ -104,5 +104,23 @@ TEST_F(ScrollViewTest, ASidewaysSwipeOnTheListTurnsThePage) {
     EXPECT_THAT(clicked, ElementsAre());
 }
 
+// What comes up over the finger takes its touch away: a page half turned goes back, and the release clicks nothing.
+TEST_F(ScrollViewTest, ATouchTakenAwayMidwayPutsThePageBack) {
+    touch::Press({200, 0});
+    touch::MoveTo({-150, 0}, 5);
+    EXPECT_TRUE(pager.IsDragging());
+    Input::CancelTouch();
+    touch::MoveTo({-250, 0}, 5);
+    touch::Release();
+    runtime.StepFor(1);
+    EXPECT_NEAR(root.Find("List")->WorldPosition().x, 0, 1e-4);
+    EXPECT_THAT(pages, ElementsAre());
+
+    touch::Press({0, 150});
+    Input::CancelTouch();
+    touch::Release();
+    EXPECT_THAT(clicked, ElementsAre());
+}
+
 }  // namespace
 }  // namespace engine

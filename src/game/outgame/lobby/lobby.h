@@ -62,6 +62,8 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     // The screen on the page that is centred now.
     Handle<FrizoOutGameMainUIBase> CurrUI() const;
     void MoveTap(int nTapIndex);
+    // Turns to the Home page whatever is under way, for a lesson that points at one of its buttons.
+    void ShowHomePage();
 
     void SetCoinCount();
     // Counts the gold label from one amount to the other.
@@ -179,6 +181,7 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     std::vector<Handle<Node>> trTap;
     Handle<ScrollView> uiCenter;
     bool isTapMoving = false;
+    RoutineId tabMove = RoutineId::None;
     Handle<Animator> animator;
     Handle<Node> objStartBtn;
     Handle<Node> objChamsStartBtn;

@@ -69,10 +69,15 @@ void FrizoLobby::MoveTap(int nTapIndex) {
     FrizoFirebaseManager::LogCustomEvent(kTabEvents.at(nTapIndex), {{"Touch", 1}});
 }
 
+void FrizoLobby::ShowHomePage() {
+    uiCenter->SpringToPage(kHomeTab);
+}
+
+// A page may be centred before the tabs have followed the last one, such as when a lesson turns back to the Home page:
+// the later page wins.
 void FrizoLobby::OnCentered(int index) {
-    if (index != currTapIndex) {
-        StartRoutine(MoveCoroutine(index));
-    }
+    StopRoutine(tabMove);
+    tabMove = StartRoutine(MoveCoroutine(index));
 }
 
 void FrizoLobby::PlayTab(int index, bool on) {
@@ -83,9 +88,14 @@ Routine FrizoLobby::MoveCoroutine(int index) {
     PlayTab(currTapIndex, false);
     co_await Seconds(kTabSinkSeconds);
     PlayTab(index, true);
-    OnClosePrevTab(std::exchange(currTapIndex, index));
+    const int previous = std::exchange(currTapIndex, index);
+    if (previous != index) {
+        OnClosePrevTab(previous);
+    }
     isTapMoving = false;
-    OnChangedTab();
+    if (previous != index) {
+        OnChangedTab();
+    }
 }
 
 void FrizoLobby::OnClosePrevTab(int prev) {

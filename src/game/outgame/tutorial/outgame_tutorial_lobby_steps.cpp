@@ -32,26 +32,26 @@ void FrizoOutGameTutorialManager::PlayLobbyButton(TutorialSlot slot, std::string
 
 void FrizoOutGameTutorialManager::InitCrownRushLobby() {
     bisCrownRushLobbyTutoOn = true;
-    objOutTutorialBack->SetActive(true);
+    DarkenLobby();
     Lift(TutorialSlot::CrownRush);
     PlayLobbyButton(TutorialSlot::CrownRush, "Lobby_Btn_CrownRush_tutorial", kCrownRushLayer);
 }
 
 void FrizoOutGameTutorialManager::InitDailyMissionLobby() {
-    objOutTutorialBack->SetActive(true);
+    DarkenLobby();
     Lift(TutorialSlot::DailyMission);
     PlayLobbyButton(TutorialSlot::DailyMission, "Lobby_Btn_DailyMission_open", kDailyMissionLayer);
 }
 
 void FrizoOutGameTutorialManager::InitZubkinsPartyLobby() {
     bisZubkinsPartyTutoOn = true;
-    objOutTutorialBack->SetActive(true);
+    DarkenLobby();
     Lift(TutorialSlot::TeamChest);
     PlayLobbyButton(TutorialSlot::TeamChest, "Lobby_Btn_Zubkins_tutorial", kTeamChestLayer);
 }
 
 void FrizoOutGameTutorialManager::InitEvilSpiderLobby() {
-    objOutTutorialBack->SetActive(true);
+    DarkenLobby();
     Lift(TutorialSlot::Boss);
     PointAt(tutorialFingerRight, TutorialSlot::Boss, kNoOffset);
     FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_Tutorial_EvilSpider_Lobby);

@@ -2,6 +2,7 @@
 
 #include "engine/draw/panel.h"
 #include "engine/draw/sprite.h"
+#include "engine/input/input.h"
 #include "engine/motion/animator.h"
 #include "game/foundation/basics/singleton.h"
 #include "game/outgame/lobby/components/daily_mission_lobby_component.h"
@@ -173,6 +174,16 @@ void FrizoOutGameTutorialManager::HideFinger(Handle<Node> finger) {
     }
 }
 
+// The lifted buttons lie on the Home page or on the tabs: the page turns there, and the finger lets go of whatever it
+// held, so that no drag begun before the dark came carries the page away from under it.
+void FrizoOutGameTutorialManager::DarkenLobby() {
+    Input::CancelTouch();
+    if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
+        lobby->ShowHomePage();
+    }
+    objOutTutorialBack->SetActive(true);
+}
+
 void FrizoOutGameTutorialManager::ShowTutorialFinger(bool isOn) {
     if (!isOn) {
         HideFinger(tutorialFingerDown);
@@ -246,7 +257,7 @@ bool FrizoOutGameTutorialManager::StartPointing(eOutGameTutorialType type) {
     }
     isPreventEscapeKey = true;
     eTutorialType = type;
-    objOutTutorialBack->SetActive(true);
+    DarkenLobby();
     Lift(lesson.slot);
     Screens()->OpenPopUpUI(lesson.popup);
     if (type == eOutGameTutorialType_AUTOLEVEL) {

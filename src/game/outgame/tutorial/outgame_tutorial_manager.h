@@ -78,6 +78,7 @@ class FrizoOutGameTutorialManager : public Component {
     void Restore(TutorialSlot slot);
     void PointAt(Handle<Node> finger, TutorialSlot slot, Vec2 offset);
     void HideFinger(Handle<Node> finger);
+    void DarkenLobby();
     bool StartPointing(eOutGameTutorialType type);
     bool StartOpening(eOutGameTutorialType type, eOutGamePopUpUIType popup);
     void StartItem(eOutGamePopUpUIType popup);
