@@ -9,6 +9,7 @@
 #include "engine/draw/screen.h"
 #include "engine/input/controls.h"
 #include "engine/input/input.h"
+#include "engine/input/keyboard.h"
 #include "engine/scene/scenes.h"
 #include "game/gameflow/board_queries.h"
 #include "game/gameflow/presentation.h"
@@ -52,6 +53,12 @@ bool IsBoardOpen() {
 bool OffersAControl() {
     const bool waitsForBoard = FrizoGameManager::I() && !IsBoardCovered();
     return !waitsForBoard && !ReachableControls().empty();
+}
+
+// Typing waits for the player, who stops it with a tap anywhere or the back key; the screen may hold its input
+// meanwhile.
+bool IsTyping() {
+    return Keyboard::Current() != nullptr;
 }
 
 bool IsOutGameInputHeld() {
@@ -154,12 +161,12 @@ void Monkey::AwaitResponse(const std::function<bool()>& isDone) {
             return true;
         }
         // A game that has asked to quit (its quit dialog, a deleted account) is closing, not stalled.
-        return isDone() || OffersAControl() || runtime.IsQuitRequested();
+        return isDone() || OffersAControl() || IsTyping() || runtime.IsQuitRequested();
     };
     if (!runtime.StepUntil(responds, kPatienceSeconds)) {
         throw std::runtime_error("the game stalls " + WhereItIs());
     }
-    const auto letsGo = [this] { return !IsOutGameInputHeld() || runtime.IsQuitRequested(); };
+    const auto letsGo = [this] { return !IsOutGameInputHeld() || IsTyping() || runtime.IsQuitRequested(); };
     if (!runtime.StepUntil(letsGo, kLongestHoldSeconds)) {
         throw std::runtime_error("the input is left blocked " + WhereItIs());
     }

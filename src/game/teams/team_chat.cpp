@@ -2,6 +2,7 @@
 
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
+#include "engine/input/input.h"
 #include "engine/input/keyboard.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
@@ -362,7 +363,8 @@ void FrizoUITeamChat::OnClickSendChat() {
 }
 
 // The input blocker and the line that shows the typing are held by the routine itself, so they go whenever the wait
-// ends: done, cancelled, a new write, or the panel hidden when the network goes.
+// ends: done, cancelled, a new write, or the panel hidden when the network goes. A tap anywhere puts the keyboard away
+// unsent, as it does from a text field: else the blocker would leave the whole screen dead to a player who tapped away.
 Routine FrizoUITeamChat::WaitForKeyboard() {
     const std::shared_ptr<TextEntry> entry = Keyboard::Open();
     const InputBlock block("TeamChat");
@@ -370,7 +372,7 @@ Routine FrizoUITeamChat::WaitForKeyboard() {
     const ShownWhileAlive typing(compose->GetNode().Parent());
     co_await While([this, entry] {
         compose->SetText(entry->text);
-        return entry->IsVisible();
+        return entry->IsVisible() && !Input::PointerDown();
     });
     if (entry->status != KeyboardStatus::Done || entry->text.empty()) {
         co_return;
