@@ -211,7 +211,8 @@ void FrizoGoods::SaveChange() const {
     FrizoUserInfoManager::Instance()->NoteLocalChange();
 }
 
-// The clock goes with the counts, or a start after a kill would credit the same hearts again.
+// The clock goes with the counts, or a start after a kill would credit the same hearts again. Whatever the key's name
+// says, it holds when the next heart is due, in Unix milliseconds, and that is how the start reads it back.
 void FrizoGoods::SaveLocalGoodsInfo() const {
     for (const auto& [type, key] : Store::dUserGoodsKey) {
         Store::SaveValue(key, Count(type));
