@@ -9,6 +9,16 @@ using drive::Driver;
 using drive::Json;
 
 constexpr int kMostPressesToTheLobby = 30;
+constexpr int kMostLooks = 20;
+// The star race's runs lie this many hours apart, so that each run of the kills has a number of its own.
+constexpr double kRacePeriodHours = 1000;
+// Too short for a scripted rival to win a star, so that the player's first star makes the first rank.
+constexpr double kRacePlayHours = 0.4;
+constexpr double kRaceRewardHours = 100;
+// How far into its run a start falls. The reward time began long enough ago that a later start, whose clock begins
+// where the last one's began, still finds it.
+constexpr double kIntoThePlayHours = 0.1;
+constexpr double kIntoTheRewardHours = 3;
 // Lives refill with the clock, so they are no goods of a claim.
 constexpr std::string_view kGoodsOfTheClock[] = {"HEART_NOW"};
 
@@ -34,6 +44,19 @@ void BackToTheLobby(Driver& driver) {
         }
     }
     throw std::runtime_error("the lobby does not come back: " + Do(driver, "ui").dump());
+}
+
+void OpenTeamTab(Driver& driver) {
+    Reach(driver, "TeamTab");
+    Do(driver, "press TeamTab");
+    Do(driver, "wait 1");
+    Do(driver, "until team loading == false");
+}
+
+// The tabs slide for a moment, in which a press of another tab is lost.
+void LeaveTeamTab(Driver& driver) {
+    Do(driver, "press HomeTab");
+    Do(driver, "wait 1");
 }
 
 class StarChest : public Claim {
@@ -120,13 +143,6 @@ class TeamCreation : public Claim {
 
   private:
     static constexpr int kPrice = 100;
-
-    static void OpenTeamTab(Driver& driver) {
-        Reach(driver, "TeamTab");
-        Do(driver, "press TeamTab");
-        Do(driver, "wait 1");
-        Do(driver, "until team loading == false");
-    }
 };
 
 class Link : public Claim {
@@ -148,14 +164,140 @@ class Link : public Claim {
     static constexpr int kGift = 100;
 };
 
+// The reward of the player's rank in a star race whose reward time has come. The server marks the claim; the device
+// pays the rank. Paid is the server's own count of the runs it marked.
+class StarRaceReward : public Claim {
+  public:
+    std::string_view Name() const override { return "a star race's rank reward"; }
+    bool IsDue(Driver& driver) override { return OnServer(driver, "star race due") > 0; }
+    void Take(Driver& driver) override {
+        Reach(driver, "StarRaceButton");
+        Do(driver, "until state inputBlocked == false");
+        Do(driver, "press StarRaceButton");
+        Do(driver, "until ui controls has Claim");
+        Do(driver, "press Claim");
+        BackToTheLobby(driver);
+    }
+    int Paid(Driver& driver) override { return OnServer(driver, "star race rewarded"); }
+    // The first rank's, since no rival has a star.
+    Json Pays() const override { return {{"GOLD_FREE", kFirstRankGold}}; }
+
+  private:
+    static constexpr int kFirstRankGold = 1000;
+};
+
+// The lives that team-mates send when the player asks for them, taken from the lives page. A gift is on the server
+// until the device has taken it and said so; it must never be on neither side, nor be taken twice.
+class HeartHelp : public Claim {
+  public:
+    std::string_view Name() const override { return "a heart help"; }
+    bool IsDue(Driver& driver) override { return Paid(driver) == 0; }
+    // In a team, having asked, with the first lives sent.
+    void Arrange(Driver& driver) override {
+        Do(driver, "nickname Killer");
+        if (OnServer(driver, "team") == 0) {
+            JoinATeam(driver);
+        }
+        if (OnServer(driver, "requests") == 0) {
+            AskForLives(driver);
+        }
+        for (int tick = 0; OnServer(driver, "gifts") == 0; ++tick) {
+            if (tick == kMostTicks) {
+                throw std::runtime_error("no team-mate sends a life");
+            }
+            // Team-mates act once a tick of the server's clock, seen on a visit to the team.
+            Do(driver, fmt::format("clock {}", kTickSeconds));
+            OpenTeamTab(driver);
+            Do(driver, "press MyTeam");
+            Do(driver, "wait 1");
+            Do(driver, "press Chat");
+            Do(driver, "wait 1");
+            LeaveTeamTab(driver);
+        }
+        Do(driver, "wait 1");
+    }
+    void Take(Driver& driver) override {
+        Reach(driver, "LivesTab");
+        Do(driver, "press LivesTab");
+        Do(driver, "until ui controls has Claim1");
+        Do(driver, "press Claim1");
+        Do(driver, "wait 1");
+        Do(driver, "press HomeTab");
+        BackToTheLobby(driver);
+    }
+    int Paid(Driver& driver) override { return State(driver)["gifts"]["taken"].get<int>() > 0; }
+    // Lives only, which are goods of the clock: every other goods stays as it was.
+    Json Pays() const override { return {{"HEART_NOW", 0}}; }
+    // Each life sent is waiting on the server or taken by the device. One that is both, until the server hears that
+    // it was taken, settles within a few looks.
+    std::string Disagreement(Driver& driver) override {
+        std::string found;
+        for (int look = 0; look < kMostLooks; ++look) {
+            const int waiting = OnServer(driver, "gifts");
+            const int sent = OnServer(driver, "helps");
+            const Json gifts = State(driver)["gifts"];
+            const int taken = gifts["taken"].get<int>();
+            if (waiting + taken == sent && gifts["held"].get<int>() <= taken) {
+                return {};
+            }
+            found = fmt::format(" {} lives sent, {} waiting on the server, {} taken and {} held;", sent, waiting, taken,
+                                gifts["held"].get<int>());
+            if (waiting + taken < sent) {
+                break;
+            }
+            Do(driver, "wait 0.5");
+        }
+        return found;
+    }
+
+  private:
+    static constexpr int kTickSeconds = 300;
+    static constexpr int kMostTicks = 6;
+
+    static void JoinATeam(Driver& driver) {
+        OpenTeamTab(driver);
+        Do(driver, "until ui controls has Team_1/Join");
+        Do(driver, "wait 1");
+        Do(driver, "press Team_1/Join");
+        Do(driver, "until ui texts has Weekly helps");
+        Do(driver, "press Frame/Join");
+        Do(driver, "until team tab == Chat");
+        LeaveTeamTab(driver);
+    }
+    static void AskForLives(Driver& driver) {
+        OpenTeamTab(driver);
+        Do(driver, "until ui controls has AskLives");
+        Do(driver, "press AskLives");
+        Do(driver, "until ui texts has asks for lives!");
+        LeaveTeamTab(driver);
+    }
+};
+
 StarChest starChest;
 DailyMission dailyMission;
 TodaysMagic todaysMagic;
 TeamCreation teamCreation;
 Link link;
-Claim* const kClaims[] = {&starChest, &dailyMission, &todaysMagic, &teamCreation, &link};
+StarRaceReward starRaceReward;
+HeartHelp heartHelp;
+Claim* const kClaims[] = {&starChest, &dailyMission, &todaysMagic, &teamCreation, &link, &starRaceReward, &heartHelp};
 
 }  // namespace
+
+int OnServer(Driver& driver, std::string_view count) {
+    return Do(driver, fmt::format("server count {}", count))["count"].get<int>();
+}
+
+void PlanTheRace(Driver& driver, RacePlan plan) {
+    const double into = plan.isRewardTime ? kIntoTheRewardHours : kIntoThePlayHours;
+    Do(driver, fmt::format("events plan star_race {} {} {} {}", -(plan.run * kRacePeriodHours + into), kRacePeriodHours,
+                           kRacePlayHours, kRaceRewardHours));
+}
+
+RacePlan NextRacePlan(Driver& driver) {
+    const int paid = OnServer(driver, "star race rewarded");
+    return {.run = paid, .isRewardTime = OnServer(driver, "star race records") > paid};
+}
 
 std::span<Claim* const> AllClaims() {
     return kClaims;

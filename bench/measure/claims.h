@@ -27,7 +27,25 @@ class Claim {
     virtual std::string_view Spends() const { return {}; }
     // The goods that it pays; empty when they are drawn by chance, and then any goods may grow but none may shrink.
     virtual drive::Json Pays() const { return drive::Json::object(); }
+    // Where the server's record and the player's disagree on what has been paid, which no moment of a kill may leave.
+    // Empty when they agree.
+    virtual std::string Disagreement(drive::Driver& /*driver*/) { return {}; }
 };
+
+// What the local server holds of the player, by one of its counts ("gifts", "star race rewarded", ...).
+int OnServer(drive::Driver& driver, std::string_view count);
+
+// Where the star race stands for the next start: its run, and whether that run has reached its reward time. The
+// schedule is moved between starts only, as a player who comes back later finds it.
+struct RacePlan {
+    int run = 0;
+    bool isRewardTime = false;
+};
+// Plans the star race of the local server as the plan says. Done before the game boots, so that it fetches that run.
+void PlanTheRace(drive::Driver& driver, RacePlan plan);
+// Where the race should stand next: its next run once this one has been paid, and its reward time once the player has
+// a rank in it.
+RacePlan NextRacePlan(drive::Driver& driver);
 
 // Every claim that the kills cut short, each once.
 std::span<Claim* const> AllClaims();

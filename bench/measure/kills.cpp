@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "claims.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/storage/files.h"
 #include "measure.h"
 
@@ -30,6 +32,9 @@ constexpr int kMostClaims = 8;
 constexpr size_t kGoodsRoom = 4096;
 // Until a claim has been timed once, its kill falls within this time.
 constexpr auto kUntimedClaim = std::chrono::seconds(4);
+// A start comes this long after the last moment that the life before it noted: more than a kill can cut from the
+// end of an errand, so that the device's clock never runs back, and enough for the team-mates to act in between.
+constexpr int64_t kStartAfterMs = 5 * 60 * 1000;
 
 // What the player has seen happen. It lies in shared memory, and so outlives each process.
 struct Ledger {
@@ -44,6 +49,13 @@ struct Ledger {
     std::atomic<int> claimUnderWay = -1;
     std::atomic<int> paidBefore = 0;
     std::array<char, kGoodsRoom> goodsBefore{};
+    // A claim that a kill cut short before it was paid, to be claimed again in the next round.
+    std::atomic<int> claimCutShort = -1;
+    // The latest wall clock that a life has seen.
+    std::atomic<int64_t> clockMs = engine::Runtime::kDefaultStartTimeMs;
+    // Where the next start finds the star race.
+    std::atomic<int> raceRun = 0;
+    std::atomic<bool> isRaceRewardTime = false;
     // Figures.
     std::array<std::atomic<int>, kErrandCount> kills{};
     std::array<std::atomic<int>, kMostClaims> claimKills{};
@@ -64,6 +76,7 @@ class Life {
         : driver(options), ledger(ledger), doom(doom) {}
 
     void Install() {
+        PlanTheRace(driver, {});
         Do(driver, "boot");
         Do(driver, "until ui controls has Ok");
         Do(driver, "wait 0.5");
@@ -79,6 +92,7 @@ class Life {
         for (size_t i = 0; i < std::size(kGoodsOfABundle); ++i) {
             ledger.goodsAtFirst[i] = goods[kGoodsOfABundle[i]].get<int>();
         }
+        NoteTheClock();
     }
 
     // Without a doom it does each errand once.
@@ -102,7 +116,10 @@ class Life {
         const Clock::time_point start = Clock::now();
         work();
         ledger.durations[errand] = Clock::now() - start;
+        NoteTheClock();
     }
+
+    void NoteTheClock() { ledger.clockMs = std::max(ledger.clockMs.load(), engine::Time::WallClockMs()); }
 
     // Once in a life: an errand done again before the kill has come does not bring another.
     void Doomed(Clock::duration duration) {
@@ -113,12 +130,21 @@ class Life {
         }).detach();
     }
 
-    // The doomed claim is chosen from those due; any other round claims the star chest, which is always due, so that
-    // the rewards that come once stay for the kills.
+    // A claim that a kill cut short and did not pay comes first, and must still be due. Otherwise the doomed claim is
+    // chosen from those due; any other round claims the star chest, which is always due, so that the rewards that
+    // come once stay for the kills.
     void TakeAClaim() {
         const std::span<Claim* const> claims = AllClaims();
         std::vector<size_t> due;
         const bool isDoomed = doom && doom->errand == kClaiming && !isArmed;
+        if (const int cutShort = ledger.claimCutShort; cutShort >= 0) {
+            if (!claims[cutShort]->IsDue(driver)) {
+                throw std::runtime_error(fmt::format("The {} was cut short and not paid, but cannot be claimed again",
+                                                     claims[cutShort]->Name()));
+            }
+            Claiming(cutShort, isDoomed);
+            return;
+        }
         for (size_t index = 0; index < claims.size(); ++index) {
             if ((isDoomed || index == 0) && claims[index]->IsDue(driver)) {
                 due.push_back(index);
@@ -132,6 +158,7 @@ class Life {
     void Claiming(size_t index, bool isDoomed) {
         Claim& claim = *AllClaims()[index];
         claim.Arrange(driver);
+        NoteTheClock();
         const drive::Json goods = Do(driver, "state")["goods"];
         const int paid = claim.Paid(driver);
         const std::string record = goods.dump();
@@ -142,6 +169,7 @@ class Life {
         std::ranges::copy(record, ledger.goodsBefore.begin());
         ledger.paidBefore = paid;
         ledger.claimUnderWay = static_cast<int>(index);
+        ledger.claimCutShort = -1;
         if (isDoomed) {
             ++ledger.claimKills[index];
             const Clock::duration timed = ledger.claimDurations[index].load();
@@ -150,7 +178,9 @@ class Life {
         const Clock::time_point start = Clock::now();
         claim.Take(driver);
         ledger.claimDurations[index] = Clock::now() - start;
+        NoteTheClock();
         CheckTheClaim(true);
+        NoteTheRace();
     }
 
     // After a claim, or at the start after a kill within one: it has been paid once, or not at all and then nothing
@@ -165,7 +195,7 @@ class Life {
         const bool isPaid = paid == ledger.paidBefore + 1;
         const drive::Json before = drive::Json::parse(ledger.goodsBefore.data());
         const drive::Json after = Do(driver, "state")["goods"];
-        std::string faults = CompareGoods(before, after, claim, isPaid);
+        std::string faults = CompareGoods(before, after, claim, isPaid) + claim.Disagreement(driver);
         if ((mustBePaid && !isPaid) || (!isPaid && paid != ledger.paidBefore)) {
             faults += fmt::format(" paid {} times where it had been {};", paid, ledger.paidBefore.load());
         }
@@ -174,6 +204,9 @@ class Life {
         }
         ledger.claimsPaid[index] += isPaid;
         ledger.claimUnderWay = -1;
+        if (!isPaid) {
+            ledger.claimCutShort = index;
+        }
         // What the claim paid joins the goods that the bundles are counted on.
         const int bundles = after["GOLD_PAID"].get<int>() / kGoldOfABundle;
         for (size_t i = 0; i < std::size(kGoodsOfABundle); ++i) {
@@ -182,8 +215,16 @@ class Life {
     }
 
     void Start() {
+        PlanTheRace(driver, {ledger.raceRun, ledger.isRaceRewardTime});
         Do(driver, "boot");
         Reach(driver, "AddGold");
+    }
+
+    // Once no claim is under way: a claim cut short keeps the race where it stood.
+    void NoteTheRace() {
+        const RacePlan next = NextRacePlan(driver);
+        ledger.raceRun = next.run;
+        ledger.isRaceRewardTime = next.isRewardTime;
     }
 
     void CheckAgainstLedger() {
@@ -203,6 +244,7 @@ class Life {
         }
         ledger.level = state["level"].get<int>();
         ledger.leastBundles = ledger.mostBundles = bundles;
+        NoteTheRace();
     }
 
     void OpenPaymentSheet() {
@@ -229,6 +271,7 @@ class Life {
         // lobby command waits; the lobby must still come within the time that Reach allows.
         driver.Execute("lobby");
         Reach(driver, "AddGold");
+        NoteTheRace();
     }
 
     drive::Driver driver;
@@ -247,10 +290,13 @@ int StatusOf(const std::function<void()>& work) {
 bool KillAnInstall(int kills, Ledger& ledger, std::mt19937& chance) {
     const engine::TemporaryFolder data;
     const auto live = [&](std::optional<Doom> doom) {
-        const Options options{.dataDir = data.Path(), .seed = chance()};
+        const Options options{.dataDir = data.Path(), .seed = chance(), .startTimeMs = ledger.clockMs + kStartAfterMs};
         return StatusOf([&] { Life(options, ledger, doom).Live(); });
     };
-    if (StatusOf([&] { Life({.dataDir = data.Path()}, ledger, {}).Install(); }) != 0 || live({}) != 0) {
+    const auto install = [&] {
+        Life({.dataDir = data.Path(), .startTimeMs = ledger.clockMs.load()}, ledger, {}).Install();
+    };
+    if (StatusOf(install) != 0 || live({}) != 0) {
         return false;
     }
     for (int kill = 0; kill < kills; ++kill) {

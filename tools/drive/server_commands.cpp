@@ -58,7 +58,20 @@ void EditGateway(const std::string& json) {
     });
 }
 
-void Server(Driver&, Arguments& arguments, Json&) {
+// `server count WHAT`: what the server holds of the player, such as "gifts" or "star race rewarded".
+void CountOnServer(Arguments& arguments, Json& answer) {
+    const Handle<FrizoNetworkManager> network = FrizoNetworkManager::Instance();
+    if (!network) {
+        throw CommandError("the game has not started");
+    }
+    const std::optional<int64_t> count = TheServer().Count(arguments.Text(), network->userSeq);
+    if (!count) {
+        throw CommandError("the server counts no such thing");
+    }
+    answer["count"] = *count;
+}
+
+void Server(Driver&, Arguments& arguments, Json& answer) {
     const std::string order = arguments.Word();
     if (kFaults.contains(order)) {
         TheServer().Fail(ReadFault(kFaults.at(order), arguments));
@@ -68,6 +81,8 @@ void Server(Driver&, Arguments& arguments, Json&) {
         TheServer().LogRequests();
     } else if (order == "gateway") {
         EditGateway(arguments.Rest());
+    } else if (order == "count") {
+        CountOnServer(arguments, answer);
     } else if (order == "gift") {
         TheServer().SendGiftHeart(FrizoNetworkManager::Instance()->userSeq, arguments.Rest());
     } else {

@@ -10,6 +10,7 @@
 #include "engine/storage/files.h"
 #include "local_server/backend.h"
 #include "local_server/certificate.h"
+#include "local_server/handlers/audit.h"
 #include "local_server/handlers/event_schedule.h"
 #include "local_server/handlers/handlers.h"
 
@@ -240,6 +241,11 @@ bool LocalServer::PlanEvent(const EventPlan& plan) {
 void LocalServer::SendGiftHeart(int64_t userSeq, std::string_view fromNickname) {
     const std::scoped_lock lock(host->mutex);
     local_server::AddGiftHeart(host->backend.CallFor(userSeq), fromNickname);
+}
+
+std::optional<int64_t> LocalServer::Count(std::string_view what, int64_t userSeq) const {
+    const std::scoped_lock lock(host->mutex);
+    return local_server::Count(host->backend.CallFor(userSeq), what);
 }
 
 void LocalServer::LogRequests() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,8 @@ class LocalServer {
     bool PlanEvent(const EventPlan& plan);
     // Leaves a gift in the player's heart history.
     void SendGiftHeart(int64_t userSeq, std::string_view fromNickname);
+    // What the server holds of that player, counted by name (see handlers/audit.h). Nothing for an unknown name.
+    std::optional<int64_t> Count(std::string_view what, int64_t userSeq) const;
     // Starts the log afresh. It is kept in memory only, and has also the requests that a fault strikes.
     void LogRequests();
     std::vector<LoggedRequest> Requests() const;

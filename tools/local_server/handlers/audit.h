@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "local_server/call.h"
+
+namespace frizo::local_server {
+
+// What the server holds of one player, counted, so that a test can hold the server's record against the client's:
+// "star race records", "star race rewarded", "star race due" (a run in its reward time, ranked and not yet paid),
+// the same for "league", "gifts" waiting, "helps" sent to the player's requests, "requests" for lives and "team"
+// (1 when the player is a member). Nothing for another name.
+std::optional<int64_t> Count(const Call& call, std::string_view what);
+
+}  // namespace frizo::local_server
