@@ -256,7 +256,7 @@ class HeartHelp : public Claim {
 
     static void JoinATeam(Driver& driver) {
         OpenTeamTab(driver);
-        Do(driver, "until ui controls has Team_1/Join");
+        Do(driver, "until ui controls has Join");
         Do(driver, "wait 1");
         Do(driver, "press Team_1/Join");
         Do(driver, "until ui texts has Weekly helps");

@@ -121,15 +121,27 @@ TEST_F(EventServerTest, LeagueKeepsTheTrophyCountItIsSent) {
     EXPECT_EQ(SetTrophies(league + 1, 1).code, EVENT_NOT_FOUND);
 }
 
+// The server's own counts, which the kills hold the client's record against: a record is due in its reward time
+// until it is marked.
 TEST_F(EventServerTest, ARewardCallOnlyMarksTheRecordAndOnlyOnce) {
+    const auto count = [this](std::string_view what) { return server.Count(what, network->userSeq).value(); };
     GoTo(kHourMs);
     const int64_t race = StarSeq();
     const int64_t league = LeagueSeq();
     EXPECT_EQ(Call(EventStarTournamentReward, StarRaceParameter{race}).code, NOT_EVENT_REWARD_PERIOD);
     AddStars(race, 3);
     SetTrophies(league, 2);
+    EXPECT_EQ(count("star race records"), 1);
+    EXPECT_EQ(count("star race due"), 0) << "Still in its play time.";
     GoTo(5 * kHourMs);
+    FetchAll();  // The server's clock follows the game's from one frame to the next.
+    EXPECT_EQ(count("star race due"), 1);
+    EXPECT_EQ(count("league due"), 1);
     EXPECT_EQ(Call(EventStarTournamentReward, StarRaceParameter{race}).code, SUCCESS);
+    EXPECT_EQ(count("star race due"), 0);
+    EXPECT_EQ(count("star race rewarded"), 1);
+    EXPECT_EQ(count("league rewarded"), 0);
+    EXPECT_FALSE(server.Count("stars", network->userSeq)) << "No such count.";
     EXPECT_EQ(Call(EventStarTournamentReward, StarRaceParameter{race}).code, ALREADY_ACQUIRED_REWARD_ITEM);
     EXPECT_EQ(Call(EventChampsLeagueReward, ChampionsLeagueParameter{league}).code, SUCCESS);
     EXPECT_EQ(Call(EventChampsLeagueReward, ChampionsLeagueParameter{league}).code, ALREADY_ACQUIRED_REWARD_ITEM);

@@ -164,6 +164,16 @@ TEST_F(TeamServerTest, HeartsAreAskedEveryFourHoursAndHelpedFiveTimesOnceEach) {
     EXPECT_EQ(mine->helpProgressValue, 5);
     EXPECT_EQ(mine->reqHelpExpired, "Y");
     EXPECT_EQ(Call<UserGameFetchResponse>(UsergameFetch).data->userHeartBoxHistory.size(), 5u);
+    // The server's own counts agree, and a gift checked out leaves the waiting ones.
+    const auto count = [this, ada](std::string_view what) { return server.Count(what, ada).value(); };
+    EXPECT_EQ(count("team"), 1);
+    EXPECT_EQ(count("requests"), 1);
+    EXPECT_EQ(count("helps"), 5);
+    EXPECT_EQ(count("gifts"), 5);
+    const std::string first = Call<UserGameFetchResponse>(UsergameFetch).data->userHeartBoxHistory.at(0).msgSeq;
+    EXPECT_EQ(Call(UsergameCheckOutHeart, CheckOutHeartParam{{std::stoll(first)}}).code, SUCCESS);
+    EXPECT_EQ(count("gifts"), 4);
+    EXPECT_EQ(count("helps"), 5);
 
     // Someone else's request: once a helper, and no more than five.
     Player("bo", 41);
