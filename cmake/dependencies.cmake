@@ -9,7 +9,7 @@ function(frizo_require name)
 endfunction()
 
 frizo_require(Sdl sdl2 SDL2_image SDL2_mixer)
-frizo_require(Text freetype2 raqm libutf8proc)
+frizo_require(Text freetype2 raqm libutf8proc libthai)
 frizo_require(Data fmt pugixml nlohmann_json sqlite3)
 frizo_require(Network libssl libcrypto libcurl)
 frizo_require(HttpServer cpp-httplib)

@@ -3,7 +3,7 @@
 packages=(
   clang-19 lld-19 llvm-19 libclang-rt-19-dev clang-format-19 cmake ninja-build ccache pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgl1 libegl1 libgles2 libgl1-mesa-dri
-  libfreetype-dev libraqm-dev libutf8proc-dev
+  libfreetype-dev libraqm-dev libutf8proc-dev libthai-dev
   fonts-cherrybomb fonts-dosis fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   nlohmann-json3-dev libpugixml-dev libfmt-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev
   libdbus-1-dev  # the desktop's notifications
