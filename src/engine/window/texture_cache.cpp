@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 #include <SDL_opengl.h>
+
+#include <ranges>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -75,7 +77,7 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
     }
     Guarded(nullptr, "loading a texture", [&] {
         if (!texture.file.empty()) {
-            copy.texture = Load(texture);
+            Load(texture, copy);
             ReturnFreedMemory();
             return;
         }
@@ -101,6 +103,17 @@ void TextureCache::UseHalfSize(bool half) {
     }
 }
 
+bool TextureCache::AddSmallerCopies() {
+    bool any = false;
+    for (Copy& copy : copies | std::views::values) {
+        if (copy.smallerCopiesToMake > 0 && copy.texture) {
+            AddMipmaps(renderer, *copy.texture, std::exchange(copy.smallerCopiesToMake, 0));
+            any = true;
+        }
+    }
+    return any;
+}
+
 SdlPtr<SDL_Texture> TextureCache::Create(int width, int height) {
     auto texture = Own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
                        "make a texture");
@@ -108,7 +121,7 @@ SdlPtr<SDL_Texture> TextureCache::Create(int width, int height) {
     return texture;
 }
 
-SdlPtr<SDL_Texture> TextureCache::Load(const Texture& texture) {
+void TextureCache::Load(const Texture& texture, Copy& copy) {
     const auto halfFile = std::filesystem::path(texture.file).replace_extension(".half.png");
     const bool isHalf = halfSize && std::filesystem::exists(halfFile);
     const std::filesystem::path& file = isHalf ? halfFile : texture.file;
@@ -122,15 +135,9 @@ SdlPtr<SDL_Texture> TextureCache::Load(const Texture& texture) {
         DrainColours(bytes);
     }
     Premultiply(bytes);
-    SdlPtr<SDL_Texture> loaded = Create(surface->w, surface->h);
-    SDL_UpdateTexture(loaded.get(), nullptr, surface->pixels, surface->pitch);
-    // Making the smaller copies holds the page twice for a moment: the decoded picture is not kept beside them.
-    surface.reset();
-    ReturnFreedMemory();
-    if (!texture.isBackground) {
-        AddMipmaps(renderer, *loaded, isHalf ? kMipLevels - 1 : kMipLevels);
-    }
-    return loaded;
+    copy.texture = Create(surface->w, surface->h);
+    SDL_UpdateTexture(copy.texture.get(), nullptr, surface->pixels, surface->pitch);
+    copy.smallerCopiesToMake = texture.isBackground ? 0 : isHalf ? kMipLevels - 1 : kMipLevels;
 }
 
 }  // namespace engine

@@ -19,16 +19,21 @@ class TextureCache {
     void Prune(const Mesh& frame);
     // Whether to load the half-size copy of a file that has one, for a quarter of the memory and of the time.
     void UseHalfSize(bool half);
+    // Makes the smaller copies of the files loaded since the last call, and tells whether there were any. Loading
+    // leaves them out, so that a frame which loads a page is shown without waiting for them: until then the page is
+    // drawn from its full copy alone.
+    bool AddSmallerCopies();
 
   private:
     struct Copy {
         SdlPtr<SDL_Texture> texture;
         int revision = -1;
         const Texture* original = nullptr;
+        int smallerCopiesToMake = 0;
     };
 
     SdlPtr<SDL_Texture> Create(int width, int height);
-    SdlPtr<SDL_Texture> Load(const Texture& texture);
+    void Load(const Texture& texture, Copy& copy);
 
     SDL_Renderer& renderer;
     std::map<Lifetime, Copy> copies;

@@ -143,10 +143,15 @@ void Window::Draw() {
 
 void Window::Present() {
     SDL_RenderPresent(device->renderer.get());
+    device->textures.AddSmallerCopies();
 }
 
 void Window::SavePng(const std::filesystem::path& file) {
     Draw();
+    // A screenshot shows art drawn small as a later frame would.
+    if (device->textures.AddSmallerCopies()) {
+        Draw();
+    }
     const SDL_Rect area = device->PictureArea();
     const auto picture =
         Own(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 0, SDL_PIXELFORMAT_RGB24), "hold a screenshot");
