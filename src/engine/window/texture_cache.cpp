@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include <cmath>
 #include <ranges>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -18,6 +19,9 @@ constexpr int kPixelBytes = 4;
 constexpr int kMipLevels = 2;
 // Keeps art that is shown at its own size on the full picture, where it is sharpest.
 constexpr float kMipBias = -0.9f;
+// Art shown with no more of its pixels than this to one of the display's is drawn from the full copy alone, whose bias
+// keeps it until then.
+const float kTexelsPerPixelOfSmallerCopies = std::exp2(-kMipBias);
 
 void Premultiply(std::span<uint8_t> bytes) {
     for (size_t i = 0; i < bytes.size(); i += kPixelBytes) {
@@ -49,22 +53,33 @@ Function* FindGl(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
-// SDL's renderer knows no mipmaps, and without them art that is shown small looks jagged.
-void AddMipmaps(SDL_Renderer& renderer, SDL_Texture& texture, int levels) {
+// SDL's renderer knows no mipmaps, and without them art that is shown small looks jagged. Tells whether it made them.
+bool AddMipmaps(SDL_Renderer& renderer, SDL_Texture& texture, int levels) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl") {
-        return;
+        return false;
     }
     const auto generate = FindGl<void(GLenum)>("glGenerateMipmap");
     const auto set = FindGl<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
     if (!generate || !set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) {
-        return;
+        return false;
     }
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(levels));
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     generate(GL_TEXTURE_2D);
     SDL_GL_UnbindTexture(&texture);
+    return true;
+}
+
+bool SetShrinkingFilter(SDL_Texture& texture, GLenum filter) {
+    const auto set = FindGl<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    if (!set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) {
+        return false;
+    }
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLfloat>(filter));
+    SDL_GL_UnbindTexture(&texture);
+    return true;
 }
 
 }  // namespace
@@ -107,11 +122,25 @@ bool TextureCache::AddSmallerCopies() {
     bool any = false;
     for (Copy& copy : copies | std::views::values) {
         if (copy.smallerCopiesToMake > 0 && copy.texture) {
-            AddMipmaps(renderer, *copy.texture, std::exchange(copy.smallerCopiesToMake, 0));
+            copy.hasSmallerCopies = AddMipmaps(renderer, *copy.texture, std::exchange(copy.smallerCopiesToMake, 0));
+            copy.samplesSmallerCopies = copy.hasSmallerCopies;
             any = true;
         }
     }
     return any;
+}
+
+void TextureCache::SampleSmallerCopies(const Texture& texture, float texelsPerPixel) {
+    const auto found = copies.find(texture.GetLifetime());
+    if (found == copies.end() || !found->second.hasSmallerCopies) {
+        return;
+    }
+    Copy& copy = found->second;
+    const bool wanted = texelsPerPixel > kTexelsPerPixelOfSmallerCopies;
+    if (wanted != copy.samplesSmallerCopies &&
+        SetShrinkingFilter(*copy.texture, wanted ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR)) {
+        copy.samplesSmallerCopies = wanted;
+    }
 }
 
 SdlPtr<SDL_Texture> TextureCache::Create(int width, int height) {

@@ -23,6 +23,9 @@ class TextureCache {
     // leaves them out, so that a frame which loads a page is shown without waiting for them: until then the page is
     // drawn from its full copy alone.
     bool AddSmallerCopies();
+    // Samples the smaller copies for the next draw with the texture only where it shows art small enough for them to
+    // change the picture. Elsewhere they would only cost the software renderer a fifth more for each pixel.
+    void SampleSmallerCopies(const Texture& texture, float texelsPerPixel);
 
   private:
     struct Copy {
@@ -30,6 +33,8 @@ class TextureCache {
         int revision = -1;
         const Texture* original = nullptr;
         int smallerCopiesToMake = 0;
+        bool hasSmallerCopies = false;
+        bool samplesSmallerCopies = false;
     };
 
     SdlPtr<SDL_Texture> Create(int width, int height);

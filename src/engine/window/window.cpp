@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/screen.h"
+#include "engine/window/texel_density.h"
 #include "engine/window/texture_cache.h"
 
 namespace engine {
@@ -103,7 +104,14 @@ struct Window::Device {
             const Vec2 at = toDisplay.Apply(point.position);
             vertices.push_back({{at.x, at.y}, Premultiplied(point), {point.uv.x, point.uv.y}});
         }
-        SDL_RenderGeometry(renderer.get(), texture, vertices.data(), batch.pointCount, &mesh.indices[batch.firstIndex],
+        const std::span indices(&mesh.indices[batch.firstIndex], batch.indexCount);
+        if (texture) {
+            int width = 0;
+            int height = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+            textures.SampleSmallerCopies(*batch.texture, MostTexelsPerPixel(vertices, indices, Vec2(width, height)));
+        }
+        SDL_RenderGeometry(renderer.get(), texture, vertices.data(), batch.pointCount, indices.data(),
                            batch.indexCount);
         ++drawCalls;
     }
