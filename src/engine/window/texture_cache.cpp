@@ -166,6 +166,7 @@ void TextureCache::Load(const Texture& texture, Copy& copy) {
     Premultiply(bytes);
     copy.texture = Create(surface->w, surface->h);
     SDL_UpdateTexture(copy.texture.get(), nullptr, surface->pixels, surface->pitch);
+    // They are made after the frame, when the decoded picture has been let go, so that the page is never held twice.
     copy.smallerCopiesToMake = texture.isBackground ? 0 : isHalf ? kMipLevels - 1 : kMipLevels;
 }
 
