@@ -15,7 +15,8 @@ void MakeLobbyBusy(drive::Driver& driver);
 std::vector<std::string> LobbyOpeners();
 // Taps the control as a finger would, without stepping the game.
 void QueueTapOn(const std::string& control);
-// Closes what is open over the lobby's home tab, opening the lobby anew if need be, and answers whether the tab is in reach again.
+// Closes what is open over the lobby's home tab, opening the lobby anew if need be, and answers whether the tab is in
+// reach again.
 bool BackToLobby(drive::Driver& driver);
 
 }  // namespace frizo::measure

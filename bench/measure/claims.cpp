@@ -64,10 +64,12 @@ class StarChest : public Claim {
     std::string_view Name() const override { return "the star chest"; }
     bool IsDue(Driver&) override { return true; }
     void Arrange(Driver& driver) override { Do(driver, fmt::format("give STAR {}", kStars)); }
-    void Take(Driver& driver) override {
+    void Approach(Driver& driver) override {
         Reach(driver, "AddGold");
         Do(driver, "popup StarCollect");
         Do(driver, "until ui controls has Claim");
+    }
+    void Take(Driver& driver) override {
         Do(driver, "press Claim");
         BackToTheLobby(driver);
     }
@@ -86,10 +88,12 @@ class DailyMission : public Claim {
     void Arrange(Driver& driver) override {
         Do(driver, fmt::format("mission {}", State(driver)["mission"]["target"].get<int>()));
     }
-    void Take(Driver& driver) override {
+    void Approach(Driver& driver) override {
         Reach(driver, "AddGold");
         Do(driver, "popup DailyMission");
         Do(driver, "until ui controls has Claim");
+    }
+    void Take(Driver& driver) override {
         Do(driver, "press Claim");
         BackToTheLobby(driver);
     }
@@ -100,11 +104,13 @@ class TodaysMagic : public Claim {
   public:
     std::string_view Name() const override { return "today's magic"; }
     bool IsDue(Driver& driver) override { return !State(driver)["magicTaken"].get<bool>(); }
-    void Take(Driver& driver) override {
-        constexpr int kTapsToATrick = 9;
+    void Approach(Driver& driver) override {
         Reach(driver, "AddGold");
         Do(driver, "popup TodaysMagic");
         Do(driver, "until ui controls has TapHat");
+    }
+    void Take(Driver& driver) override {
+        constexpr int kTapsToATrick = 9;
         for (int tap = 0; tap < kTapsToATrick; ++tap) {
             Do(driver, "press TapHat");
         }
@@ -122,12 +128,14 @@ class TeamCreation : public Claim {
         Do(driver, "nickname Killer");
         Do(driver, fmt::format("give GOLD_FREE {}", kPrice));
     }
-    void Take(Driver& driver) override {
+    void Approach(Driver& driver) override {
         OpenTeamTab(driver);
         Do(driver, "press Create");
         Do(driver, "until ui controls has ChooseBadge");
         Do(driver, "press Name/Field");
         Do(driver, "type Killing Crew");
+    }
+    void Take(Driver& driver) override {
         Do(driver, "press CreateTeam");
         Do(driver, "until team tab == Chat");
         Do(driver, "press HomeTab");
@@ -149,10 +157,12 @@ class Link : public Claim {
   public:
     std::string_view Name() const override { return "the gift for a link"; }
     bool IsDue(Driver& driver) override { return Paid(driver) == 0; }
-    void Take(Driver& driver) override {
+    void Approach(Driver& driver) override {
         Reach(driver, "Settings");
         Do(driver, "press Settings");
         Do(driver, "until ui controls has Platform");
+    }
+    void Take(Driver& driver) override {
         Do(driver, "press Platform");
         Do(driver, "until ui texts has Thank You!");
         BackToTheLobby(driver);
@@ -170,11 +180,13 @@ class StarRaceReward : public Claim {
   public:
     std::string_view Name() const override { return "a star race's rank reward"; }
     bool IsDue(Driver& driver) override { return OnServer(driver, "star race due") > 0; }
-    void Take(Driver& driver) override {
+    void Approach(Driver& driver) override {
         Reach(driver, "StarRaceButton");
         Do(driver, "until state inputBlocked == false");
         Do(driver, "press StarRaceButton");
         Do(driver, "until ui controls has Claim");
+    }
+    void Take(Driver& driver) override {
         Do(driver, "press Claim");
         BackToTheLobby(driver);
     }
@@ -216,8 +228,9 @@ class HeartHelp : public Claim {
         }
         Do(driver, "wait 1");
     }
+    // The lives page takes what waits on the server as it opens.
+    void Approach(Driver& driver) override { Reach(driver, "LivesTab"); }
     void Take(Driver& driver) override {
-        Reach(driver, "LivesTab");
         Do(driver, "press LivesTab");
         Do(driver, "until ui controls has Claim1");
         Do(driver, "press Claim1");

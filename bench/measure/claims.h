@@ -19,7 +19,9 @@ class Claim {
     virtual bool IsDue(drive::Driver& driver) = 0;
     // Makes it due where it can be made so, such as stars for the star chest. Done before any kill is armed.
     virtual void Arrange(drive::Driver& /*driver*/) {}
-    // Claims it, from the lobby, as a player would.
+    // Brings the player from the lobby to the claim's last step, such as its open dialog, without paying anything.
+    virtual void Approach(drive::Driver& /*driver*/) {}
+    // Claims it from there, as a player would, and goes back to the lobby.
     virtual void Take(drive::Driver& driver) = 0;
     // How often it has been paid, as the player's record tells: the claim moves it on by one.
     virtual int Paid(drive::Driver& driver) = 0;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <random>
 #include <thread>
@@ -32,6 +33,8 @@ constexpr int kMostClaims = 8;
 constexpr size_t kGoodsRoom = 4096;
 // Until a claim has been timed once, its kill falls within this time.
 constexpr auto kUntimedClaim = std::chrono::seconds(4);
+// The share of a claim's time at which it is killed is a random share to this power.
+constexpr double kEarlyKills = 3;
 // A start comes this long after the last moment that the life before it noted: more than a kill can cut from the
 // end of an errand, so that the device's clock never runs back, and enough for the team-mates to act in between.
 constexpr int64_t kStartAfterMs = 5 * 60 * 1000;
@@ -111,7 +114,7 @@ class Life {
     void Run(Errand errand, const std::function<void()>& work) {
         if (doom && doom->errand == errand && !isArmed) {
             ++ledger.kills[errand];
-            Doomed(ledger.durations[errand].load());
+            Doomed(ledger.durations[errand].load(), doom->share);
         }
         const Clock::time_point start = Clock::now();
         work();
@@ -122,9 +125,9 @@ class Life {
     void NoteTheClock() { ledger.clockMs = std::max(ledger.clockMs.load(), engine::Time::WallClockMs()); }
 
     // Once in a life: an errand done again before the kill has come does not bring another.
-    void Doomed(Clock::duration duration) {
+    void Doomed(Clock::duration duration, double share) {
         isArmed = true;
-        std::thread([delay = duration * doom->share] {
+        std::thread([delay = duration * share] {
             std::this_thread::sleep_for(delay);
             kill(getpid(), SIGKILL);
         }).detach();
@@ -170,10 +173,14 @@ class Life {
         ledger.paidBefore = paid;
         ledger.claimUnderWay = static_cast<int>(index);
         ledger.claimCutShort = -1;
+        claim.Approach(driver);
+        NoteTheClock();
         if (isDoomed) {
             ++ledger.claimKills[index];
             const Clock::duration timed = ledger.claimDurations[index].load();
-            Doomed(timed == Clock::duration::zero() ? Clock::duration(kUntimedClaim) : timed);
+            // Soon after the last press, more often than later, where the claim's request is on its way.
+            Doomed(timed == Clock::duration::zero() ? Clock::duration(kUntimedClaim) : timed,
+                   std::pow(doom->share, kEarlyKills));
         }
         const Clock::time_point start = Clock::now();
         claim.Take(driver);

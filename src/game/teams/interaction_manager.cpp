@@ -5,6 +5,7 @@
 #include "game/server/network_manager.h"
 #include "game/startup/sign_in/facebook_manager.h"
 #include "game/startup/sign_in/platform_adapter.h"
+#include "game/teams/team_price.h"
 
 namespace frizo {
 namespace {
@@ -68,6 +69,7 @@ void FrizoInteractionManager::SetMyTeam(const std::optional<TeamInfoDetailRespon
     }
     const MemberData* ownRow = FindOwnRow(*detail);
     myTeam = FrizoTeam{*detail, ownRow ? ownRow->allowJoin : ""};
+    SettleTeamPrice(*detail, Network().userSeq);
 }
 
 Routine FrizoInteractionManager::CheckIfTeamStateChanged(std::function<void(bool)> callback) {

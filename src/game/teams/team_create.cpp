@@ -17,12 +17,12 @@
 #include "game/teams/interaction_manager.h"
 #include "game/teams/team_display.h"
 #include "game/teams/team_popups.h"
+#include "game/teams/team_price.h"
 #include "game/teams/team_tab.h"
 
 namespace frizo {
 namespace {
 
-constexpr int kTeamPrice = 100;
 constexpr size_t kMinNameLength = NameLimits::kShortestName;
 constexpr int kNamePlaceholderRow = 259;
 constexpr int kDescriptionPlaceholderRow = 261;
@@ -156,6 +156,7 @@ void FrizoUITeamCreate::OnClickCreate() {
     }
     const TeamCreateParam parameter{teamName->Text(), badgeNum, teamDescription->Text(), TypeName(teamTypeFlag),
                                     RequiredLevel()};
+    NoteTeamPriceDue(parameter.name);
     FrizoInteractionManager::Instance()->CreateTeam(
         parameter, Bind([this](const TeamCreateResponse& answer) { OnCreated(answer); }));
     FrizoFirebaseManager::LogCustomEvent("CreateTeam", {{"Create", 1}});
@@ -164,8 +165,7 @@ void FrizoUITeamCreate::OnClickCreate() {
 // The server does not take the gold: the game spends it once the team exists.
 void FrizoUITeamCreate::OnCreated(const TeamCreateResponse& answer) {
     LogDebug("Team created: {0}", answer.teamSeq);
-    Player().GoodsInfo.ConsumeGoods(eGoodsType_GOLD, kTeamPrice, "Create Team");
-    FrizoUserInfoManager::Instance()->SyncData();
+    PayTeamPrice();
     FrizoUITeam::Instance()->Initialize(false);
 }
 
