@@ -14,7 +14,16 @@ const Mesh& DrawList::Build(float magnification) {
     keys.clear();
     visitedNodes = 0;
     canvas.masks.clear();
+    canvas.view = Screen::View();
+    hidden.clear();
+    anyMasked = false;
     Visit(Scenes::WorldRoot(), {}, 0);
+    // A mask counts wherever it lies, so the hidden parts are searched for masks when something needs them.
+    if (anyMasked) {
+        for (const auto& [node, toWorld] : hidden) {
+            CollectMasks(*node, toWorld);
+        }
+    }
     // A screen at rest walks to the same keys frame after frame, and then the last frame's order holds.
     if (keys == walkedKeys) {
         keys = sortedKeys;
@@ -27,7 +36,6 @@ const Mesh& DrawList::Build(float magnification) {
     canvas.mesh.points.clear();
     canvas.mesh.indices.clear();
     canvas.mesh.batches.clear();
-    canvas.view = Screen::View();
     canvas.worldToPixels = Transform::From({}, 0, Vec2::Both(magnification)) * Screen::WorldToPixels();
     for (const Key& key : keys) {
         Emit(items[key.item]);
@@ -52,7 +60,14 @@ void DrawList::Visit(const Node& node, const Transform& parentToWorld, int scope
             scope = EnterPanel(static_cast<const Panel&>(*component), toWorld, scope, place);
         }
     }
-    if (scopes[scope].inherited.alpha <= 0) {
+    const Inherited& inherited = scopes[scope].inherited;
+    if (inherited.alpha <= 0) {
+        return;
+    }
+    // Nothing below a clip that leaves none of the screen can show: a lobby page beside the one in view, a list out of
+    // sight.
+    if (inherited.clip && !inherited.clip->Overlaps(canvas.view)) {
+        hidden.push_back({&node, toWorld});
         return;
     }
     for (const auto& component : node.OwnedComponents()) {
@@ -62,16 +77,39 @@ void DrawList::Visit(const Node& node, const Transform& parentToWorld, int scope
         if (component->GetDrawRole() == DrawRole::Drawable) {
             AddItem(static_cast<const Drawable&>(*component), toWorld, scope, place);
         } else if (component->GetDrawRole() == DrawRole::Mask) {
-            const auto& mask = static_cast<const SpriteMask&>(*component);
-            if (mask.sprite) {
-                canvas.masks.push_back(toWorld.BoundsOf(mask.LocalBounds()));
-            }
+            AddMask(static_cast<const SpriteMask&>(*component), toWorld);
         }
     }
     for (const auto& child : node.OwnedChildren()) {
         if (child->IsActive()) {
             Visit(*child, toWorld, scope);
         }
+    }
+}
+
+// As the walk would have found them: a panel that fades to nothing hides its masks too.
+void DrawList::CollectMasks(const Node& node, const Transform& toWorld) {
+    for (const auto& component : node.OwnedComponents()) {
+        if (component->IsEnabled() && component->GetDrawRole() == DrawRole::Panel &&
+            static_cast<const Panel&>(*component).alpha <= 0) {
+            return;
+        }
+    }
+    for (const auto& component : node.OwnedComponents()) {
+        if (component->IsEnabled() && component->GetDrawRole() == DrawRole::Mask) {
+            AddMask(static_cast<const SpriteMask&>(*component), toWorld);
+        }
+    }
+    for (const auto& child : node.OwnedChildren()) {
+        if (child->IsActive()) {
+            CollectMasks(*child, toWorld * child->LocalTransform());
+        }
+    }
+}
+
+void DrawList::AddMask(const SpriteMask& mask, const Transform& toWorld) {
+    if (mask.sprite) {
+        canvas.masks.push_back(toWorld.BoundsOf(mask.LocalBounds()));
     }
 }
 
@@ -90,6 +128,7 @@ void DrawList::AddItem(const Drawable& drawable, const Transform& toWorld, int s
         return;
     }
     const auto& [inherited, group] = scopes[scope];
+    anyMasked |= inherited.masked || drawable.masked;
     keys.push_back({drawable.layer.value_or(inherited.layer).index, drawable.order.value_or(inherited.order),
                     drawable.SortsItself() ? place : group, drawable.depth, static_cast<int>(items.size())});
     items.push_back({&drawable, toWorld, scope});

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Drawable;
+class SpriteMask;
 
 // Turns the scene tree into a mesh: one walk over the active nodes, a sort, and each drawable's Emit.
 // Keep one from frame to frame, so that it keeps its memory.
@@ -44,6 +45,8 @@ class DrawList {
     };
 
     void Visit(const Node& node, const Transform& parentToWorld, int scope);
+    void CollectMasks(const Node& node, const Transform& toWorld);
+    void AddMask(const SpriteMask& mask, const Transform& toWorld);
     int EnterPanel(const Panel& panel, const Transform& toWorld, int scope, int place);
     void AddItem(const Drawable& drawable, const Transform& toWorld, int scope, int place);
     void Emit(const Item& item);
@@ -54,6 +57,9 @@ class DrawList {
     std::vector<Key> walkedKeys;  // Last frame's, before and after sorting.
     std::vector<Key> sortedKeys;
     int visitedNodes = 0;
+    // The nodes left out of the walk, wholly clipped away, with their transforms.
+    std::vector<std::pair<const Node*, Transform>> hidden;
+    bool anyMasked = false;
     Canvas canvas;
     BatchMerger merger;
 };

@@ -139,6 +139,20 @@ TEST_F(DrawListTest, ASpriteOutsideItsClipAddsNothing) {
     EXPECT_EQ(outside.area, 0);
 }
 
+// Nothing below a clip that leaves none of the screen is drawn, yet a mask there still shapes what is drawn through it.
+TEST_F(DrawListTest, AClipOffTheScreenHidesAllBelowItButItsMasks) {
+    constexpr auto kMarkup =
+        R"(<node><Panel name="Away" clip="100" clipCentre="5000 0"><Sprite name="Hidden" sprite="button_green"/>
+        <SpriteMask sprite="button_green" size="50"/></Panel>
+        <Sprite name="Shown" sprite="button_green" size="400" masked="true"/></node>)";
+    Node& node = Spawn(kMarkup);
+    EXPECT_THAT(DrawnNames(), ElementsAre("Shown"));
+    node.SetActive(false);
+    const Painted masked = Paint(kMarkup);
+    ExpectNear(masked.bounds, {{-25, -25}, {25, 25}});
+    EXPECT_NEAR(masked.area, 2500, 1);
+}
+
 TEST_F(DrawListTest, OnlyAnotherTextureBreaksABatchAndAlphaMultiplies) {
     Spawn(R"(<Panel alpha="0.5">
         <Sprite name="A" sprite="button_green"/>
