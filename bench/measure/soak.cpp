@@ -54,10 +54,13 @@ std::string Roaming(int seed) {
         return life + life;
     }
     const int level = seed * kLevelStride % (kStages + 1) + 1;
-    // At the levels of the milestone packs the pack's offer would cover the team tab.
+    // The lobby opens with a popup over the team tab at the levels of the milestone packs (the pack's offer), at the
+    // first level of an episode (its greeting) and past the last stage (the league's).
     constexpr int kPackLevels = 10;
     constexpr int kPackLevel = 7;
-    const bool joins = !isOffline && level > kTeamLevel && level % kPackLevels != kPackLevel && seed % 2 == 1;
+    constexpr int kEpisodeLength = 20;
+    const bool opensBare = level % kPackLevels != kPackLevel && level % kEpisodeLength != 1 && level <= kStages;
+    const bool joins = !isOffline && level > kTeamLevel && opensBare && seed % 2 == 1;
     return fmt::format("{}{}level {}\n{}{}{}{}", start, joins ? kThroughTheTitle : "", level,
                        seed % 2 == 0 ? kBoosters : "", joins ? kJoiningATeam : "", life, life);
 }
