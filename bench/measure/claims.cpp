@@ -63,7 +63,13 @@ class StarChest : public Claim {
   public:
     std::string_view Name() const override { return "the star chest"; }
     bool IsDue(Driver&) override { return true; }
-    void Arrange(Driver& driver) override { Do(driver, fmt::format("give STAR {}", kStars)); }
+    // Won stages bring stars too, up to the most that the wallet holds.
+    void Arrange(Driver& driver) override {
+        const int held = State(driver)["goods"]["STAR"].get<int>();
+        if (held < kStars) {
+            Do(driver, fmt::format("give STAR {}", kStars - held));
+        }
+    }
     void Approach(Driver& driver) override {
         Reach(driver, "AddGold");
         Do(driver, "popup StarCollect");
