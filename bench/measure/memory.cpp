@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include "engine/draw/draw_list.h"
+#include "engine/draw/glyph_atlas.h"
 #include "engine/storage/files.h"
 #include "measure.h"
 
@@ -13,13 +14,21 @@ namespace {
 constexpr int kStagesBetweenReadings = 20;
 constexpr double kMostGrowthMegabytes = 0.5;
 
+// Less the pages of glyphs: the atlas renders each glyph when it is first seen, so a later round may still add a page
+// until it starts afresh, a cache of its own and no leak. Its pages are told apart.
 double HeapMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+    const size_t glyphPages = engine::Use<engine::GlyphAtlas>().PageBytes();
+    return static_cast<double>(heap.uordblks + heap.hblkhd - glyphPages) / kMegabyte;
+}
+
+double GlyphPageMegabytes() {
+    return static_cast<double>(engine::Use<engine::GlyphAtlas>().PageBytes()) / kMegabyte;
 }
 
 double PlayRound(drive::Driver& driver, engine::DrawList& drawList, int round) {
-    fmt::print("Heap in MB after each {} stages of round {}:", kStagesBetweenReadings, round);
+    fmt::print("Heap in MB, less the pages of glyphs, after each {} stages of round {}:", kStagesBetweenReadings,
+               round);
     for (int stage = 1; stage <= kStages; ++stage) {
         for (const std::string& command : {fmt::format("level {}", stage), fmt::format("stage {}", stage),
                                            std::string("auto"), std::string("wait 3"), std::string("lobby")}) {
@@ -30,7 +39,7 @@ double PlayRound(drive::Driver& driver, engine::DrawList& drawList, int round) {
             fmt::print(" {:.2f}", HeapMegabytes());
         }
     }
-    fmt::print("\n");
+    fmt::print("; the pages of glyphs {:.2f}\n", GlyphPageMegabytes());
     return HeapMegabytes();
 }
 

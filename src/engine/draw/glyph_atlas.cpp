@@ -47,6 +47,14 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(const GlyphKey& key) {
     return entry->second;
 }
 
+size_t GlyphAtlas::PageBytes() const {
+    size_t bytes = 0;
+    for (const Texture& page : pages) {
+        bytes += page.pixels.size();
+    }
+    return bytes;
+}
+
 void GlyphAtlas::Run(Phase phase) {
     if (phase == Phase::Input && pages.size() > kMaxPages) {
         entries.clear();

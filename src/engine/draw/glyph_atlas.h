@@ -26,6 +26,8 @@ class GlyphAtlas : public Service {
     const Entry& Get(const GlyphKey& key);
     // Rises each time the atlas starts afresh, when every entry and page is dropped.
     int Generation() const { return generation; }
+    // What its pages hold in memory: a glyph is rendered when first drawn, so this grows until the atlas starts afresh.
+    size_t PageBytes() const;
 
     // Starts afresh when it has grown large.
     void Run(Phase phase) override;
