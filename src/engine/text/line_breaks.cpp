@@ -18,6 +18,7 @@ constexpr std::u32string_view kStartsSyllable = U"เแโใไ";
 constexpr std::u32string_view kEndsSyllable = U"ะำๆ";
 // A text may also mark the places between its words with this invisible space, and is then broken only there.
 constexpr char32_t kZeroWidthSpace = 0x200B;
+constexpr char32_t kZeroWidthJoiner = 0x200D;
 constexpr char32_t kFirstThai = 0x0E00;
 constexpr char32_t kLastThai = 0x0E7F;
 
@@ -108,7 +109,12 @@ size_t FindBreak(std::u32string_view text, std::span<const float> widths, const 
 }  // namespace
 
 bool ContinuesCharacter(char32_t previous, char32_t next) {
-    return !utf8proc_grapheme_break(static_cast<utf8proc_int32_t>(previous), static_cast<utf8proc_int32_t>(next));
+    const auto before = static_cast<utf8proc_int32_t>(previous);
+    const auto after = static_cast<utf8proc_int32_t>(next);
+    // An emoji joined to the one before it, as in a family, is one character; the rule for a pair alone misses it.
+    const bool joinedEmoji = previous == kZeroWidthJoiner &&
+                             utf8proc_get_property(after)->boundclass == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC;
+    return joinedEmoji || !utf8proc_grapheme_break(before, after);
 }
 
 BrokenLines BreakLines(std::u32string_view paragraph, std::span<const float> widths, float maxWidth) {

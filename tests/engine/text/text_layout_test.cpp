@@ -24,6 +24,7 @@ TEST(LineBreaksTest, BreaksWhereEachScriptAllows) {
         {U"กด\u200bบอล\u200bสี", {U"กด\u200b", U"บอล\u200bสี"}, false},
         {U"ดู\u200bขโมย", {U"ดู\u200b", U"ขโมย"}, false},
         {U"จำนวนมาก", {U"จำนวน", U"มาก"}, false},
+        {U"ab👨‍👩‍👧", {U"ab👨‍👩‍👧"}, false},
     };
     for (const auto& [text, expected, splitWord] : cases) {
         const BrokenLines broken = BreakLines(text, std::vector(text.size(), 1.0f), 5);
