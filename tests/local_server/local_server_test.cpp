@@ -145,9 +145,9 @@ TEST_F(LocalServerTest, ANicknameIsCheckedAndChangedOnlyOnce) {
     SignIn();
     EXPECT_EQ(Call(FrizoAPI::UserSetNickname, UserNickParam{" "}).code, NICKNAME_VALIDATION_FAIL);
     EXPECT_EQ(Call(FrizoAPI::UserSetNickname, UserNickParam{"Ada"}).code, SUCCESS);
-    EXPECT_EQ(Call(FrizoAPI::UserChangeNickname, UserNickParam{"Bo"}).code, SUCCESS);
-    EXPECT_EQ(Call(FrizoAPI::UserChangeNickname, UserNickParam{"Cy"}).code, ALREADY_CHANGED_NICKNAME);
-    EXPECT_EQ(Fetch().nickname, "Bo");
+    EXPECT_EQ(Call(FrizoAPI::UserChangeNickname, UserNickParam{"Bob"}).code, SUCCESS);
+    EXPECT_EQ(Call(FrizoAPI::UserChangeNickname, UserNickParam{"Cyd"}).code, ALREADY_CHANGED_NICKNAME);
+    EXPECT_EQ(Fetch().nickname, "Bob");
 }
 
 TEST_F(LocalServerTest, AGiftWaitsUntilItsOwnerChecksItOut) {

@@ -63,6 +63,9 @@ TEST_F(TeamServerTest, NamesKeepWithinWhatAPlayerMayWrite) {
     const auto longest = [](size_t length) { return std::string(length, 'W'); };
     EXPECT_EQ(Call(UserSetNickname, UserNickParam{longest(NameLimits::kLongestNickname + 1)}).code,
               NICKNAME_VALIDATION_FAIL);
+    for (const char* tooShort : {"Bo", " Bo "}) {
+        EXPECT_EQ(Call(UserSetNickname, UserNickParam{tooShort}).code, NICKNAME_VALIDATION_FAIL) << tooShort;
+    }
     EXPECT_EQ(Call(UserSetNickname, UserNickParam{longest(NameLimits::kLongestNickname)}).code, SUCCESS);
     const auto create = [&](size_t length) {
         return Call(TeamCreate, TeamCreateParam{longest(length), 5, "", "O", 0}).code;
@@ -78,6 +81,7 @@ TEST_F(TeamServerTest, NamesKeepWithinWhatAPlayerMayWrite) {
         const auto members = Call<TeamMembersResponse>(TeamMembers, TeamParam{team.teamSeq}).data.value().members;
         for (const MemberData& member : members) {
             EXPECT_LE(engine::CharacterCount(member.nickname), NameLimits::kLongestNickname) << member.nickname;
+            EXPECT_GE(engine::CharacterCount(member.nickname), NameLimits::kShortestName) << member.nickname;
             ++players;
         }
     }
@@ -110,7 +114,7 @@ TEST_F(TeamServerTest, MembershipRulesAreTheServers) {
     EXPECT_EQ(Call(TeamCreate, TeamCreateParam{"Second", 5, "", "O", 0}).code, ALREADY_JOINED_TEAM);
     EXPECT_EQ(Detail().teamInfo->leaderUserSeq, ada);
 
-    const int64_t bo = Player("bo", 41);
+    const int64_t bo = Player("bob", 41);
     EXPECT_EQ(Call(TeamEdit, TeamEditParam{own, "mine now", 0, "C"}).code, JOINED_TEAM_NOT_FOUND);
     ASSERT_EQ(Join(own), SUCCESS);
     EXPECT_EQ(Call(TeamEdit, TeamEditParam{own, "mine now", 0, "C"}).code, DO_NOT_HAVE_PERMISSION);
@@ -123,14 +127,14 @@ TEST_F(TeamServerTest, MembershipRulesAreTheServers) {
     EXPECT_EQ(Call(TeamLeave, TeamParam{own}).code, SUCCESS);
 
     // The co-leader takes over; a closed team holds requests, and a rejected player stays out.
-    SignIn("bo");
+    SignIn("bob");
     EXPECT_EQ(Detail().teamInfo->leaderUserSeq, bo);
-    const int64_t cy = Player("cy", 150);
+    const int64_t cy = Player("cyd", 150);
     ASSERT_EQ(Join(own), SUCCESS);
     EXPECT_EQ(Detail().members.back().allowJoin, "N");
     Player("dee", 30);
     EXPECT_EQ(Join(own), NOT_ENOUGH_LEVEL);
-    SignIn("bo");
+    SignIn("bob");
     const std::vector<TeamChat> chat = Chat(own);
     const auto request =
         std::ranges::find_if(chat, [&](const TeamChat& m) { return m.msgType == "RJ" && m.userSeq == cy; });
@@ -138,7 +142,7 @@ TEST_F(TeamServerTest, MembershipRulesAreTheServers) {
     EXPECT_EQ(Call(TeamReject, TeamTransactionParam{own, cy, std::stoll(request->msgSeq)}).code, SUCCESS);
     EXPECT_TRUE(
         std::ranges::none_of(Chat(own), [&](const TeamChat& m) { return m.msgType == "RJ" && m.userSeq == cy; }));
-    SignIn("cy");
+    SignIn("cyd");
     EXPECT_EQ(Join(own), REJECTED_TEAM);
     EXPECT_FALSE(Detail().teamInfo);
 }
@@ -176,7 +180,7 @@ TEST_F(TeamServerTest, HeartsAreAskedEveryFourHoursAndHelpedFiveTimesOnceEach) {
     EXPECT_EQ(count("helps"), 5);
 
     // Someone else's request: once a helper, and no more than five.
-    Player("bo", 41);
+    Player("bob", 41);
     ASSERT_EQ(Join(team), SUCCESS);
     const std::vector<TeamChat> chat = Chat(team);
     const auto other = std::ranges::find_if(
@@ -187,7 +191,7 @@ TEST_F(TeamServerTest, HeartsAreAskedEveryFourHoursAndHelpedFiveTimesOnceEach) {
     EXPECT_EQ(Call(TeamChatAcceptHeart, help).code, ASK_HEART_ALREADY_HELPED);
     SignIn("ada");
     EXPECT_EQ(Call(TeamChatAcceptHeart, help).code, SUCCESS);
-    Player("cy", 41);
+    Player("cyd", 41);
     ASSERT_EQ(Join(team), SUCCESS);
     EXPECT_EQ(Call(TeamChatAcceptHeart, help).code, EXCEED_ASK_HEART_HELP);
 }
@@ -199,7 +203,7 @@ TEST_F(TeamServerTest, ScriptedPlayersFillANewTeamAndLeadersTakeRequests) {
     const auto waiting = std::ranges::count(Chat(own), std::string("RJ"), &TeamChat::msgType);
     EXPECT_EQ(waiting, 1);
 
-    Player("bo", 41);
+    Player("bob", 41);
     const int64_t closed = Scripted("Night Owls").teamSeq;
     ASSERT_EQ(Join(closed), SUCCESS);
     EXPECT_EQ(Detail().teamInfo->teamSeq, closed);

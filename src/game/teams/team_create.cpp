@@ -29,6 +29,11 @@ constexpr int kDescriptionPlaceholderRow = 261;
 constexpr int kFirstMissingBadge = 91;
 constexpr int kLastMissingBadge = 100;
 
+// The spaces around a name are not counted, as the server drops them before it counts.
+bool IsLongEnoughTeamName(const std::string& text) {
+    return CharacterCount(Trim(text)) >= kMinNameLength;
+}
+
 // The field stops at the longest text the server takes.
 void LimitField(TextField& field, size_t longest) {
     field.limit = static_cast<int>(longest);
@@ -118,7 +123,7 @@ void FrizoUITeamCreate::OnEnable() {
 }
 
 void FrizoUITeamCreate::CheckTeamNameTextCount(const std::string& text) {
-    const bool isLongEnough = CharacterCount(text) >= kMinNameLength;
+    const bool isLongEnough = IsLongEnoughTeamName(text);
     createEnabledButton->SetActive(isLongEnough);
     createDisabledButton->SetActive(!isLongEnough);
 }
@@ -290,7 +295,7 @@ void FrizoUITeamEdit::OnClickLvDown() {
 }
 
 void FrizoUITeamEdit::CheckTeamNameTextCount(const std::string& text) {
-    const bool isLongEnough = CharacterCount(text) >= kMinNameLength;
+    const bool isLongEnough = IsLongEnoughTeamName(text);
     editButton->SetActive(isLongEnough);
     editDisabledButton->SetActive(!isLongEnough);
 }
