@@ -22,8 +22,8 @@ Handle<Node> TemplateOf(Type type) {
     } else {
         original = FrizoResourceManager::LoadUIPrefab(std::string(kScreenFolder) + EnumName(type));
     }
-    // A screen without a template opens nothing and changes nothing: screens of the lobby's later features have none
-    // yet.
+    // A screen without a template opens nothing and changes nothing: only the types that nothing in the game opens have
+    // none.
     if (!original) {
         LogInfo("No screen {} to open", EnumName(type));
     }
