@@ -11,6 +11,7 @@ struct NameLimits {
     static constexpr size_t kLongestNickname = 16;
     static constexpr size_t kLongestTeamName = 30;
     static constexpr size_t kLongestTeamDescription = 200;
+    static constexpr size_t kLongestChatMessage = 200;
 };
 
 }  // namespace frizo

@@ -174,9 +174,9 @@ void FrizoInteractionManager::Transact(TeamTransactionType type, int64_t targetU
     }
 }
 
-void FrizoInteractionManager::SendChat(const std::string& message) {
-    CallForMyTeam(&FrizoNetworkManager::SendChat, message,
-                  Bind([this](const TeamSendChatResponse&) { chatChanged.Raise(); }));
+void FrizoInteractionManager::SendChat(const std::string& message, OnFailure onRefused) {
+    CallForMyTeamOr(std::move(onRefused), &FrizoNetworkManager::SendChat, message,
+                    Bind([this](const TeamSendChatResponse&) { chatChanged.Raise(); }));
 }
 
 void FrizoInteractionManager::AskHeart() {

@@ -49,7 +49,8 @@ class FrizoInteractionManager : public SingletonMono<FrizoInteractionManager> {
     void PromoteMember(int64_t targetUserSeq, OnDone callback);
     void DemoteMember(int64_t targetUserSeq, OnDone callback);
     void KickMember(int64_t targetUserSeq, OnDone callback);
-    void SendChat(const std::string& message);
+    // A message that the server refuses, or that finds no team to go to, is reported to `onRefused`.
+    void SendChat(const std::string& message, OnFailure onRefused = {});
     void AskHeart();
     void AcceptHelpHeart(int64_t msgSeq, OnDone callback);
     void BlockChat(int64_t msgSeq);

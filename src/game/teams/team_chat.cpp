@@ -17,6 +17,7 @@
 #include "game/outgame/ui_manager.h"
 #include "game/player/user_info.h"
 #include "game/player/user_info_manager.h"
+#include "game/server/name_limits.h"
 #include "game/server/sync_time_manager.h"
 #include "game/teams/interaction_manager.h"
 #include "game/teams/team_display.h"
@@ -366,23 +367,49 @@ void FrizoUITeamChat::OnClickSendChat() {
 // ends: done, cancelled, a new write, or the panel hidden when the network goes. A tap anywhere puts the keyboard away
 // unsent, as it does from a text field: else the blocker would leave the whole screen dead to a player who tapped away.
 Routine FrizoUITeamChat::WaitForKeyboard() {
-    const std::shared_ptr<TextEntry> entry = Keyboard::Open();
+    const std::shared_ptr<TextEntry> entry =
+        Keyboard::Open(std::exchange(refusedText, {}), static_cast<int>(NameLimits::kLongestChatMessage));
     const InputBlock block("TeamChat");
-    compose->SetText("");
+    compose->SetText(entry->text);
     const ShownWhileAlive typing(compose->GetNode().Parent());
     co_await While([this, entry] {
         compose->SetText(entry->text);
         return entry->IsVisible() && !Input::PointerDown();
     });
-    if (entry->status != KeyboardStatus::Done || entry->text.empty()) {
+    // Spaces alone say nothing, and the server takes no such message.
+    if (entry->status != KeyboardStatus::Done || Trim(entry->text).empty()) {
         co_return;
     }
     if (!IsSafeText(entry->text)) {
         frizo::ShowToast(FrizoUIToastMessage::kBottom, "Toast_Inappropriate");
         co_return;
     }
-    FrizoInteractionManager::Instance()->SendChat(entry->text);
+    const std::string text = entry->text;
+    FrizoInteractionManager::Instance()->SendChat(text, Bind([this, text](ErrorType why) { OnRefused(text, why); }));
     scroll->SetFraction(1);
+}
+
+// The message stays in the field for the player to mend or send again, and a toast tells why it did not go.
+void FrizoUITeamChat::OnRefused(const std::string& text, ErrorType why) {
+    struct Reason {
+        ErrorType code;
+        const char* toast;
+    };
+    constexpr Reason kReasons[] = {{ErrorType::INVALID_PARAMETER, "Toast_ChatTooLong"},
+                                   {ErrorType::JOINED_TEAM_NOT_FOUND, "Toast_ChatNotMember"},
+                                   {ErrorType::TEAM_NOT_FOUND, "Toast_ChatNotMember"},
+                                   {ErrorType::TEAM_MEMBER_NOT_FOUND, "Toast_ChatNotMember"}};
+    const auto reason = std::ranges::find(kReasons, why, &Reason::code);
+    const bool isRefusal = reason != std::end(kReasons);
+    const std::string toast = isRefusal ? reason->toast : "Toast_ChatNotSent";
+    FrizoUIToastMessage::Instance()->ShowToastMessage(
+        isRefusal ? FrizoUIToastMessage::kBottom : FrizoUIToastMessage::kMiddle,
+        Localized(ToastMsg, toast, NameLimits::kLongestChatMessage));
+    refusedText = text;
+    // A panel out of view opens the field with it at the next write.
+    if (GetNode().IsActiveInTree() && !IsRoutineRunning(keyboardWait)) {
+        keyboardWait = StartRoutine(WaitForKeyboard());
+    }
 }
 
 void FrizoUITeamChat::OnClickAskHeartHelp() {

@@ -88,6 +88,19 @@ TEST_F(TeamClientTest, ChatRunsOldestFirstAndLeavesWithTheTeam) {
     EXPECT_TRUE(teams->teamChatList.empty());
 }
 
+// The chat field keeps what was refused, so it has to hear why; without a team the message never leaves.
+TEST_F(TeamClientTest, RefusedChatMessageIsReportedWithItsCode) {
+    std::vector<ErrorType> refusals;
+    const auto refused = [&](ErrorType code) { refusals.push_back(code); };
+    teams->SendChat("Hello", refused);
+    Cache(Team("Y"));
+    Refuse(FrizoAPI::TeamChatSend, ErrorType::INVALID_PARAMETER);
+    teams->SendChat("Hello", refused);
+    Settle();
+    EXPECT_THAT(refusals, ElementsAre(ErrorType::JOINED_TEAM_NOT_FOUND, ErrorType::INVALID_PARAMETER));
+    EXPECT_EQ(Sent<TeamSendChatParam>(FrizoAPI::TeamChatSend).size(), 1u);
+}
+
 TEST_F(TeamClientTest, MemberActionsNeedATeamAndNameIt) {
     const auto act = [&] {
         teams->AllowJoin(1, "9007199254740993", {});

@@ -1,4 +1,5 @@
 #include "engine/text/strings.h"
+#include "game/server/name_limits.h"
 #include "local_server/handlers/team_store.h"
 
 namespace frizo::local_server {
@@ -7,7 +8,6 @@ namespace {
 using enum ErrorType;
 
 constexpr int kChatLength = 100;
-constexpr size_t kMaxMessageLength = 200;
 
 std::vector<int64_t> HelpersOf(const Call& call, int64_t msgSeq) {
     std::vector<int64_t> helpers;
@@ -61,7 +61,7 @@ TeamSendChatResponse SendChat(const Call& call, const TeamSendChatParam& param) 
     Seen(call);
     RequireAcceptedMember(call, param.teamSeq);
     const size_t length = engine::CharacterCount(param.msgBody);
-    Require(!engine::Trim(param.msgBody).empty() && length <= kMaxMessageLength);
+    Require(!engine::Trim(param.msgBody).empty() && length <= NameLimits::kLongestChatMessage);
     return {std::to_string(PostMessage(call, param.teamSeq, "C", call.userSeq, param.msgBody))};
 }
 
