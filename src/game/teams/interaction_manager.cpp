@@ -54,9 +54,14 @@ OnFailure FrizoInteractionManager::BindFailure(OnFailure onFailure) const {
 void FrizoInteractionManager::GetMyTeam(OnData<TeamInfoDetailResponse> callback) {
     LogDebug("Get My Team");
     const auto onAnswer = [this, callback](const std::optional<TeamInfoDetailResponse>& answer, ErrorType code) {
-        const auto detail = code == ErrorType::SUCCESS && HasTeam(answer) ? answer : std::nullopt;
+        const bool failed = code != ErrorType::SUCCESS;
+        const auto detail = !failed && HasTeam(answer) ? answer : std::nullopt;
         SetMyTeam(detail);
+        isMyTeamUnknown = failed;
         isTeamInitialized = true;
+        if (failed) {
+            myTeamUnknown.Raise();
+        }
         CallIfSet(callback, detail);
     };
     StartRoutine(Network().GetTeamInfoDetail(Bind(onAnswer)));
@@ -122,6 +127,7 @@ void FrizoInteractionManager::LeaveTeam(OnDone callback, OnFailure onFailure) {
     CallForMyTeamOr(std::move(onFailure), &FrizoNetworkManager::LeaveTeam,
                     Bind([this, callback](const TeamLeaveResponse&) {
                         myTeam.reset();
+                        isMyTeamUnknown = false;
                         teamChatList.clear();
                         CallIfSet(callback);
                     }));

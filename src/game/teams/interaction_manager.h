@@ -24,7 +24,7 @@ class FrizoInteractionManager : public SingletonMono<FrizoInteractionManager> {
 
     static void Describe(Schema<FrizoInteractionManager>& schema);
 
-    // Always calls back; a failure counts as having no team.
+    // Always calls back; after a failure with no team, and isMyTeamUnknown tells the two apart.
     void GetMyTeam(OnData<TeamInfoDetailResponse> callback = {});
     // Reports true when the cached team is gone or has accepted the player, false after a failure or when there is no
     // team on either side, and otherwise nothing. The cache stays as it is.
@@ -61,9 +61,14 @@ class FrizoInteractionManager : public SingletonMono<FrizoInteractionManager> {
     std::optional<FrizoTeam> myTeam;
     std::optional<FrizoLeaderboard> leaderboard;
     bool isTeamInitialized = false;
+    // The last fetch of the own team failed: myTeam is empty because the game does not know the team, which may well
+    // still hold the player.
+    bool isMyTeamUnknown = false;
     std::vector<TeamChat> teamChatList;  // Oldest first.
     // The server took a message, a heart request or a block: the team screen should refresh its chat.
     Event<> chatChanged;
+    // A fetch of the own team failed, so that a screen showing the team can say so.
+    Event<> myTeamUnknown;
 
   private:
     OnFailure BindFailure(OnFailure onFailure) const;

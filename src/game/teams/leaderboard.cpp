@@ -69,9 +69,10 @@ COMPONENT(FrizoUILeaderboardUnit) {
 }
 
 COMPONENT(FrizoUILeaderboard) {
-    FIELDS(tab, region, playersPanel, teamPanel, friendsPanel, noResult, friendsNotConnectedFB, friendsConnectedFB,
-           friendsNoInternetConnetction, countryNameSelected, countryNameNotSelected, playersContainer, teamContainer,
-           friendsContainer, toggles, rowTemplate, LoadingPanel, fixingNow, window, scrollMask, dragController);
+    FIELDS(tab, region, playersPanel, teamPanel, friendsPanel, noResult, loadFailed, friendsNotConnectedFB,
+           friendsConnectedFB, friendsNoInternetConnetction, countryNameSelected, countryNameNotSelected,
+           playersContainer, teamContainer, friendsContainer, toggles, rowTemplate, LoadingPanel, fixingNow, window,
+           scrollMask, dragController);
     HANDLERS(OnClickSelectType, OnClickSelectArea, OnConnectFacebook);
 }
 
@@ -202,6 +203,14 @@ void FrizoUILeaderboard::OnEnable() {
     }
 }
 
+// A list that could not load is tried again each time the tab is opened.
+void FrizoUILeaderboard::OnOpened(UIOption option) {
+    FrizoOutGameMainUIBase::OnOpened(std::move(option));
+    if (loadFailed->IsActive()) {
+        LoadLeaderboard(currentLeaderboardType, isWorld, true);
+    }
+}
+
 void FrizoUILeaderboard::OnClosed(UIOption option) {
     OnClickTeamBtnCallback(nullptr);
     FrizoOutGameMainUIBase::OnClosed(std::move(option));
@@ -213,18 +222,21 @@ Handle<Toggle> FrizoUILeaderboard::ToggleNamed(std::string_view part) const {
     return found == toggles.end() ? Handle<Toggle>() : *found;
 }
 
-// A failed load ends the loading as an empty list does, so that the screen never waits for nothing.
+// A failed load ends the loading and says that the list could not load, so that the screen never waits for nothing
+// and never passes a refusal off as an empty list.
 void FrizoUILeaderboard::LoadLeaderboard(TabType tabType, bool world, bool /*isInitialize*/) {
     StopRoutine(building);
     isShown = false;
     currentLeaderboardType = tabType;
-    for (const Handle<Node>& panel : {playersPanel, teamPanel, friendsPanel, noResult}) {
+    for (const Handle<Node>& panel : {playersPanel, teamPanel, friendsPanel, noResult, loadFailed}) {
         panel->SetActive(false);
     }
     const auto build = Bind([this, tabType, world] { building = StartRoutine(Build(tabType, world)); });
-    const auto failed = Bind([this](ErrorType) {
+    // The next try loads the area that the toggles show.
+    const auto failed = Bind([this, world](ErrorType) {
         ShowLoadingPanel(false);
-        noResult->SetActive(true);
+        loadFailed->SetActive(true);
+        isWorld = world;
     });
     region->SetActive(tabType != TabType::Friends);
     if (tabType == TabType::Friends && !IsSocialPlayer()) {

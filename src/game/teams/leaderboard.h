@@ -91,6 +91,7 @@ class FrizoUILeaderboard : public FrizoOutGameMainUIBase {
 
     void Start() override;
     void OnEnable() override;
+    void OnOpened(UIOption option) override;
     void OnClosed(UIOption option) override;
 
   private:
@@ -105,6 +106,7 @@ class FrizoUILeaderboard : public FrizoOutGameMainUIBase {
     Handle<Node> teamPanel;
     Handle<Node> friendsPanel;
     Handle<Node> noResult;
+    Handle<Node> loadFailed;  // In place of the list whose load failed, until the next try.
     Handle<Node> friendsNotConnectedFB;
     Handle<Node> friendsConnectedFB;
     Handle<Node> friendsNoInternetConnetction;

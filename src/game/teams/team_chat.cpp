@@ -278,11 +278,14 @@ Routine FrizoUITeamChat::BuildRoutine() {
     screen->ShowLoadingPanel(true);
     const Handle<FrizoInteractionManager> client = FrizoInteractionManager::Instance();
     if (client->teamChatList.empty() || !isFirstInitialized) {
-        // A failed list ends the wait as an empty one does.
         Pending<bool> answered;
         client->GetChatList([answered](const TeamChatListResponse&) { answered.Set(true); },
                             [answered](ErrorType) { answered.Set(false); });
-        co_await answered;
+        // A list that did not come is not an empty chat.
+        if (!co_await answered) {
+            screen->ShowLoadFailed();
+            co_return;
+        }
     }
     isFirstInitialized = false;
     const std::vector<TeamChat>& chat = client->teamChatList;

@@ -309,9 +309,11 @@ void FrizoUITeamEdit::OnClickSave() {
         desc->Text(), RequiredLevel(), TypeName(teamTypeFlag), Bind([this] {
             FrizoOutGameUIManager::Instance()->ClosePopUpUI(this, true);
             FrizoInteractionManager::Instance()->GetMyTeam(Bind([](const std::optional<TeamInfoDetailResponse>&) {
-                if (const Handle<FrizoUITeam> team = FrizoUITeam::Instance()) {
-                    team->ShowTab(FrizoInteractionManager::Instance()->myTeam ? TeamTabType::MyTeam
-                                                                              : TeamTabType::Teams);
+                const Handle<FrizoInteractionManager> client = FrizoInteractionManager::Instance();
+                // A failed fetch has put its notice on the tab already.
+                const Handle<FrizoUITeam> team = FrizoUITeam::Instance();
+                if (team && !client->isMyTeamUnknown) {
+                    team->ShowTab(client->myTeam ? TeamTabType::MyTeam : TeamTabType::Teams);
                 }
             }));
         }));

@@ -30,13 +30,21 @@ void OpenWarning(const std::string& title, const std::string& text, std::functio
     FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_Warning, warning);
 }
 
-// After a change of roles the tab is shown from a fresh answer.
+// After a change of roles the tab is shown from a fresh answer, which the panel fetches.
 void ShowMyTeamAnew() {
-    FrizoInteractionManager::Instance()->GetMyTeam([](const std::optional<TeamInfoDetailResponse>&) {
-        if (const Handle<FrizoUITeam> team = FrizoUITeam::Instance()) {
-            team->ShowTabWindow(TeamTabType::MyTeam);
-        }
-    });
+    if (const Handle<FrizoUITeam> team = FrizoUITeam::Instance()) {
+        team->ShowTabWindow(TeamTabType::MyTeam);
+    }
+}
+
+// In a closed team, a request to join is listed with the members until the leader answers it.
+bool IsPending(const std::string& teamType, const MemberData& member) {
+    return teamType == "C" && member.allowJoin == "N";
+}
+
+int AcceptedCount(const std::string& teamType, const std::vector<MemberData>& members) {
+    return static_cast<int>(
+        std::ranges::count_if(members, [&](const MemberData& member) { return !IsPending(teamType, member); }));
 }
 
 }  // namespace
@@ -62,20 +70,25 @@ void FrizoUITeamMember::Initialize() {
     screen->ShowLoadingPanel(true);
     const Handle<FrizoInteractionManager> client = FrizoInteractionManager::Instance();
     client->GetMyTeam(Bind([this, screen](const std::optional<TeamInfoDetailResponse>&) {
-        const auto& team = FrizoInteractionManager::Instance()->myTeam;
-        if (!team) {
+        const Handle<FrizoInteractionManager> answered = FrizoInteractionManager::Instance();
+        if (answered->isMyTeamUnknown) {
+            screen->ShowLoadFailed();
+            return;
+        }
+        if (!answered->myTeam) {
             screen->ShowLoadingPanel(false);
             screen->ShowTab(TeamTabType::Teams);
             return;
         }
-        FrizoInteractionManager::Instance()->GetTeamMemberInfo(
-            team->teamData().teamSeq, Bind([this](const TeamMembersResponse& answer) {
-                // A page left before its members came fills afresh when it is shown again.
-                if (GetNode().IsActiveInTree()) {
-                    StartRoutine(Build(answer.members));
-                }
-            }),
-            Bind([screen](ErrorType) { screen->ShowLoadingPanel(false); }));
+        screen->teamTabs->UpdateTeamInfo(TeamTabType::MyTeam);
+        answered->GetTeamMemberInfo(answered->myTeam->teamData().teamSeq,
+                                    Bind([this](const TeamMembersResponse& answer) {
+                                        // A page left before its members came fills afresh when it is shown again.
+                                        if (GetNode().IsActiveInTree()) {
+                                            StartRoutine(Build(answer.members));
+                                        }
+                                    }),
+                                    Bind([screen](ErrorType) { screen->ShowLoadFailed(); }));
     }));
 }
 
@@ -83,6 +96,7 @@ Routine FrizoUITeamMember::Build(std::vector<MemberData> members) {
     container->GetNode().SetActive(false);
     const auto& team = FrizoInteractionManager::Instance()->myTeam;
     const std::string type = team ? team->teamData().type : "O";
+    FrizoUITeam::Instance()->teamTabs->ShowMemberCount(AcceptedCount(type, members));
     int rank = 0;
     for (const MemberData& member : ByLevel(std::move(members))) {
         const Handle<Node> row = Instantiate(rowTemplate.Get(), &container->GetNode());
@@ -98,7 +112,7 @@ Routine FrizoUITeamMember::Build(std::vector<MemberData> members) {
 
 void FrizoUITeamMemberUnit::Initialize(const std::string& teamType, const MemberData& member, Handle<ScrollView> scroll,
                                        int rank, bool isMe) {
-    const bool isPending = teamType == "C" && member.allowJoin == "N";
+    const bool isPending = IsPending(teamType, member);
     pending->SetActive(isPending);
     myInfoComponent->GetNode().SetActive(isMe);
     otherInfoComponent->GetNode().SetActive(!isMe);

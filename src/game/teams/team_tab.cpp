@@ -46,8 +46,8 @@ COMPONENT(FrizoUITeamTabs) {
 
 COMPONENT(FrizoUITeam) {
     FIELDS(teamTabs, teamLowLevelNotice, notOpenLabel, teamRecommendPanel, teamCreatePanel, teamSearchPanel,
-           teamChatPanel, teamMemberPanel, teamLoadingPanel, teamConnectionFailPanel, fixingNow, content,
-           dragController);
+           teamChatPanel, teamMemberPanel, teamLoadingPanel, teamConnectionFailPanel, teamLoadFailPanel, fixingNow,
+           content, dragController);
     HANDLERS(SearchTeam, OnClickEvent);
 }
 
@@ -92,6 +92,10 @@ void FrizoUITeamTabs::UpdateTeamInfo(TeamTabType tab) {
     }
 }
 
+void FrizoUITeamTabs::ShowMemberCount(int count) {
+    myTeamMemberCnt->SetText(MemberCountText(count));
+}
+
 void FrizoUITeamTabs::OnClickTab(const std::string& name) {
     const std::optional<TeamTabType> tab = ParseEnum<TeamTabType>(name);
     const Handle<Toggle> toggle = tab ? ToggleOf(*tab) : Handle<Toggle>();
@@ -107,6 +111,7 @@ void FrizoUITeamTabs::OnClickTab(const std::string& name) {
 }
 
 void FrizoUITeamTabs::OnClickMyTeamInfo() {
+    // A fetch that fails says so on the tab, through the client's notice.
     FrizoInteractionManager::Instance()->GetMyTeam(Bind([](const std::optional<TeamInfoDetailResponse>&) {
         const auto& team = FrizoInteractionManager::Instance()->myTeam;
         if (team) {
@@ -149,6 +154,8 @@ void FrizoUITeam::Start() {
     FrizoPlatformAdapter::OnReachabilityChanged().Add(this, [this](bool offline) { OnReachability(offline); });
     // The server took a message, a request for lives or a report.
     FrizoInteractionManager::Instance()->chatChanged.Add(this, [this] { UpdateChat(false); });
+    // Wherever the own team was fetched, a failure leaves the tab without the team it shows.
+    FrizoInteractionManager::Instance()->myTeamUnknown.Add(this, [this] { ShowLoadFailed(); });
 }
 
 void FrizoUITeam::OnReachability(bool offline) {
@@ -162,6 +169,14 @@ void FrizoUITeam::OnReachability(bool offline) {
 
 void FrizoUITeam::OnDestroy() {
     FrizoPlatformAdapter::OnReachabilityChanged().RemoveAllOf(this);
+}
+
+// Opening the tab again after a failed load loads it again, from the own team on.
+void FrizoUITeam::OnOpened(UIOption option) {
+    FrizoOutGameMainUIBase::OnOpened(std::move(option));
+    if (IsLoadFailedShown()) {
+        Initialize(false);
+    }
 }
 
 void FrizoUITeam::OnClosed(UIOption option) {
@@ -180,17 +195,23 @@ void FrizoUITeam::Initialize(bool isFirstInit) {
         return;
     }
     teamLowLevelNotice->SetActive(false);
+    teamLoadFailPanel->SetActive(false);
     teamTabs->GetNode().SetActive(true);
     ShowLoadingPanel(true);
     teamTabs->clickTabCallback = [this](TeamTabType tab) { ShowTabWindow(tab); };
     const Handle<FrizoInteractionManager> client = FrizoInteractionManager::Instance();
-    if (isFirstInit) {
+    // A cache emptied by a failure is no answer: that player may well be in a team.
+    if (isFirstInit && !client->isMyTeamUnknown) {
         ChooseTab(client->myTeam ? &*client->myTeam : nullptr);
         return;
     }
     client->GetMyTeam(Bind([this](const std::optional<TeamInfoDetailResponse>&) {
-        const auto& team = FrizoInteractionManager::Instance()->myTeam;
-        ChooseTab(team ? &*team : nullptr);
+        const Handle<FrizoInteractionManager> answered = FrizoInteractionManager::Instance();
+        if (answered->isMyTeamUnknown) {
+            ShowLoadFailed();
+            return;
+        }
+        ChooseTab(answered->myTeam ? &*answered->myTeam : nullptr);
     }));
 }
 
@@ -202,6 +223,7 @@ void FrizoUITeam::ChooseTab(const FrizoTeam* team) {
 }
 
 void FrizoUITeam::ShowTabWindow(TeamTabType tab) {
+    teamLoadFailPanel->SetActive(false);
     teamRecommendPanel->GetNode().SetActive(false);
     teamCreatePanel->GetNode().SetActive(false);
     teamSearchPanel->GetNode().SetActive(false);
@@ -250,11 +272,32 @@ void FrizoUITeam::ShowTab(TeamTabType tab) {
 
 void FrizoUITeam::ShowConnectionFail() {
     teamConnectionFailPanel->SetActive(true);
+    teamLoadFailPanel->SetActive(false);
+    HidePanels();
+}
+
+void FrizoUITeam::HidePanels() {
     for (const Handle<Component> panel : std::initializer_list<Handle<Component>>{
              teamRecommendPanel, teamCreatePanel, teamSearchPanel, teamChatPanel, teamMemberPanel}) {
         panel->GetNode().SetActive(false);
     }
     ShowLoadingPanel(false);
+}
+
+// Offline, below the team level or while teams rest, their own notice says more than this one.
+void FrizoUITeam::ShowLoadFailed() {
+    if (!content->IsActive() || teamConnectionFailPanel->IsActive() || teamLowLevelNotice->IsActive()) {
+        return;
+    }
+    HidePanels();
+    teamLoadFailPanel->SetActive(true);
+    if (FrizoInteractionManager::Instance()->isMyTeamUnknown) {
+        teamTabs->GetNode().SetActive(false);
+    }
+}
+
+bool FrizoUITeam::IsLoadFailedShown() const {
+    return teamLoadFailPanel->IsActive();
 }
 
 void FrizoUITeam::ShowLoadingPanel(bool on) {

@@ -45,6 +45,8 @@ class FrizoUITeamTabs : public Component {
 
     void ShowTab(TeamTabType tab);
     void UpdateTeamInfo(TeamTabType tab);
+    // The MyTeam header counts the members of the list beside it, which may be newer than the cached team.
+    void ShowMemberCount(int count);
     // Bound to every tab toggle, with the tab's member name.
     void OnClickTab(const std::string& name);
     void OnClickMyTeamInfo();
@@ -82,6 +84,10 @@ class FrizoUITeam : public FrizoOutGameMainUIBase {
     void ShowLoadingPanel(bool on);
     bool IsLoadingShown() const;
     void ShowConnectionFail();
+    // In place of the panels, until the tab is next opened: what they were to show did not come. When the team itself
+    // did not come, its tabs go too, since they would lead to a team that the game no longer holds.
+    void ShowLoadFailed();
+    bool IsLoadFailedShown() const;
     void SearchTeam(const std::string& text);
     // A rebuild of the chat; after a heart was given it keeps the place in the list.
     void UpdateChat(bool isHelpHeart);
@@ -91,6 +97,7 @@ class FrizoUITeam : public FrizoOutGameMainUIBase {
 
     void Start() override;
     void OnDestroy() override;
+    void OnOpened(UIOption option) override;
     void OnClosed(UIOption option) override;
 
     Handle<FrizoUITeamTabs> teamTabs;
@@ -113,6 +120,7 @@ class FrizoUITeam : public FrizoOutGameMainUIBase {
     Routine UpdateTeamImmediately();
     void ChooseTab(const FrizoTeam* team);
     void OnReachability(bool offline);
+    void HidePanels();
     // Vertical drags on the tab's empty room scroll the shown list; across, they turn the lobby's page.
     void RouteDrags(Handle<Component> panel);
 
@@ -124,6 +132,7 @@ class FrizoUITeam : public FrizoOutGameMainUIBase {
     Handle<FrizoUITeamMember> teamMemberPanel;
     Handle<Node> teamLoadingPanel;
     Handle<Node> teamConnectionFailPanel;
+    Handle<Node> teamLoadFailPanel;
     Handle<Node> fixingNow;
     Handle<Node> content;
     Handle<FrizoUIDragController> dragController;

@@ -41,6 +41,10 @@ TEST_F(TeamClientTest, FailedFetchCountsAsNoTeam) {
     Settle();
     EXPECT_EQ(hasTeam, false);
     EXPECT_FALSE(teams->myTeam);
+    // The screens can still tell a team that did not come from no team at all.
+    EXPECT_TRUE(teams->isMyTeamUnknown);
+    Cache({});
+    EXPECT_FALSE(teams->isMyTeamUnknown);
 }
 
 TEST_F(TeamClientTest, StateCheckReportsOnlyWhatTheScreenMustReactTo) {

@@ -104,9 +104,10 @@ void FrizoLobby::OnClosePrevTab(int prev) {
     }
 }
 
+// The team and leaderboard tabs load again what failed to load when they were last shown.
 void FrizoLobby::OnChangedTab() {
-    if (currTapIndex == kLeaderboardTab) {
-        ScreenOf(kLeaderboardTab)->OnOpened(nullptr);
+    if (currTapIndex == kLeaderboardTab || currTapIndex == kTeamTab) {
+        ScreenOf(currTapIndex)->OnOpened(nullptr);
     } else if (currTapIndex == kLivesTab) {
         FrizoUIHeartStorage::Instance()->LoadHeartStorage();
     } else if (currTapIndex == kHomeTab) {
