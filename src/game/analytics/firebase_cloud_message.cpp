@@ -37,6 +37,11 @@ void FrizoFirebaseCloudMessage::Initialize() {
     isInitialized = true;
 }
 
+void FrizoFirebaseCloudMessage::OnTokenReceived(const std::string& token) {
+    deviceToken = token;
+    LogWarning("[FCM]Registration token received");
+}
+
 void FrizoFirebaseCloudMessage::OnMessageReceived() const {
     LogError("[FCM]Application isFocused = {}", isFocused ? "True" : "False");
 }

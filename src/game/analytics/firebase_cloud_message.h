@@ -13,7 +13,7 @@ class FrizoFirebaseCloudMessage : public Component {
     std::string deviceToken;  // Never logged: whoever has it can push to this device.
 
     void Initialize();
-    void OnTokenReceived(const std::string& token) { deviceToken = token; }
+    void OnTokenReceived(const std::string& token);
     void OnMessageReceived() const;
 
     void OnApplicationFocus(bool focused) override { isFocused = focused; }

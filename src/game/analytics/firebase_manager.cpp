@@ -23,7 +23,7 @@ void FrizoFirebaseManager::LogCustomEvent(std::string_view eventName, const LogP
 void FrizoFirebaseManager::CheckFirebaseVersion() {
     Use<AnalyticsServices>().CheckDependencies(Bind([this](AnalyticsServices::DependencyStatus status) {
         if (status != AnalyticsServices::DependencyStatus::Available) {
-            return LogError("Could not resolve all Firebase dependencies: Unavailable");
+            return LogError("Could not resolve all Firebase dependencies: {0}", EnumName(status));
         }
         IsAvailable = true;
         LogDebug("CheckFirebaseVersion 1");

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/named_enum.h"
 #include "engine/core/service.h"
 
 namespace platform {
@@ -24,7 +25,9 @@ class AnalyticsServices : public engine::Service {
     // The game's own events. The publisher's and the attribution's services have interfaces of their own
     // (user_analytics.h, attribution.h).
     enum class Channel { Game };
-    enum class DependencyStatus { Available, Unavailable };
+    // What a check of the device's services can find; the names are what the log shows.
+    NESTED_ENUM_CLASS(DependencyStatus, Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing,
+                      UnavailablePermission, UnavailableUpdateRequired, UnavailableUpdating, UnavailableOther);
 
     static std::unique_ptr<AnalyticsServices> MakeDefault();
 

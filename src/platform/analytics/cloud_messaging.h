@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -30,14 +31,25 @@ class CloudMessaging : public engine::Service {
     virtual void RequestPermission(OnOutcome callback) = 0;
 };
 
-// Nothing pushes to a desktop: every request ends at once, and no token or message comes.
+// Nothing pushes to a desktop: every request ends at once and no message comes. A token is issued, as a phone's
+// service does, in the frame after registration is turned on.
 class DesktopCloudMessaging : public CloudMessaging {
   public:
     Outcome outcome;  // Of each request.
+    std::string token = "desktop-registration-token";
 
-    void SetTokenRegistrationEnabled(bool /*enabled*/) override {}
+    void SetTokenRegistrationEnabled(bool enabled) override { isTokenDue = enabled; }
     void Subscribe(std::string_view /*topic*/, OnOutcome callback) override { callback(outcome); }
     void RequestPermission(OnOutcome callback) override { callback(outcome); }
+
+    void Run(engine::Phase phase) override {
+        if (phase == engine::Phase::Input && std::exchange(isTokenDue, false)) {
+            tokenReceived.Raise(token);
+        }
+    }
+
+  private:
+    bool isTokenDue = false;
 };
 
 inline std::unique_ptr<CloudMessaging> CloudMessaging::MakeDefault() {

@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "game/analytics/firebase_manager.h"
 #include "game/analytics/tarvolin_analytics_manager.h"
 #include "game/foundation/save/save_local_util.h"
+#include "platform/analytics/cloud_messaging.h"
 #include "platform/analytics/desktop_analytics.h"
 #include "support/game_test.h"
 #include "support/sent_analytics.h"
@@ -9,6 +12,8 @@ namespace frizo {
 namespace {
 
 using platform::DesktopAnalytics;
+using testing::HasSubstr;
+using testing::Not;
 
 class AnalyticsTest : public GameTest {
   protected:
@@ -21,7 +26,7 @@ class AnalyticsTest : public GameTest {
 
 TEST_F(AnalyticsTest, CustomEventsNeedThePassedCheckAndAValueThatCanBeSent) {
     auto& services = static_cast<DesktopAnalytics&>(Use<platform::AnalyticsServices>());
-    services.status = DesktopAnalytics::DependencyStatus::Unavailable;
+    services.status = DesktopAnalytics::DependencyStatus::UnavailableUpdateRequired;
     runtime.Step();
     FrizoFirebaseManager::LogCustomEvent("TooEarly", {{"Touch", 1}});
     EXPECT_TRUE(DesktopAnalytics::ReadEvents().empty());
@@ -38,6 +43,23 @@ TEST_F(AnalyticsTest, CustomEventsNeedThePassedCheckAndAValueThatCanBeSent) {
     EXPECT_EQ(Last().user, "7");
     EXPECT_EQ(Last().parameters.size(), 17);
     EXPECT_EQ(LastValue("UserInfo_Car"), LogValue(2));
+}
+
+// A failed check names what the device lacks, and the push token's arrival leaves a line that does not give it away.
+TEST_F(AnalyticsTest, TheLogNamesAFailedCheckAndTheTokensArrivalButNotTheToken) {
+    auto& services = static_cast<DesktopAnalytics&>(Use<platform::AnalyticsServices>());
+    const std::string token = static_cast<platform::DesktopCloudMessaging&>(Use<platform::CloudMessaging>()).token;
+    testing::internal::CaptureStderr();
+    services.status = DesktopAnalytics::DependencyStatus::UnavailableMissing;
+    FrizoFirebaseManager::Instance()->CheckFirebaseVersion();
+    runtime.Step();
+    services.status = DesktopAnalytics::DependencyStatus::Available;
+    FrizoFirebaseManager::Instance()->CheckFirebaseVersion();
+    runtime.StepFor(0.1f);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("[error] Could not resolve all Firebase dependencies: UnavailableMissing\n"));
+    EXPECT_THAT(log, HasSubstr("[warning] [FCM]Registration token received\n"));
+    EXPECT_THAT(log, Not(HasSubstr(token)));
 }
 
 TEST_F(AnalyticsTest, AChangeOfGoodsIsCountedBeforeItIsReported) {

@@ -113,7 +113,7 @@ void FirebaseAdapterEnabled::Initialize() {
 
 void FirebaseAdapterEnabled::OnDependencies(AnalyticsServices::DependencyStatus status) {
     if (status != AnalyticsServices::DependencyStatus::Available) {
-        AnalyticsDebug::LogError("Could not resolve all Firebase dependencies: {}", "Unavailable");
+        AnalyticsDebug::LogError("Could not resolve all Firebase dependencies: {}", EnumName(status));
         m_hasDependenciesOk = false;
         return;
     }
