@@ -86,5 +86,19 @@ TEST_F(BadgeProgressTest, AnotherPlayersGaugesStartAfresh) {
     EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "4/20");
 }
 
+// A gauge that has nothing in it yet says 0 of its goal, so that it never reads as an empty pill.
+TEST_F(BadgeProgressTest, TheDailyMissionsGaugeCountsFromNothing) {
+    FrizoDailyMissionInfo& mission = Player().dailyMissionInfo;
+    mission.RefreshEventDay();
+    mission.missionCurrentFigure = 0;
+    const FrizoLobby& lobby = OpenLobby(Player().constValue.UnlockedDailyMissionLevel);
+    const std::string goal = std::to_string(mission.missionMaxFigure);
+    EXPECT_EQ(TextOf(lobby, "DailyMission/Gauge/Value"), "0/" + goal);
+
+    mission.missionCurrentFigure = 1;
+    lobby.GetNode().Find("DailyMission/Gauge")->GetComponent<BadgeProgress>()->UpdateProgress();
+    EXPECT_EQ(TextOf(lobby, "DailyMission/Gauge/Value"), "1/" + goal);
+}
+
 }  // namespace
 }  // namespace frizo

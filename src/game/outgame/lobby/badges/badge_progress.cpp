@@ -109,6 +109,11 @@ void BadgeProgress::ShowFull(std::string_view rewardState) {
     PlayReward(rewardState);
 }
 
+// A gauge below its goal says how far it has come, also at 0, so that it never reads as an empty pill.
+void BadgeProgress::ShowCount() {
+    label->SetText(Format("{0}/{1}", cur, max));
+}
+
 void BadgeProgress::ShowStarSafe() {
     const auto [shownCur, shownMax] = Cached().value_or(std::pair{Player().starsafeInfo.coinAmount, kStarSafeMax});
     Show(shownCur, shownMax);
@@ -118,7 +123,7 @@ void BadgeProgress::ShowStarSafe() {
     if (cur >= max) {
         PlayReward("Lobby_Btn_StarSafe_reward");
     } else {
-        label->SetText(Format("{0}/{1}", cur, max));
+        ShowCount();
     }
 }
 
@@ -145,6 +150,8 @@ void BadgeProgress::ShowZublinasGift() {
     Store();
     if (!IsGiftTaken() && cur >= max) {
         PlayReward("Lobby_Btn_ZublinaPresent_reward");
+    } else {
+        ShowCount();
     }
 }
 
@@ -156,6 +163,8 @@ void BadgeProgress::ShowDailyMission() {
     Store();
     if (!mission.isRewarded && cur >= max) {
         PlayReward("Lobby_Btn_DailyMission_reward");
+    } else {
+        ShowCount();
     }
 }
 
@@ -175,6 +184,8 @@ void BadgeProgress::UpdateProgress() {
                 if (!IsGiftTaken() && cur >= max) {
                     FrizoSoundManager::instance->PlayFx(kFullSound);
                     ShowFull("Lobby_Btn_ZublinaPresent_reward");
+                } else {
+                    ShowCount();
                 }
             }
             break;
@@ -185,6 +196,8 @@ void BadgeProgress::UpdateProgress() {
             if (!mission.isRewarded && cur >= max) {
                 ShowFull("Lobby_Btn_DailyMission_reward");
                 FrizoSoundManager::instance->PlayFx(kFullSound);
+            } else {
+                ShowCount();
             }
             break;
         }

@@ -38,6 +38,7 @@ class BadgeProgress : public Component {
 
     void Show(int shownCur, int shownMax);
     void ShowFull(std::string_view rewardState);
+    void ShowCount();
     void PlayReward(std::string_view state);
     // The last figures shown, when the run has shown any.
     std::optional<std::pair<int, int>> Cached() const;
