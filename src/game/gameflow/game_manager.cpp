@@ -62,6 +62,11 @@ void FrizoGameManager::SetStep(int step) {
     }
 }
 
+// The step time is a sum of frame times, which falls a hair short of a whole second after sixty frames.
+bool FrizoGameManager::HasStepLasted(float seconds) const {
+    return fStepTime + Time::kTolerance >= seconds;
+}
+
 void FrizoGameManager::LateUpdate() {
     if (bIsLoadingStage) {
         CheckRecommandItemBaseCondition();

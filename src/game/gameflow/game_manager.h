@@ -160,6 +160,7 @@ class FrizoGameManager : public Component {
     void SetState(eState state);
     // Writes the step of whichever state is current.
     void SetStep(int step);
+    bool HasStepLasted(float seconds) const;
     void SetStage(int stage);
     void SetBg(int level);
     bool IsAllEffectStop() const;

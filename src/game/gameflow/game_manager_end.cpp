@@ -195,26 +195,28 @@ Routine FrizoGameManager::FireSpecials(bool bonusOnly) {
     co_await Until([] { return Ui().bIsSKip || Stage().IsAllObjectStop(); });
 }
 
+// A step that only hands over goes on in the same frame, so that the offer opens when its two waits are over.
 void FrizoGameManager::UpdateFail() {
     switch (eFailStep) {
         case eStepFail_BOSS:
             if (HasBoss() && !bIsMidBossGame) {
                 SetStep(kStepAwaitsAnimation);
                 Ui().BossFail();
-            } else {
-                SetStep(eStepFail_MSGSHOW);
+                break;
             }
-            break;
+            SetStep(eStepFail_MSGSHOW);
+            [[fallthrough]];
         case eStepFail_MSGSHOW:
-            if (fStepTime >= kFailMessageSeconds) {
-                SetStep(eStepFail_MSGEND);
+            if (!HasStepLasted(kFailMessageSeconds)) {
+                break;
             }
-            break;
+            SetStep(eStepFail_MSGEND);
+            [[fallthrough]];
         case eStepFail_MSGEND:
             SetStep(eStepFail_NEXT);
-            break;
+            [[fallthrough]];
         case eStepFail_NEXT:
-            if (fStepTime >= kPauseBeforeFailDialog) {
+            if (HasStepLasted(kPauseBeforeFailDialog)) {
                 OpenFailDialog();
             }
             break;

@@ -41,9 +41,11 @@ Routine FrizoBlockSpecialEffect_SuperMirrorBall::RemoveObjectRaniBowNew() {
     PlayEffectSound(kSoundCharge);
     co_await Seconds(kChargeTime);
     Burst();
+    // Each ring is due its own time after the burst, so that the frames' rounding does not add up ring after ring.
+    const double burstAt = Time::Now();
     for (int ring = 0; !lRemoveCell.empty(); ++ring) {
         if (ring > 0) {
-            co_await Seconds(Game().fSuperCandyTime);
+            co_await Seconds(static_cast<float>(burstAt + ring * Game().fSuperCandyTime - Time::Now()));
         }
         for (const Handle<FrizoCell> cell : GetRemoveList(ring)) {
             StrikeCell(*cell);
