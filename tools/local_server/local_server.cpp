@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -20,8 +23,12 @@ namespace {
 constexpr char kAddress[] = "127.0.0.1";
 constexpr char kJson[] = "application/json";
 constexpr size_t kMaxRequestBytes = 1 << 20;
+constexpr int kHttpBadRequest = 400;
 constexpr int kHttpNotFound = 404;
 constexpr int kHttpTooLarge = 413;
+// Each connection holds a worker until its request is read, so one that promised a body and sends none holds only its
+// own. The backend still answers one request at a time.
+constexpr size_t kWorkers = 8;
 constexpr std::string_view kIdentityPaths = "/identity/";
 // The game works on its requests once a frame, and a frame that loads a scene can be long.
 constexpr int kPatienceSeconds = 20;
@@ -34,6 +41,46 @@ int64_t SystemTimeMs() {
 // Promises a body and sends none. A connection that closed before any byte could make the client send again.
 void BreakConnection(httplib::Response& response) {
     response.set_content_provider(1, kJson, [](size_t, size_t, httplib::DataSink&) { return false; });
+}
+
+// The length of the body that the header promises, when it is a plain decimal number.
+std::optional<uint64_t> AnnouncedLength(const httplib::Request& request) {
+    const std::string text = request.get_header_value("Content-Length");
+    uint64_t length = 0;
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (text.empty() || problem != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return length;
+}
+
+bool IsChunked(const httplib::Request& request) {
+    const std::string coding = request.get_header_value("Transfer-Encoding");
+    return std::ranges::equal(coding, std::string_view("chunked"),
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// Refuses from the header alone a body that is too long or whose length cannot be read, before any of it is read:
+// the library would otherwise read a long body whole to throw it away, take a malformed length for another, and wait
+// for the end of a body that announces no length (an empty length among them, which it drops) until the connection
+// closes.
+httplib::Server::HandlerResponse CheckAnnouncedLength(const httplib::Request& request, httplib::Response& response) {
+    const size_t lengths = request.get_header_value_count("Content-Length");
+    if (IsChunked(request) || (lengths == 0 && request.method != "POST")) {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    const std::optional<uint64_t> length = AnnouncedLength(request);
+    bool agree = true;
+    for (size_t i = 1; i < lengths; ++i) {
+        agree = agree && request.get_header_value("Content-Length", i) == request.get_header_value("Content-Length");
+    }
+    if (length && agree && *length <= kMaxRequestBytes) {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    response.status = length && agree ? kHttpTooLarge : kHttpBadRequest;
+    // The body that may follow is not read, so the connection can serve nothing else.
+    response.set_header("Connection", "close");
+    return httplib::Server::HandlerResponse::Handled;
 }
 
 }  // namespace
@@ -71,13 +118,14 @@ LocalServer::Host::Host(const Options& options)
       backend(options.dataDir.empty() ? "" : options.dataDir / "server.db",
               options.clock ? options.clock : SystemTimeMs),
       https(certificate.file.c_str(), certificate.keyFile.c_str()) {
-    // One worker keeps requests in their order of arrival, so that runs repeat. No connection may then hold it idle.
-    https.new_task_queue = [] { return new httplib::ThreadPool(1); };
+    // Runs repeat all the same: the driver sends one request at a time and waits for its answer.
+    https.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     https.set_keep_alive_max_count(1);
     https.set_keep_alive_timeout(kPatienceSeconds);
     https.set_read_timeout(kPatienceSeconds);
     https.set_tcp_nodelay(true);
     https.set_payload_max_length(kMaxRequestBytes);
+    https.set_pre_routing_handler(CheckAnnouncedLength);
     // The default would let a second server share the port.
     https.set_socket_options([](socket_t socket) {
         const int on = 1;

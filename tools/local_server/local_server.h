@@ -45,7 +45,7 @@ struct EventPlan {
 };
 
 // Stands in for the gateway and the game server: the real protocol over HTTPS on the loopback address, with its state
-// in SQLite. It serves from a thread of its own, one request at a time, for as long as the object lives.
+// in SQLite. It serves from threads of its own, answering one request at a time, for as long as the object lives.
 class LocalServer {
   public:
     struct Options {

@@ -1,0 +1,107 @@
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+
+#include <chrono>
+
+#include "game/server/network_define.h"
+#include "support/server_test.h"
+
+namespace frizo {
+namespace {
+
+using std::chrono::steady_clock;
+
+constexpr int kAnswerSeconds = 5;
+
+// A TLS connection that sends whatever it is given, as no client library would: a length that lies, or none of the
+// promised body.
+class RawConnection {
+  public:
+    explicit RawConnection(const std::string& hostAndPort)
+        : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free),
+          bio(BIO_new_ssl_connect(context.get()), BIO_free_all) {
+        BIO_set_conn_hostname(bio.get(), hostAndPort.c_str());
+        EXPECT_EQ(BIO_do_connect(bio.get()), 1);
+        EXPECT_EQ(BIO_do_handshake(bio.get()), 1);
+        const int socket = static_cast<int>(BIO_get_fd(bio.get(), nullptr));
+        const timeval patience{.tv_sec = kAnswerSeconds, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+
+    void Write(std::string_view text) {
+        EXPECT_EQ(BIO_write(bio.get(), text.data(), static_cast<int>(text.size())), static_cast<int>(text.size()));
+    }
+
+    // The status line of the answer, or nothing when none comes in time.
+    std::string StatusLine() {
+        std::string answer;
+        char buffer[512];
+        while (answer.find("\r\n") == std::string::npos) {
+            const int read = BIO_read(bio.get(), buffer, sizeof buffer);
+            if (read <= 0) {
+                break;
+            }
+            answer.append(buffer, static_cast<size_t>(read));
+        }
+        return answer.substr(0, answer.find("\r\n"));
+    }
+
+  private:
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context;
+    std::unique_ptr<BIO, decltype(&BIO_free_all)> bio;
+};
+
+class HttpLimitsTest : public ServerTest {
+  protected:
+    std::string HostAndPort() const {
+        const std::string url = server.GatewayUrl();
+        const size_t begin = url.find("://") + 3;
+        return url.substr(begin, url.find('/', begin) - begin);
+    }
+
+    // Only the header of a request to the game server, with that length.
+    static std::string Header(std::string_view length) {
+        return fmt::format(
+            "POST /api/usergame/fetch HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+            "Content-Length: {}\r\n\r\n",
+            length);
+    }
+};
+
+// What is refused is refused from the header, at once, with no byte of the body sent.
+TEST_F(HttpLimitsTest, ALengthTooLongOrUnreadableIsRefusedFromTheHeader) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"1048577", "HTTP/1.1 413"}, {"1073741824", "HTTP/1.1 413"}, {"99999999999999999999999", "HTTP/1.1 400"},
+        {"-1", "HTTP/1.1 400"},      {"12abc", "HTTP/1.1 400"},      {"", "HTTP/1.1 400"},
+        {"0x10", "HTTP/1.1 400"},    {"5, 5", "HTTP/1.1 400"},
+    };
+    for (const auto& [length, status] : cases) {
+        RawConnection connection(HostAndPort());
+        const auto before = steady_clock::now();
+        connection.Write(Header(length));
+        EXPECT_TRUE(connection.StatusLine().starts_with(status)) << length;
+        EXPECT_LT(steady_clock::now() - before, std::chrono::seconds(kAnswerSeconds)) << length;
+    }
+    for (const char* header : {"Content-Length: 2\r\nContent-Length: 3\r\n", ""}) {
+        RawConnection connection(HostAndPort());
+        connection.Write(fmt::format("POST /api/usergame/fetch HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n", header));
+        EXPECT_TRUE(connection.StatusLine().starts_with("HTTP/1.1 400")) << header;
+    }
+}
+
+// Connections that promised a body and send none hold up nobody else.
+TEST_F(HttpLimitsTest, IdleConnectionsDoNotHoldOtherRequests) {
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 3; ++i) {
+        idle.push_back(std::make_unique<RawConnection>(HostAndPort()));
+        idle.back()->Write(Header("100"));
+    }
+    const auto before = steady_clock::now();
+    const LoginResponseData signedIn = SignIn();
+    EXPECT_GT(signedIn.userSeq, 0);
+    EXPECT_LT(steady_clock::now() - before, std::chrono::seconds(kAnswerSeconds));
+}
+
+}  // namespace
+}  // namespace frizo
