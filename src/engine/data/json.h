@@ -255,10 +255,17 @@ std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
     return value;
 }
 
-// Like FromJson, but only an object that names every field of the record will do: for a file of records, where a
-// record that lacks a field is damage, not an older version.
+// Like FromJson, but only an object that names every field of the record, and no key twice, will do: for a file of
+// records, where a record that lacks a field or holds two values for one is damage, not an older version. A key that
+// the record does not know is passed over.
 template <json::Record T>
 std::optional<T> FromWholeJson(std::string_view text, std::string* error = nullptr) {
+    if (JsonReader::NamesAKeyTwice(text)) {
+        if (error) {
+            *error = "a key named twice";
+        }
+        return std::nullopt;
+    }
     T value{};
     bool whole = false;
     const bool read = JsonReader::Parse(

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -110,6 +112,27 @@ bool JsonReader::Parse(std::string_view text, const std::function<void(JsonReade
     } catch (const Mismatch& problem) {
         return fail(problem.what());
     }
+}
+
+bool JsonReader::NamesAKeyTwice(std::string_view text) {
+    if (IsTooDeep(text)) {
+        return false;
+    }
+    std::vector<std::set<std::string>> openObjects;
+    bool twice = false;
+    const auto watch = [&](int /*depth*/, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) {
+            openObjects.emplace_back();
+        } else if (event == Json::parse_event_t::key && !openObjects.empty()) {
+            twice = !openObjects.back().insert(parsed.get<std::string>()).second || twice;
+        } else if (event == Json::parse_event_t::object_end && !openObjects.empty()) {
+            openObjects.pop_back();
+        }
+        return true;
+    };
+    // A text that is no JSON parses to a discarded value; only what was seen on the way counts here.
+    static_cast<void>(Json::parse(text.begin(), text.end(), watch, false));
+    return twice;
 }
 
 bool JsonReader::IsNull() const {

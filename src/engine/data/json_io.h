@@ -38,6 +38,9 @@ class JsonReader {
   public:
     // Parses the text and hands its root to `read`. False, with the reason in `error`, when either goes wrong.
     static bool Parse(std::string_view text, const std::function<void(JsonReader)>& read, std::string* error);
+    // Whether some object in the text names one key twice, which the parse would quietly take as one. False for a
+    // text that is no JSON.
+    static bool NamesAKeyTwice(std::string_view text);
 
     bool IsNull() const;
     bool Bool() const;

@@ -3,18 +3,25 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Moves a database and its log to a name that no earlier one has.
-fs::path SetAside(const fs::path& file) {
+// A name beside the file that no earlier one has.
+std::string AsideName(const fs::path& file) {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", file.string(), number);
     }
+    return aside;
+}
+
+// Moves a database and its log to such a name.
+fs::path SetDatabaseAside(const fs::path& file) {
+    const std::string aside = AsideName(file);
     for (const char* suffix : {"", "-wal", "-shm"}) {
         if (fs::exists(file.string() + suffix)) {
             fs::rename(file.string() + suffix, aside + suffix);
@@ -33,11 +40,21 @@ Database OpenChecked(const fs::path& file) {
 
 }  // namespace
 
+fs::path SetAside(const fs::path& file) {
+    const std::string aside = AsideName(file);
+    try {
+        fs::rename(file, aside);
+    } catch (const fs::filesystem_error& error) {
+        throw StorageError(fmt::format("Cannot move {} aside: {}", file.string(), error.code().message()));
+    }
+    return aside;
+}
+
 Database OpenOrSetAside(const fs::path& file, std::string_view what) {
     try {
         return OpenChecked(file);
     } catch (const DamagedDatabase&) {
-        LogError("{} was damaged. It is kept as {}, and a new one is begun.", what, SetAside(file).string());
+        LogError("{} was damaged. It is kept as {}, and a new one is begun.", what, SetDatabaseAside(file).string());
         return Database(file);
     }
 }

@@ -8,4 +8,8 @@ namespace engine {
 // that opens with `what`. Throws StorageError.
 Database OpenOrSetAside(const std::filesystem::path& file, std::string_view what);
 
+// Moves a damaged file, or whatever stands in its place, to a name beside it that no earlier one has, and answers that
+// name. Throws StorageError.
+std::filesystem::path SetAside(const std::filesystem::path& file);
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "game/player/user_info.h"
 
 #include "engine/storage/files.h"
+#include "engine/storage/recovery.h"
 #include "game/foundation/save/io_util.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/foundation/util.h"
@@ -32,19 +33,33 @@ void SaveLines(std::string_view fileName, const std::vector<Record>& records) {
     }
 }
 
-// A line that does not decipher to a whole record of its kind is damage: it is dropped, and so never written back.
+// A folder where the file belongs would fail every read and write of it. It is moved out of the way once, so that
+// the file can be begun again.
+void SetAsideAFolder(std::string_view fileName) {
+    const std::filesystem::path file = FrizoIOUtil::pathForDocumentsFile(fileName);
+    std::error_code unknown;
+    if (!std::filesystem::is_directory(file, unknown)) {
+        return;
+    }
+    LogError("{} was a folder. It is kept as {}, and a new file is begun.", fileName, SetAside(file).string());
+}
+
+// A line that does not decipher to a whole record of its kind, names a key twice or holds a value out of range is
+// damage: it is dropped, and so never written back.
 template <class Record>
 std::vector<Record> LoadLines(std::string_view fileName) {
     std::vector<Record> records;
     int damaged = 0;
     try {
+        SetAsideAFolder(fileName);
         for (const std::string& line : Split(Util::ReadStringFromFile(fileName), '\n')) {
             const std::string cipherText = Trim(line);
             if (cipherText.empty()) {
                 continue;
             }
             const std::string json = Util::Decrypt(cipherText, VALUE::SECRET_KEY).value_or("");
-            if (const std::optional<Record> record = FromWholeJson<Record>(json)) {
+            const std::optional<Record> record = FromWholeJson<Record>(json);
+            if (record && record->IsInRange()) {
                 records.push_back(*record);
             } else {
                 ++damaged;
@@ -79,7 +94,10 @@ bool FrizoUserInfo::IsShowTutorial(eOutGameTutorialType type) const {
 }
 
 void FrizoUserInfo::ShowTutorial(eOutGameTutorialType type) {
-    lUserOutTutorialInfo.push_back({type});
+    // Some lessons are marked when they open and again when they end.
+    if (!IsShowTutorial(type)) {
+        lUserOutTutorialInfo.push_back({type});
+    }
     FrizoUserInfoManager::Instance()->SyncData();
 }
 
@@ -97,8 +115,14 @@ void FrizoUserInfo::SaveLocalOutTutorialInfo() const {
     SaveLines(kTutorialFile, lUserOutTutorialInfo);
 }
 
+// A lesson is seen or not: two lines of one count once.
 void FrizoUserInfo::LoadLocalOutTutorialInfo() {
-    lUserOutTutorialInfo = LoadLines<FrizoUserOutTutorialInfo>(kTutorialFile);
+    lUserOutTutorialInfo.clear();
+    for (const FrizoUserOutTutorialInfo& seen : LoadLines<FrizoUserOutTutorialInfo>(kTutorialFile)) {
+        if (!IsShowTutorial(seen.eType)) {
+            lUserOutTutorialInfo.push_back(seen);
+        }
+    }
 }
 
 void FrizoUserInfo::ClearLocalOutTutorialInfo() {

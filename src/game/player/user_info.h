@@ -23,6 +23,9 @@ namespace frizo {
 struct FrizoUserOutTutorialInfo {
     eOutGameTutorialType eType = eOutGameTutorialType_NONE;
     JSON_FIELDS(eType)
+
+    // One of the lessons that the game has.
+    bool IsInRange() const { return eType > eOutGameTutorialType_NONE && eType < eOutGameTutorialType_Max; }
 };
 
 // Everything that the game knows about the player.

@@ -41,9 +41,14 @@ struct FrizoUserBossStageInfo {
 
 // One stage won on this device.
 struct FrizoStageClearInfo {
+    static constexpr int kMostStars = 3;
+
     int nStageID = 0;
     int nClearStar = 0;
     JSON_FIELDS(nStageID, nClearStar)
+
+    // What a won stage can have left: stages count from 1, and a win has up to three stars.
+    bool IsInRange() const { return nStageID >= 1 && nClearStar >= 0 && nClearStar <= kMostStars; }
 };
 
 }  // namespace frizo
