@@ -1,5 +1,6 @@
 #include "../outgame/outgame_test.h"
 #include "engine/motion/skeleton.h"
+#include "engine/ui/progress_bar.h"
 #include "game/events/contents/chest_reward.h"
 #include "game/events/contents/contents_manager.h"
 #include "game/events/event_manager.h"
@@ -8,6 +9,7 @@
 #include "game/events/rewards/what_is_next_popup.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/tables/reward_table.h"
+#include "game/outgame/lobby/badges/badge_progress.h"
 #include "game/server/records/event_records.h"
 
 namespace frizo {
@@ -214,6 +216,27 @@ TEST_F(ChestTest, TheStarChestPaysAtOnceAndQueuesTheFlyInsOfTheGoldAndTheItem) {
     chest.Claim();
     EXPECT_FALSE(ui->CurPopUpUI);
     EXPECT_EQ(Held(eGoodsType_STAR), 2);
+}
+
+// The popup's chest does to the lobby's gauge what the button's own does: it empties it as the chest opens, and the
+// gauge counts the stars that are left once the goods are collected.
+TEST_F(ChestTest, TheStarCollectPopupsChestEmptiesTheLobbysGauge) {
+    Player().GoodsInfo.AddUserGoods(eGoodsType_STAR, 22);
+    FrizoLobby& lobby = *FrizoLobby::Instance();
+    lobby.StarGauge()->UpdateProgress();
+    ASSERT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), Localized(OutGame, "Lobby_Contents_Open"));
+
+    ui->OpenPopUpUI(eOutGamePopUpUIType_StarCollect).As<FrizoStarChestPopUpDialog>()->OnClaim();
+    EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "2/20");
+    runtime.StepFor(1.5f);
+    FrizoUIChestReward& chest = Chest();
+    chest.OnNext();
+    chest.OnNext();
+    runtime.Step();
+    chest.Claim();
+    runtime.StepFor(1);
+    EXPECT_EQ(TextOf(lobby, "StarCollect/Gauge/Value"), "2/20");
+    EXPECT_FLOAT_EQ(lobby.StarGauge()->GetNode().GetComponent<ProgressBar>()->Value(), 0.1f);
 }
 
 TEST_F(ChestTest, TooFewStarsOrAnIncompleteTableSpendNothing) {

@@ -1,8 +1,10 @@
 #include "../outgame/outgame_test.h"
 #include "engine/motion/animator.h"
+#include "engine/ui/progress_bar.h"
 #include "game/events/daily_mission/daily_mission_popup.h"
 #include "game/events/daily_mission/item_count.h"
 #include "game/foundation/localization/localization.h"
+#include "game/outgame/lobby/badges/badge_progress.h"
 #include "game/server/sync_time_manager.h"
 #include "support/online_game_test.h"
 
@@ -61,6 +63,19 @@ TEST_F(DailyMissionTest, AnAnsweredClaimIsNoLongerDirty) {
     EXPECT_EQ(sent[0].progressValue, Target() + 3);
     EXPECT_TRUE(record.isRewarded);
     EXPECT_FALSE(record.IsDirty);
+}
+
+// The claim moves the lobby's gauge to the day's figure, also when it last showed less.
+TEST_F(DailyMissionTest, AClaimMovesTheLobbysGauge) {
+    Progress(Target() - 1);
+    const Handle<BadgeProgress> gauge = FrizoLobby::Instance()->DailyMissionGauge();
+    gauge->UpdateProgress();
+    const Handle<ProgressBar> bar = gauge->GetNode().GetComponent<ProgressBar>();
+    ASSERT_LT(bar->Value(), 1);
+
+    Progress(Target());
+    Open().OnClaim();
+    EXPECT_EQ(bar->Value(), 1);
 }
 
 TEST_F(DailyMissionTest, AMissionNotYetDonePaysNothing) {

@@ -10,6 +10,7 @@
 #include "game/events/rewards/free_chests.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/localization/text_util.h"
+#include "game/outgame/lobby/badges/badge_progress.h"
 #include "game/outgame/lobby/lobby.h"
 #include "game/outgame/ui_manager.h"
 #include "game/player/user_info_manager.h"
@@ -249,6 +250,9 @@ void FrizoUIDailyMission::Pay() {
     FrizoFirebaseManager::LogCustomEvent("DailyMission", WithUserInfo(std::move(pairs)));
     OnClickClose();
     PlayLobbyFlyIns();
+    if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
+        lobby->DailyMissionGauge()->UpdateProgress();
+    }
 }
 
 void FrizoUIDailyMission::OnClickClose() {

@@ -12,6 +12,7 @@
 #include "game/outgame/overlays/toast_message.h"
 #include "game/server/callback_rules.h"
 #include "game/server/network_manager.h"
+#include "game/startup/sign_in/platform_adapter.h"
 
 namespace frizo {
 namespace {
@@ -236,9 +237,13 @@ bool FrizoUITeamRaceList::IsRewardTaken() const {
 }
 
 void FrizoUITeamRaceList::Claim(int rank, OnClaim callback) {
+    // A rank without a reward is dismissed for good, and the button stops offering it.
     ClaimTeamRace(rank, [callback](ClaimOutcome outcome) {
-        if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance(); lobby && outcome == ClaimOutcome::Claimed) {
+        const Handle<FrizoLobby> lobby = FrizoLobby::Instance();
+        if (lobby && outcome == ClaimOutcome::Claimed) {
             lobby->SetBadgeState(false);
+        } else if (lobby && outcome == ClaimOutcome::Dismissed) {
+            lobby->SetBadgeState(FrizoPlatformAdapter::IsAirplaneMode());
         }
         CallIfSet(callback, outcome);
     });

@@ -3,6 +3,8 @@
 #include "engine/draw/label.h"
 #include "game/events/rewards/free_chests.h"
 #include "game/foundation/localization/localization.h"
+#include "game/outgame/lobby/badges/badge_progress.h"
+#include "game/outgame/lobby/lobby.h"
 #include "game/outgame/tutorial/outgame_tutorial_manager.h"
 #include "game/outgame/ui_manager.h"
 #include "game/player/user_info_manager.h"
@@ -12,11 +14,6 @@ namespace {
 
 bool HasAChestOfStars() {
     return Player().GoodsInfo.Count(eGoodsType_STAR) >= kStarsForAChest;
-}
-
-void AfterCollecting(const ChestGoods& /*goods*/) {
-    PlayLobbyFlyIns();
-    FrizoUserInfoManager::Instance()->SyncData();
 }
 
 }  // namespace
@@ -32,12 +29,24 @@ void FrizoStarChestPopUpDialog::OnOpened(UIOption option) {
     buttonLabel->SetText(Localized(Contents, HasAChestOfStars() ? "StarCollect_Claim" : "StarCollect_Continue"));
 }
 
-// This popup makes way for the chest, so that nothing waits behind the chest to come back.
+// This popup makes way for the chest, so that nothing waits behind the chest to come back. The lobby's gauge empties
+// as the chest opens and counts the stars again once its goods are collected, as for the button's own chest.
 void FrizoStarChestPopUpDialog::OnClaim() {
     const bool hasStars = HasAChestOfStars();
     OnClickClose();
-    if (hasStars) {
-        OpenStarChest("Star Chest", AfterCollecting);
+    if (!hasStars) {
+        return;
+    }
+    const Handle<FrizoLobby> lobby = FrizoLobby::Instance();
+    const auto collected = [lobby](const ChestGoods& /*goods*/) {
+        if (lobby) {
+            lobby->ClaimStarChest();
+        } else {
+            FrizoUserInfoManager::Instance()->SyncData();
+        }
+    };
+    if (OpenStarChest("Star Chest", collected) && lobby) {
+        lobby->StarGauge()->ResetProgress();
     }
 }
 

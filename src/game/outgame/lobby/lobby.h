@@ -79,6 +79,12 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     float LevelUpProcessing();
     float CrownRushProcessing();
 
+    // The gauges on the star-collect and daily-mission buttons.
+    Handle<BadgeProgress> StarGauge() const;
+    Handle<BadgeProgress> DailyMissionGauge() const;
+    // Once the star chest's goods are collected, from the button's chest or the star-collect popup's.
+    void ClaimStarChest();
+
     // Which event buttons show, and in what state.
     void SetOpenContents();
     void SetBadgeState(bool offline);
@@ -149,8 +155,6 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     void OpenLevel();
 
     void StartLevelLessons();
-    void ClaimStarChest();
-    Handle<BadgeProgress> StarGauge() const;
     void SetOfflineButtons();
     void SetOnlineButtons();
     void ShowCrowns();

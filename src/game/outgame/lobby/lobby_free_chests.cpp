@@ -55,6 +55,10 @@ Handle<BadgeProgress> FrizoLobby::StarGauge() const {
     return objStarCollect->GetComponentInChildren<BadgeProgress>(Inactive::Include);
 }
 
+Handle<BadgeProgress> FrizoLobby::DailyMissionGauge() const {
+    return objDailyMission->GetComponentInChildren<BadgeProgress>(Inactive::Include);
+}
+
 void FrizoLobby::OnClickWhatIsNextBtn() {
     EndLesson(eOutGameTutorialType_WHATISNEXT);
     const bool isDue = Player().whatIsNextInfo.IsRewardAvailable();
