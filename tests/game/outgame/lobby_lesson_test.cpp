@@ -189,6 +189,32 @@ TEST_F(LobbyLessonTest, TheCrownRushLessonEndsAtTheCrownAndOnlyOnce) {
     EXPECT_TRUE(IsShowing(eOutGamePopUpUIType_CrownRush));
 }
 
+// The crown's tap opens the popup with the lesson's next step in it, and the lesson's end gives the popup back.
+TEST_F(LobbyLessonTest, TheCrownRushPopupPlaysTheLessonOnToItsEnd) {
+    FrizoLobby& lobby = OpenLobbyBeforeLessons(25);
+    Tutorials().Init(eOutGameTutorialType_CROWNRUSH);
+    runtime.StepFor(1.5f);
+    touch::Tap({0, 0});
+    runtime.Step();
+    lobby.OnClickCrownRush();
+    runtime.StepFor(0.5f);
+    EXPECT_FALSE(Tutorials().bisCrownRushLobbyTutoOn);
+    EXPECT_THAT(Reachable(), testing::ElementsAre("Next"));
+
+    touch::Tap({0, 0});
+    runtime.StepFor(0.5f);
+    EXPECT_THAT(Reachable(), testing::ElementsAre("EndLesson"));
+    touch::Tap({0, 0});
+    runtime.StepFor(0.5f);
+    EXPECT_THAT(Reachable(), testing::IsSupersetOf({"Ok"}));
+    EXPECT_THAT(Reachable(), testing::Not(testing::Contains("Next")));
+
+    Close();
+    lobby.OnClickCrownRush();
+    runtime.StepFor(0.5f);
+    EXPECT_THAT(Reachable(), testing::Contains("Ok")) << "the lesson plays once";
+}
+
 TEST_F(LobbyLessonTest, TheDailyMissionOpeningShowsTodaysMissionBeforeItLetsGo) {
     OpenLobbyBeforeLessons(11);
     Node& button = AddButton(TutorialSlot::DailyMission);

@@ -10,6 +10,7 @@
 #include "game/foundation/save/save_local_util.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/outgame/lobby/lobby.h"
+#include "game/outgame/tutorial/outgame_tutorial_manager.h"
 #include "game/outgame/ui_manager.h"
 #include "game/player/user_info.h"
 #include "game/teams/interaction_manager.h"
@@ -106,6 +107,10 @@ void FrizoUICrownRushPopup::OnOpened(UIOption option) {
     slider->SetValue(static_cast<float>(crown - 1) * kCrownStep);
     for (const Handle<Node>& select : selectObjs) {
         select->SetActive(false);
+    }
+    const Handle<FrizoOutGameTutorialManager> tutorials = FrizoOutGameTutorialManager::I();
+    if (tutorials && std::exchange(tutorials->bisCrownRushLobbyTutoOn, false)) {
+        ani->Play("CrownRush_tutorial_1");
     }
     if (crown - 1 >= 0 && crown - 1 < std::ssize(selectObjs)) {
         selectObjs[crown - 1]->SetActive(true);

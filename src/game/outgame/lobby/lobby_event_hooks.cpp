@@ -318,9 +318,10 @@ void FrizoLobby::OnClickZublinasGift() {
     FrizoFirebaseManager::LogCustomEvent("ZublinaGift", {{std::string(TouchKey(isFull)), 8}});
 }
 
+// The lesson's lobby step ends here; its flag stays up for the popup, which plays the lesson's next steps.
 void FrizoLobby::OnClickCrownRush() {
     const Handle<FrizoOutGameTutorialManager> tutorials = FrizoOutGameTutorialManager::I();
-    if (tutorials && std::exchange(tutorials->bisCrownRushLobbyTutoOn, false)) {
+    if (tutorials && tutorials->bisCrownRushLobbyTutoOn) {
         FinishLesson(eOutGameTutorialType_CROWNRUSH);
     }
     Screens()->OpenPopUpUI(eOutGamePopUpUIType_CrownRush);
