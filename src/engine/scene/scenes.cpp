@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <algorithm>
+
 #include "engine/core/guarded.h"
 #include "engine/scene/templates.h"
 
@@ -37,6 +39,12 @@ SceneOperation Scenes::Unload(std::string name) {
 
 bool Scenes::IsLoaded(std::string_view name) {
     return bool(Use<Scenes>().FindScene(name));
+}
+
+bool Scenes::IsLoading(std::string_view name) {
+    return std::ranges::any_of(Use<Scenes>().requests, [name](const SceneOperation& operation) {
+        return !operation.state->unload && !operation.IsDone() && operation.state->name == name;
+    });
 }
 
 Event<const std::string&>& Scenes::Loaded() {
@@ -107,11 +115,14 @@ void Scenes::CarryOutRequests() {
     for (const SceneOperation& operation : std::vector(requests)) {
         SceneOperation::State& request = *operation.state;
         if (!request.allowed) {
+            if (!request.unload && !std::exchange(request.isBuildTried, true)) {
+                Guarded(nullptr, "a scene load", [&] { request.built = Templates::BuildScene(request.name); });
+            }
             continue;
         }
         request.done = true;
         if (!request.unload) {
-            Guarded(nullptr, "a scene load", [&] { LoadNow(request.name, request.mode); });
+            Guarded(nullptr, "a scene load", [&] { LoadNow(request.name, request.mode, std::move(request.built)); });
         } else if (const Handle<Node> scene = FindScene(request.name)) {
             scene->TearDown();
         }
@@ -119,8 +130,8 @@ void Scenes::CarryOutRequests() {
     std::erase_if(requests, [](const SceneOperation& operation) { return operation.IsDone(); });
 }
 
-void Scenes::LoadNow(const std::string& name, LoadMode mode) {
-    std::unique_ptr<Node> scene = Templates::BuildScene(name);
+void Scenes::LoadNow(const std::string& name, LoadMode mode, std::unique_ptr<Node> built) {
+    std::unique_ptr<Node> scene = built ? std::move(built) : Templates::BuildScene(name);
     if (mode == LoadMode::Single) {
         for (const Handle<Node>& old : LoadedScenes()) {
             old->TearDown();

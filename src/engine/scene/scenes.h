@@ -34,6 +34,9 @@ class SceneOperation : public Wait {
         bool unload = false;
         bool allowed = true;
         bool done = false;
+        // A load held back is built while it waits, and its activation only joins it to the world.
+        std::unique_ptr<Node> built;
+        bool isBuildTried = false;
     };
 
     std::shared_ptr<State> state = std::make_shared<State>();
@@ -48,6 +51,8 @@ class Scenes : public Service {
     static SceneOperation Load(std::string name, LoadMode mode = LoadMode::Single);
     static SceneOperation Unload(std::string name);
     static bool IsLoaded(std::string_view name);
+    // A load of that scene has been asked for and has not yet taken effect.
+    static bool IsLoading(std::string_view name);
     // Raised with the scene's name once its nodes have woken.
     static Event<const std::string&>& Loaded();
 
@@ -79,7 +84,7 @@ class Scenes : public Service {
 
     SceneOperation Request(SceneOperation::State state);
     void CarryOutRequests();
-    void LoadNow(const std::string& name, LoadMode mode);
+    void LoadNow(const std::string& name, LoadMode mode, std::unique_ptr<Node> built);
     std::vector<Handle<Node>> LoadedScenes() const;
     Handle<Node> FindScene(std::string_view name) const;
 

@@ -79,10 +79,17 @@ void FrizoLoadingManager::InGameLoadIntro() {
     StartRoutine(InGameLoadAfterIntro());
 }
 
+// The first stage loads behind the film and appears once the film has ended or been skipped.
 Routine FrizoLoadingManager::InGameLoadAfterIntro() {
-    co_await Until([this] { return introUI->isIntroFinish; });
-    introUI->GetNode().SetActive(false);
-    co_await Scenes::Load(kGameScene);
+    const SceneOperation load = Scenes::Load(kGameScene);
+    load.AllowActivation(false);
+    co_await Until([this, load] {
+        if (introUI->isIntroFinish) {
+            introUI->GetNode().SetActive(false);
+            load.AllowActivation(true);
+        }
+        return load.IsDone();
+    });
 }
 
 void FrizoLoadingManager::OutGameLoad(int clearFlag, bool showNextStageInfo) {

@@ -100,11 +100,13 @@ TEST_F(Lifecycle, ASingleLoadSparesPersistentNodesAndDisablesNothing) {
     load.AllowActivation(false);
     runtime.StepFor(1);
     EXPECT_FALSE(load.IsDone());
+    EXPECT_TRUE(Scenes::IsLoading("Empty"));
 
     Heard();
     load.AllowActivation(true);
     runtime.Step();
     EXPECT_TRUE(load.IsDone());
+    EXPECT_FALSE(Scenes::IsLoading("Empty"));
     EXPECT_EQ(Heard(), "a.update b.update a.late b.late a.destroy ");
     EXPECT_EQ(Scenes::FindComponent<Witness>(), &inB);
 }

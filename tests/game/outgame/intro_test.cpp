@@ -43,6 +43,17 @@ TEST_F(IntroTest, TheSkipButtonComesAfterARealSecondAndTheSkipOpensTheStage) {
     EXPECT_EQ(Scenes::ActiveName(), kGameScene);
 }
 
+// The stage is loaded while the film plays, and joins the world in the frame after the film ends.
+TEST_F(IntroTest, TheFirstStageLoadsBehindTheFilmAndAppearsWhenItEnds) {
+    runtime.StepFor(1);
+    EXPECT_TRUE(Scenes::IsLoading(kGameScene));
+    EXPECT_NE(Scenes::ActiveName(), kGameScene);
+    runtime.StepUntil([this] { return intro->isIntroFinish; }, 20);
+    runtime.Step();
+    EXPECT_EQ(Scenes::ActiveName(), kGameScene);
+    EXPECT_FALSE(intro->GetNode().IsActive());
+}
+
 TEST_F(IntroTest, TheEndOfTheFilmFinishesItLikeASkip) {
     runtime.StepUntil([this] { return intro->isIntroFinish; }, 20);
     EXPECT_TRUE(intro->isIntroFinish);
