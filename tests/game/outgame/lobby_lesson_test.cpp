@@ -187,6 +187,7 @@ TEST_F(LobbyLessonTest, TheCrownRushLessonEndsAtTheCrownAndOnlyOnce) {
     lobby.OnClickCrownRush();
     runtime.Step();
     EXPECT_TRUE(IsShowing(eOutGamePopUpUIType_CrownRush));
+    EXPECT_THAT(Reachable(), testing::Not(testing::Contains("Next"))) << "closed in its lesson, it shows it no more";
 }
 
 // The crown's tap opens the popup with the lesson's next step in it, and the lesson's end gives the popup back.

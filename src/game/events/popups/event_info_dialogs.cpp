@@ -111,6 +111,9 @@ void FrizoUICrownRushPopup::OnOpened(UIOption option) {
     const Handle<FrizoOutGameTutorialManager> tutorials = FrizoOutGameTutorialManager::I();
     if (tutorials && std::exchange(tutorials->bisCrownRushLobbyTutoOn, false)) {
         ani->Play("CrownRush_tutorial_1");
+    } else {
+        // A popup closed in the middle of its lesson does not show it again.
+        ani->Rebind();
     }
     if (crown - 1 >= 0 && crown - 1 < std::ssize(selectObjs)) {
         selectObjs[crown - 1]->SetActive(true);
