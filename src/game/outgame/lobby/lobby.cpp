@@ -32,7 +32,7 @@ constexpr int kBackgroundOrder = 99;  // Just behind the main layer.
 
 COMPONENT(FrizoLobby) {
     FIELDS(trTap, uiCenter, animator, objStartBtn, objChamsStartBtn, NowLevel, spriteBG, teamOfflineObj);
-    FIELDS(uiGoldCountLabel, pTop, objGoldPos, objHeartPos, lobbyRewardGet, uiLeftChild, uiRightChild);
+    FIELDS(uiGoldCountLabel, pTop, objTopShield, objGoldPos, objHeartPos, lobbyRewardGet, uiLeftChild, uiRightChild);
     FIELDS(objChampsResultBtn, objStarRaceResultBtn, objTeamRaceResultBtn, objTeamChestResultBtn, objWhatIsNextBtn);
     FIELDS(objDailyBonusBtn, objCheckMateBtn, objTreasureHuntBtn, objCrownRush, objBoss, objStarSafe, objDailyMission);
     FIELDS(objStarCollect, uiWhatIsNext, crowns, objEffectCrown, objEffectChamCrownCham);
@@ -53,12 +53,17 @@ const Episode& FrizoLobby::CurrentEpisode() {
 // The alarms and the subscription to the network's state end with their owner.
 void FrizoLobby::Awake() {
     ClaimSceneInstance(this);
-    pTop->SetLayer("UI");
+    LiftTop(false);
     SetUpTabs();
     SetCoinCount();
     ShowGoldBeforeCheckMateReward();
     SetAlarms();
     FrizoPlatformAdapter::OnReachabilityChanged().Add(this, [this](bool offline) { OnReachabilityChanged(offline); });
+}
+
+void FrizoLobby::LiftTop(bool lifted) {
+    pTop->SetLayer(lifted ? "Tutorial" : "UI");
+    objTopShield->SetActive(lifted);
 }
 
 void FrizoLobby::OnEnable() {

@@ -33,6 +33,8 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
 
     Handle<Label> uiGoldCountLabel;
     Handle<Panel> pTop;
+    // Over the top bar's buttons while a lesson lifts it into sight.
+    Handle<Node> objTopShield;
     // Where rewards fly to.
     Handle<Node> objGoldPos;
     Handle<Node> objHeartPos;
@@ -64,6 +66,8 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     void MoveTap(int nTapIndex);
     // Turns to the Home page whatever is under way, for a lesson that points at one of its buttons.
     void ShowHomePage();
+    // Above the dark of a lesson, for a reward to fly to its counter in sight; its buttons wait for the lesson's end.
+    void LiftTop(bool lifted);
 
     void SetCoinCount();
     // Counts the gold label from one amount to the other.

@@ -225,7 +225,7 @@ void FrizoOutGameTutorialManager::Init(eOutGameTutorialType eType) {
         case eOutGameTutorialType_INFINITYHEART:
             Screens()->OpenPopUpUI(eOutGamePopUpUIType_EventFreeHeart);
             if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
-                lobby->pTop->SetLayer("Tutorial");
+                lobby->LiftTop(true);
             }
             LogTutorialEnter(4, "Event", "InifinityHeart");
             break;

@@ -114,7 +114,7 @@ void MoveInfinityHeartEnd::OnArrived() {
     }
     FrizoOutGameUIManager::Instance()->ClosePopUpUI(nullptr, true);
     if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
-        lobby->pTop->SetLayer("UI");
+        lobby->LiftTop(false);
     }
 }
 
