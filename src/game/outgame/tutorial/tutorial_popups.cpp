@@ -1,9 +1,12 @@
 #include "game/outgame/tutorial/tutorial_popups.h"
 
+#include "engine/draw/label.h"
 #include "engine/draw/panel.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "game/events/records/lobby_item_get.h"
+#include "game/events/rewards/free_chests.h"
+#include "game/foundation/localization/localization.h"
 #include "game/outgame/lobby/lobby.h"
 #include "game/outgame/tutorial/outgame_tutorial_manager.h"
 #include "game/outgame/ui_manager.h"
@@ -23,7 +26,6 @@ void CloseWithoutPrevious(FrizoOutGamePopUpUIBase& popup) {
 
 REGISTER_COMPONENT(FrizoOutGameTutorialExplanation);
 REGISTER_COMPONENT(FrizoOutGameTutorialAutoStart);
-REGISTER_COMPONENT(FrizoOutGameTutorialStarCollect);
 REGISTER_COMPONENT(FrizoOutGameTutorialCrownRushMSG);
 REGISTER_COMPONENT(FrizoOutGameTutorialTeamChestMSG);
 REGISTER_COMPONENT(FrizoOutGameTutorialEvilSpiderLobbyMSG);
@@ -46,6 +48,21 @@ COMPONENT(MoveInfinityHeartEnd) {
 
 void FrizoOutGameTutorialExplanation::OnClickClose() {
     CloseWithoutPrevious(*this);
+}
+
+COMPONENT(FrizoOutGameTutorialStarCollect) {
+    schema.Inherit<FrizoOutGameTutorialExplanation>();
+    FIELDS(message, fullKey, fillingKey);
+}
+
+void FrizoOutGameTutorialStarCollect::OnOpened(UIOption option) {
+    FrizoOutGameTutorialExplanation::OnOpened(std::move(option));
+    if (fillingKey.empty()) {
+        return;
+    }
+    const int64_t stars = Player().GoodsInfo.Count(eGoodsType_STAR);
+    const bool isFull = stars >= kStarsForAChest;
+    message->SetText(isFull ? Localized(Tutorial, fullKey) : Localized(Tutorial, fillingKey, stars, kStarsForAChest));
 }
 
 // Seen first, so that a second close can never pay twice.

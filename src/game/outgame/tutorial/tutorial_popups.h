@@ -5,7 +5,8 @@
 
 namespace engine {
 class Animator;
-}
+class Label;
+}  // namespace engine
 
 namespace frizo {
 
@@ -18,7 +19,18 @@ class FrizoOutGameTutorialExplanation : public FrizoOutGamePopUpUIBase {
 
 // The classes that the lessons' explanations are built of, by their popup.
 class FrizoOutGameTutorialAutoStart : public FrizoOutGameTutorialExplanation {};
-class FrizoOutGameTutorialStarCollect : public FrizoOutGameTutorialExplanation {};
+// The star chest's lessons. One that speaks of a full chest says how far it has filled instead while it is not full,
+// since a star can be lost on the way to its level.
+class FrizoOutGameTutorialStarCollect : public FrizoOutGameTutorialExplanation {
+  public:
+    static void Describe(Schema<FrizoOutGameTutorialStarCollect>& schema);
+    void OnOpened(UIOption option) override;
+
+  private:
+    Handle<engine::Label> message;
+    std::string fullKey;
+    std::string fillingKey;
+};
 class FrizoOutGameTutorialCrownRushMSG : public FrizoOutGameTutorialExplanation {};
 class FrizoOutGameTutorialTeamChestMSG : public FrizoOutGameTutorialExplanation {};
 class FrizoOutGameTutorialEvilSpiderLobbyMSG : public FrizoOutGameTutorialExplanation {};
