@@ -42,7 +42,7 @@ const IAPProduct* OfferedProduct() {
 std::string PriceOfOffer() {
     const IAPProduct* const product = OfferedProduct();
     const Handle<FrizoIAPManager> store = FrizoIAPManager::Instance();
-    return product && store ? store->GetlocalizedPriceString(product->globalID) : std::string();
+    return product && store ? store->PriceToShow(product->globalID) : std::string();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/player/shop/iap_manager.h"
 
 #include "game/analytics/firebase_manager.h"
+#include "game/foundation/localization/localization.h"
 #include "game/foundation/tables/purchase_table.h"
 #include "game/server/network_manager.h"
 
@@ -13,6 +14,8 @@ using platform::Store;
 
 constexpr const char* kUnknown = "unknown";
 constexpr const char* kStoreFailure = "StoreProduct";
+// What a buy button says while the store has told no price.
+constexpr const char* kBuyWithoutPrice = "Purchase_Buy";
 
 }  // namespace
 
@@ -122,6 +125,14 @@ std::string FrizoIAPManager::GetlocalizedProductName(std::string_view purchaseID
     }
     const std::string& title = product->metadata.localizedTitle;
     return title.substr(0, title.find('('));
+}
+
+std::string FrizoIAPManager::PriceToShow(std::string_view purchaseID) const {
+    return FindProduct(purchaseID) ? GetlocalizedPriceString(purchaseID) : Localized(InGame, kBuyWithoutPrice);
+}
+
+std::string FrizoIAPManager::NameToShow(std::string_view purchaseID) const {
+    return FindProduct(purchaseID) ? GetlocalizedProductName(purchaseID) : std::string();
 }
 
 void FrizoIAPManager::ShowIndicator(bool show) const {

@@ -66,9 +66,9 @@ void FrizoUIShopBundle::Init(ShopProductType productType, const IAPProduct& row,
     product = row;
     onClickPurchase = std::move(purchaseEvent);
     const Handle<FrizoIAPManager> purchases = FrizoIAPManager::Instance();
-    priceLabel->SetText(purchases->GetlocalizedPriceString(product.globalID));
+    priceLabel->SetText(purchases->PriceToShow(product.globalID));
     if (bundleName) {
-        bundleName->SetText(purchases->GetlocalizedProductName(product.globalID));
+        bundleName->SetText(purchases->NameToShow(product.globalID));
     }
     switch (productType) {
         case ShopProductType::Bundle:

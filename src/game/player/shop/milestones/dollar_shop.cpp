@@ -67,7 +67,7 @@ void FrizoUIDollarShop::Initialize(bool animateSoldOut) {
     const bool isOnSale = Offers::CheckDollarShopShowable();
     purchaseBtn->SetActive(isOnSale);
     purchaseBtnDimmed->SetActive(!isOnSale);
-    const std::string price = FrizoIAPManager::Instance()->GetlocalizedPriceString(data.productId);
+    const std::string price = FrizoIAPManager::Instance()->PriceToShow(data.productId);
     (isOnSale ? purchaseLabel : purchaseDimmedLabel)->SetText(price);
 }
 
