@@ -101,6 +101,12 @@ void State(Driver& driver, Arguments&, Json& answer) {
     for (const auto& [type, goods] : wallet.dUserGoods) {
         answer["goods"][EnumName(type).substr(std::size("eGoodsType"))] = goods.nCount;
     }
+    answer["boosters"] = Json::array();
+    for (const auto& [booster, chosen] : Player().StageInfo.dStageBoosterInfo) {
+        if (chosen) {
+            answer["boosters"].push_back(EnumName(booster).substr(std::size("eGoodsType")));
+        }
+    }
 }
 
 const Driver::Commands kCommands = {{"level", Level}, {"give", Give}, {"state", State}};

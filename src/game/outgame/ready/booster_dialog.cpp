@@ -40,6 +40,24 @@ void BoosterDialog::PlayRecommendation(eGoodsType booster, bool chosen) const {
     }
 }
 
+std::vector<eGoodsType> BoosterDialog::ChosenBoosters() const {
+    std::vector<eGoodsType> chosen;
+    for (const Handle<FrizoItemControl>& control : ItemControls) {
+        if (control->bIsSelect) {
+            chosen.push_back(control->Booster());
+        }
+    }
+    return chosen;
+}
+
+void BoosterDialog::ChooseAgain(const std::vector<eGoodsType>& boosters) {
+    for (const Handle<FrizoItemControl>& control : ItemControls) {
+        if (std::ranges::find(boosters, control->Booster()) != boosters.end()) {
+            control->ChooseAgain();
+        }
+    }
+}
+
 void BoosterDialog::LogStart(std::string_view eventName) {
     LogPairs pairs{{"Play", 1}, {"UseLife", 1}};
     for (const auto& [booster, chosen] : Player().StageInfo.dStageBoosterInfo) {

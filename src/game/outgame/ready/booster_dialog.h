@@ -28,6 +28,9 @@ class BoosterDialog {
     virtual void MakeWayForPurchase(bool /*away*/) {}
     // Does nothing for a booster other than the recommended one.
     void PlayRecommendation(eGoodsType booster, bool chosen) const;
+    std::vector<eGoodsType> ChosenBoosters() const;
+    // Selects those of them that are still held.
+    void ChooseAgain(const std::vector<eGoodsType>& boosters);
 
   protected:
     // Shows the wallet's counts, with nothing selected.

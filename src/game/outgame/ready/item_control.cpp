@@ -98,9 +98,12 @@ void FrizoItemControl::BuyInLobby() {
     const Handle<FrizoOutGameSubUIBase> screen = GetNode().GetComponentInParent<FrizoOutGameSubUIBase>();
     const auto option = std::make_shared<FrizoUIOutGamePurchasePopup::FrizoUIOutGamePurchaseOption>();
     option->targetGoods = ItemData.eType;
-    option->callback = Bind([this, screen] {
+    // Opening the dialog again clears every choice, and the player has made none to undo.
+    const std::vector<eGoodsType> chosen = Dialog()->ChosenBoosters();
+    option->callback = Bind([this, screen, chosen] {
         screen->GetNode().SetActive(true);
         screen->OnOpened(nullptr);
+        Dialog()->ChooseAgain(chosen);
         OnFinishPurchase();
     });
     if (FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_ItemPurchase, option)) {
@@ -127,6 +130,12 @@ void FrizoItemControl::OnFinishPurchase() {
         Select(true);
     }
     LogChoice();
+}
+
+void FrizoItemControl::ChooseAgain() {
+    if (Held() > 0 && !bIsSelect) {
+        Select(true);
+    }
 }
 
 void FrizoItemControl::LogChoice() const {

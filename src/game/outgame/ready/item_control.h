@@ -27,6 +27,9 @@ class FrizoItemControl : public Component {
     void OnClickItem();
     // Selects the booster, if one was bought.
     void OnFinishPurchase();
+    eGoodsType Booster() const { return ItemData.eType; }
+    // Selects it again after its dialog has opened anew, while one is held.
+    void ChooseAgain();
 
   private:
     int Held() const;
