@@ -38,7 +38,8 @@ TEST_F(LinkedAccount, TheProgressOfAGuestWhoLinkedGoogleComesToAnotherDevice) {
     const drive::Json state =
         Play(tablet, {"boot", "until ui texts has Privacy Policy", "press Ok", "until ui controls has SaveProgress",
                       "press SaveProgress", "until ui controls has Google", "press Google",
-                      "until state platform == google", "press Start", "until ui controls has Play", "state"});
+                      "until state platform == google", "until ui texts has You are signed in with Google", "press Ok",
+                      "press Start", "until ui controls has Play", "state"});
     EXPECT_EQ(state["level"], 8);
     EXPECT_EQ(state["userSeq"], 1);
 }

@@ -115,10 +115,11 @@ void FrizoTitleController::ShowSaveProgressPopUp() {
 }
 
 void FrizoTitleController::OnClickPlatformSelect(eLoginPlatform platform) {
-    const auto onAnswer = [this](bool success) {
+    const auto onAnswer = [this, platform](bool success) {
         FrizoLoadingManager::Instance()->ShowLoadingIndicator(false);
         if (success) {
             btnAnimator->Play("Title_play_button_remain");
+            ShowProgressSaved(platform);
         }
     };
     FrizoLoadingManager::Instance()->SaveProgress(platform, Bind(onAnswer));
@@ -163,6 +164,13 @@ void FrizoTitleController::ShowBanInfo(int64_t /*blockBeginDt*/, int64_t blockEn
     }
     const std::string reason = blockReason.empty() ? "" : "\r\n" + blockReason;
     ShowToast("Title_ID_Banned_Title", first + reason + "\r\n" + last, Ok(), Logged("Ban", std::move(callback)));
+}
+
+// The button that offered it goes without a word, so the player is told where the progress now lies.
+void FrizoTitleController::ShowProgressSaved(eLoginPlatform platform) {
+    if (const SocialPlatform* const social = SocialPlatform::Of(platform)) {
+        ShowToast(social->TextKey("Success_Title"), Localized(OutGame, social->TextKey("Success_Desc")), Ok(), {});
+    }
 }
 
 void FrizoTitleController::ShowLoginCanceled(ErrorType errorType) {

@@ -56,6 +56,7 @@ class FrizoTitleController : public Component {
     void SetAlpha(float alpha);
     void ShowToast(std::string_view titleKey, std::string message, std::string button, Callback action);
     void OnClickPlatformSelect(eLoginPlatform platform);
+    void ShowProgressSaved(eLoginPlatform platform);
 
     Handle<Skeleton> titleSkeleton;
     Handle<Skeleton> titleLogoSkeleton;
