@@ -3,7 +3,8 @@
 //     labels
 //
 // answers with "problems", one line for each label whose text is cut, shrunk below a readable size, lying over
-// another text, or drawn with a glyph that no font has.
+// another text, or drawn with a glyph that no font has; and one for each dialog whose title or close button lies
+// under a toast.
 #include "drive/label_audit.h"
 
 #include <fmt/core.h>
@@ -13,8 +14,10 @@
 #include "drive/driver.h"
 #include "engine/draw/label.h"
 #include "engine/draw/placement.h"
+#include "engine/draw/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text_layout.h"
+#include "game/outgame/overlays/toast_message.h"
 
 namespace frizo::drive {
 namespace {
@@ -26,6 +29,10 @@ constexpr float kSmallestReadableSize = 16;
 // Texts may touch; a real overlap covers more of the smaller one than this.
 constexpr float kOverlapShare = 0.15f;
 constexpr unsigned kMissingGlyph = 0;
+// What dims the screens behind a dialog, and the two parts of a dialog that a toast must leave in sight.
+constexpr std::string_view kBackdrop = "Backdrop";
+constexpr std::string_view kRibbon = "Ribbon";
+constexpr std::string_view kCloseButton = "Close";
 
 struct Shown {
     Handle<Label> label;
@@ -33,9 +40,13 @@ struct Shown {
     std::pair<SortingLayer, int> stratum;
 };
 
-Rect WorldArea(const Label& label) {
-    const Transform toWorld = label.GetNode().WorldTransform();
-    const auto corners = label.PrintedBounds().Corners();
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+Rect WorldArea(const Node& node, const Rect& local) {
+    const Transform toWorld = node.WorldTransform();
+    const auto corners = local.Corners();
     Rect area{toWorld.Apply(corners[0]), toWorld.Apply(corners[0])};
     for (const Vec2 corner : corners) {
         area = area.Including(toWorld.Apply(corner));
@@ -43,14 +54,78 @@ Rect WorldArea(const Label& label) {
     return area;
 }
 
+Rect WorldArea(const Label& label) {
+    return WorldArea(label.GetNode(), label.PrintedBounds());
+}
+
+bool IsShowing(const Sprite& sprite) {
+    return sprite.IsLive() && InheritedAt(sprite.GetNode()).alpha > 0;
+}
+
+std::pair<SortingLayer, int> StratumOf(const Node& node) {
+    const Inherited inherited = InheritedAt(node);
+    return {inherited.layer, inherited.order};
+}
+
+// A toast is drawn over everything. It may hide what a dialog's backdrop has dimmed, and it may lie over a dialog's
+// content for its moment, but never over what tells the player where they are and how to leave: the dialog's title
+// ribbon and its close button.
+struct Toasts {
+    struct Dimmed {
+        std::pair<SortingLayer, int> stratum;
+        Rect area;
+    };
+    std::vector<Rect> slips;  // Of those showing, in world units.
+    std::vector<Dimmed> backdrops;
+
+    static Toasts Showing() {
+        Toasts toasts;
+        for (const Handle<FrizoUIToastMessage>& toast :
+             Scenes::WorldRoot().GetComponentsInChildren<FrizoUIToastMessage>()) {
+            for (const Handle<Sprite>& slip : toast->GetNode().GetComponentsInChildren<Sprite>()) {
+                if (IsShowing(*slip)) {
+                    toasts.slips.push_back(WorldArea(slip->GetNode(), slip->LocalBounds()));
+                }
+            }
+        }
+        for (const Handle<Sprite>& sprite : Scenes::WorldRoot().GetComponentsInChildren<Sprite>()) {
+            if (sprite->GetNode().Name() == kBackdrop && IsShowing(*sprite)) {
+                toasts.backdrops.push_back(
+                    {StratumOf(sprite->GetNode()), WorldArea(sprite->GetNode(), sprite->LocalBounds())});
+            }
+        }
+        return toasts;
+    }
+
+    // The ribbons and close buttons that a toast hides.
+    std::vector<std::string> Problems() const {
+        std::vector<std::string> problems;
+        if (slips.empty()) {
+            return problems;
+        }
+        for (const Handle<Sprite>& sprite : Scenes::WorldRoot().GetComponentsInChildren<Sprite>()) {
+            const Node& node = sprite->GetNode();
+            const bool isGuide = node.Name() == kRibbon || node.Name() == kCloseButton;
+            if (isGuide && IsShowing(*sprite) && Hide(StratumOf(node), WorldArea(node, sprite->LocalBounds()))) {
+                problems.push_back(fmt::format("{} is under a toast", node.Path()));
+            }
+        }
+        return problems;
+    }
+
+    bool Hide(std::pair<SortingLayer, int> stratum, const Rect& area) const {
+        const bool isDimmed = std::ranges::any_of(backdrops, [&](const Dimmed& backdrop) {
+            return backdrop.stratum > stratum && backdrop.area.Contains(area.Centre());
+        });
+        return !isDimmed &&
+               std::ranges::any_of(slips, [&area](const Rect& slip) { return !slip.Intersection(area).IsEmpty(); });
+    }
+};
+
 // The printed font size as the design screen would show it.
 float ReadableSize(const Label& label) {
     const float scale = std::sqrt(std::abs(label.GetNode().WorldTransform().Determinant()));
     return label.Layout().fontSize * scale * kLayoutUnitsPerWorldUnit;
-}
-
-float Area(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
 }
 
 bool Overlap(const Shown& one, const Shown& other) {
@@ -105,7 +180,7 @@ const Driver::Commands kCommands = {{"labels", Labels}};
 
 std::vector<std::string> AuditLabels() {
     const std::vector<Shown> shown = ShownLabels();
-    std::vector<std::string> problems;
+    std::vector<std::string> problems = Toasts::Showing().Problems();
     for (size_t i = 0; i < shown.size(); ++i) {
         const Label& label = *shown[i].label;
         for (const std::string& problem : ProblemsOf(label)) {

@@ -3,11 +3,12 @@
 #include "engine/draw/label.h"
 #include "engine/motion/animator.h"
 #include "game/foundation/localization/localization.h"
+#include "game/outgame/ui_manager.h"
 
 namespace frizo {
 
 COMPONENT(FrizoUIToastMessage) {
-    FIELDS(cachedPosTrs, messageObj, messageLabel, anim);
+    FIELDS(cachedPosTrs, topOverScreen, messageObj, messageLabel, anim);
     HANDLERS(HideToastMessage);
 }
 
@@ -15,8 +16,14 @@ Handle<FrizoUIToastMessage> FrizoUIToastMessage::Instance() {
     return SceneInstance<FrizoUIToastMessage>();
 }
 
+Handle<Node> FrizoUIToastMessage::TopAnchor() const {
+    const Handle<FrizoOutGameUIManager> screens = FrizoOutGameUIManager::Instance();
+    const bool isDimmed = screens && (screens->CurSubUI || screens->CurPopUpUI);
+    return isDimmed && topOverScreen ? topOverScreen : cachedPosTrs.at(kTop);
+}
+
 void FrizoUIToastMessage::ShowToastMessage(int index, std::string message) {
-    messageObj->SetParent(cachedPosTrs.at(index));
+    messageObj->SetParent(index == kTop ? TopAnchor() : cachedPosTrs.at(index));
     messageLabel->SetText(std::move(message));
     messageObj->SetActive(true);
     anim->Play("Show");

@@ -25,7 +25,12 @@ class FrizoUIToastMessage : public Component {
     void HideToastMessage();
 
   private:
+    // Where a toast goes at the top: over the counters while a screen or popup dims them, since a dialog may reach
+    // up to them; below them otherwise, where it hides none of them.
+    Handle<Node> TopAnchor() const;
+
     std::vector<Handle<Node>> cachedPosTrs;
+    Handle<Node> topOverScreen;
     Handle<Node> messageObj;
     Handle<Label> messageLabel;
     Handle<Animator> anim;
