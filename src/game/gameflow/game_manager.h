@@ -169,6 +169,8 @@ class FrizoGameManager : public Component {
     bool CheckCreatingBlock() const;
     // Whether no block moves or is missing, and no move is being played.
     bool IsBoardAtRest() const;
+    // Whether the start of the stage took a life, which giving up would keep.
+    bool IsLifeSpent() const { return isLifeSpent; }
     void CheckResult();
     // For whatever collects a goal item: enters CHECK when every goal is met.
     void CheckWhenMissionClear();

@@ -25,8 +25,8 @@ void FrizoUIGameOutOfMoveDialog::OnOpened() {
         Stakes::DailyAtStake(player.StageInfo.nLastStageID >= player.constValue.UnlockedDailyMissionLevel &&
                              !player.dailyMissionInfo.isRewarded);
     // Two losses are shown at most, and the heart is the least of the three.
-    stakes.heart = stakes.crownLevel > 0 && stakes.bIsDaily ? Stakes::Heart::None : Stakes::Heart::Normal;
-    losses->Show(game.bIsBossGame ? Stakes{.heart = Stakes::Heart::Boss} : stakes);
+    stakes.heart = stakes.crownLevel > 0 && stakes.bIsDaily ? Stakes::Heart::None : Stakes::HeartAtStake();
+    losses->Show(game.bIsBossGame ? Stakes{.heart = Stakes::HeartAtStake()} : stakes);
 }
 
 void FrizoUIGameOutOfMoveDialog::OnContinueButtonDown() {

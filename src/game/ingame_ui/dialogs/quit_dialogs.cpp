@@ -37,6 +37,7 @@ COMPONENT(FrizoUIGameQuitDialog) {
 }
 
 void FrizoUIGameQuitDialog::OnOpened() {
+    stakes.heart = Stakes::HeartAtStake();
     stakes.crownLevel = Stakes::CrownAtStake();
     stakes.bIsDaily = Stakes::DailyAtStake(Player().dailyMissionInfo.AbleMission(Player().StageInfo.nLastStageID));
     losses->Show(stakes);
@@ -52,7 +53,7 @@ COMPONENT(FrizoUIBossGameQuitDialog) {
 }
 
 void FrizoUIBossGameQuitDialog::OnOpened() {
-    losses->Show({.heart = Stakes::Heart::Boss});
+    losses->Show({.heart = Stakes::HeartAtStake()});
 }
 
 COMPONENT(FrizoUICheckMateQuitDialog) {

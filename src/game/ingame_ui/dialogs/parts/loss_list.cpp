@@ -6,6 +6,7 @@
 #include "engine/ui/layout.h"
 #include "game/analytics/firebase_manager.h"
 #include "game/foundation/localization/localization.h"
+#include "game/gameflow/game_manager.h"
 #include "game/player/user_info.h"
 
 namespace frizo {
@@ -15,10 +16,21 @@ std::string_view TextKeyOf(const Stakes& stakes) {
     if (stakes.crownLevel > 0) {
         return stakes.bIsDaily ? "Level_Ingame_Out_CrownAchievement" : "Level_Ingame_Out_Crown";
     }
-    return stakes.bIsDaily ? "Level_Ingame_Out_Achievement" : "Level_Ingame_Out_Desc";
+    if (stakes.bIsDaily) {
+        return "Level_Ingame_Out_Achievement";
+    }
+    return stakes.heart == Stakes::Heart::None ? "Level_Ingame_Out_NoLife" : "Level_Ingame_Out_Desc";
 }
 
 }  // namespace
+
+Stakes::Heart Stakes::HeartAtStake() {
+    const FrizoGameManager& game = *FrizoGameManager::I();
+    if (!game.IsLifeSpent()) {
+        return Heart::None;
+    }
+    return game.bIsBossGame ? Heart::Boss : Heart::Normal;
+}
 
 int Stakes::CrownAtStake() {
     const FrizoUserGameInfo& crownRush = Player().CrownRushInfo;
@@ -35,12 +47,13 @@ void Stakes::LogQuit() const {
 }
 
 COMPONENT(LossList) {
-    FIELDS(objHeart, objEvilHeart, objCrown, crownLevelLabel, objDaily, dailyIcon, dailySprites, uiMsg);
+    FIELDS(objHeart, objEvilHeart, objKept, objCrown, crownLevelLabel, objDaily, dailyIcon, dailySprites, uiMsg);
 }
 
 void LossList::Show(const Stakes& stakes) const {
     objHeart->SetActive(stakes.heart == Stakes::Heart::Normal);
     objEvilHeart->SetActive(stakes.heart == Stakes::Heart::Boss);
+    objKept->SetActive(stakes.Count() == 0);
     objCrown->SetActive(stakes.crownLevel > 0);
     crownLevelLabel->SetText(std::to_string(stakes.crownLevel));
     const int mission = stakes.bIsDaily ? static_cast<int>(FrizoDailyMissionInfo::GetCurrentMissionType()) : 0;
@@ -50,7 +63,12 @@ void LossList::Show(const Stakes& stakes) const {
     }
     objHeart->GetComponentInParent<Layout>()->Reposition();
     uiMsg->SetText(Localized(InGame, TextKeyOf(stakes)));
-    GetNode().GetComponent<Animator>()->Play(Format("GameQuit_lose_{0}", stakes.Count()));
+    const Handle<Animator> animator = GetNode().GetComponent<Animator>();
+    if (stakes.Count() > 0) {
+        animator->Play(Format("GameQuit_lose_{0}", stakes.Count()));
+    } else {
+        animator->Play(Animator::kIdleState);
+    }
 }
 
 }  // namespace frizo

@@ -18,6 +18,8 @@ struct Stakes {
     int crownLevel = 0;
     bool bIsDaily = false;
 
+    // The life that the start took, of the stage's kind; none under infinite lives.
+    static Heart HeartAtStake();
     // The level of the player's crown; 0 without one.
     static int CrownAtStake();
     // Whether the stage's share in today's mission would be lost. A day without a mission has none.
@@ -37,6 +39,7 @@ class LossList : public Component {
   private:
     Handle<Node> objHeart;
     Handle<Node> objEvilHeart;
+    Handle<Node> objKept;  // Shown when nothing is at stake.
     Handle<Node> objCrown;
     Handle<Label> crownLevelLabel;
     Handle<Node> objDaily;
