@@ -29,7 +29,7 @@ namespace {
 constexpr int64_t kAskHeartCooldownMs = 4LL * 60 * 60 * 1000;
 constexpr int64_t kMsPerMinute = 60'000;
 constexpr int kMostGiftHearts = 10;
-constexpr int kWaitToastRow = 7;
+constexpr int kPlentyOfLivesRow = 7;
 constexpr int kHelpsForARequest = 5;
 // The heights of a cell's parts, as the cell template draws them.
 constexpr float kNoticeHeight = 56;
@@ -417,8 +417,9 @@ void FrizoUITeamChat::OnRefused(const std::string& text, ErrorType why) {
 
 void FrizoUITeamChat::OnClickAskHeartHelp() {
     if (GiftHearts() >= kMostGiftHearts) {
+        // The ask works again once a gift is used, whatever the clock says.
         FrizoUIToastMessage::Instance()->ShowToastMessage(FrizoUIToastMessage::kMiddle,
-                                                          Localized(ToastMsg, kWaitToastRow, WaitMinutes()));
+                                                          Localized(ToastMsg, kPlentyOfLivesRow));
         return;
     }
     FrizoInteractionManager::Instance()->AskHeart();

@@ -127,7 +127,8 @@ TEST_F(TeamScreensTest, AnEmptyChatStillStartsTheAskButtonsTimer) {
 }
 
 // With ten gift hearts nothing is asked for, and the wait that the toast gives, long over, still reads a minute.
-TEST_F(TeamScreensTest, PlentyOfGiftHeartsAsksForNothingAndTheWaitReadsAtLeastAMinute) {
+// The ask works again once a gift is used, so the toast names no wait, however long ago the last ask was.
+TEST_F(TeamScreensTest, PlentyOfGiftHeartsAsksForNothingAndSaysThatAGiftMustBeUsedFirst) {
     FrizoUITeamChat& panel = *OpenChat(Messages(1)).teamChatPanel;
     constexpr int64_t kFiveHoursMs = 5LL * 60 * 60 * 1000;
     panel.remainedAskHeartTime = ServerSyncTimeManager::NowMs() - kFiveHoursMs;
@@ -138,8 +139,10 @@ TEST_F(TeamScreensTest, PlentyOfGiftHeartsAsksForNothingAndTheWaitReadsAtLeastAM
     EXPECT_THAT(Sent(FrizoAPI::TeamChatAskHeart), IsEmpty());
     const auto labels = Scenes::WorldRoot().GetComponentsInChildren<Label>();
     EXPECT_TRUE(std::ranges::any_of(labels, [](const Handle<Label>& label) {
-        return label->PlainText().find("Ask again in 1 min") != std::string::npos;
+        return label->PlainText().find("Use one of your gifts in Free Lives, then ask again.") != std::string::npos;
     }));
+    EXPECT_FALSE(std::ranges::any_of(
+        labels, [](const Handle<Label>& label) { return label->PlainText().find(" min.") != std::string::npos; }));
     Player().GoodsInfo.heartBoxes.clear();
 }
 
