@@ -1,6 +1,5 @@
 // The doors to the dialogs.
 #include "engine/scene/scenes.h"
-#include "game/board/stage_manager.h"
 #include "game/foundation/sound/game_sound_manager.h"
 #include "game/gameflow/game_manager.h"
 #include "game/ingame_ui/dialogs/clear_dialogs.h"
@@ -50,7 +49,8 @@ bool FrizoGameUIManager::CanPause() const {
     }
     const auto screens = Scenes::WorldRoot().GetComponentsInChildren<FrizoEscapeKeyProcess>();
     const bool isAlone = std::ranges::all_of(screens, [this](const auto& screen) { return &*screen == this; });
-    return isAlone && FrizoGameStageManager::I()->IsAllObjectStop();
+    // A move holds the board from its first frame, some frames before its blocks begin to fall.
+    return isAlone && game.qSelectCell.empty() && game.IsBoardAtRest();
 }
 
 void FrizoGameUIManager::OnPauseButtonDown() {
