@@ -46,7 +46,10 @@ class SupportDesk : public engine::Service {
     virtual void ShowConversation() = 0;
 };
 
-// Notes every call in the data folder ("support.jsonl"), one line a call, and shows nothing.
+class HelpPage;
+
+// Notes every call in the data folder ("support.jsonl"), one line a call. Its answers to frequent questions are a
+// page of the game's own drawing, with the player's id from the metadata; the back key closes it.
 class DesktopSupportDesk : public SupportDesk {
   public:
     static constexpr const char* kFileName = "support.jsonl";
@@ -57,6 +60,10 @@ class DesktopSupportDesk : public SupportDesk {
     void ShowFAQs(const Values& configuration, const Values& metadata) override;
     void SetMetadata(const Values& metadata) override;
     void ShowConversation() override;
+    void Run(engine::Phase phase) override;
+
+  private:
+    engine::Handle<HelpPage> page;
 };
 
 }  // namespace platform
