@@ -2,6 +2,7 @@
 #include "engine/input/controls.h"
 #include "engine/motion/animator.h"
 #include "game/events/records/lobby_item_get.h"
+#include "game/outgame/ready/stage_ready.h"
 #include "game/outgame/tutorial/opening_popups.h"
 #include "game/outgame/tutorial/outgame_tutorial_manager.h"
 #include "game/outgame/tutorial/tutorial_popups.h"
@@ -261,6 +262,91 @@ TEST_F(LobbyLessonTest, ThePassLessonGoesOnToThePassCellOnlyWhileThePassIsOnSale
         EXPECT_TRUE(Player().IsShowTutorial(eOutGameTutorialType_CHALLENGEPASS));
         EXPECT_EQ(Player().IsShowTutorial(eOutGameTutorialType_CHALLENGEPASS2), !owned);
         EXPECT_FALSE(Tutorials().isPreventEscapeKey) << owned;
+    }
+}
+
+// However a lesson's screen goes before the lesson ends, the lesson gives back the back key and the lobby, its top bar
+// included: the ready dialog left by the back key in either step of its lesson, a lesson popup that another popup takes
+// away for good,
+// and a lobby step whose lifted button the lobby stops showing, as it does with the event buttons when the network
+// goes.
+TEST_F(LobbyLessonTest, ALessonWhoseScreenGoesGivesBackTheBackKeyAndTheLobby) {
+    struct Case {
+        std::string_view name;
+        int level;
+        std::vector<eOutGameTutorialType> unseen;
+        std::function<void()> start;
+        std::function<void()> leave;
+    };
+    const auto readyDialog = [this] { ui->OpenSubUI(eOutGameSubUIType_Ready); };
+    const auto popupOverIt = [this] {
+        ui->OpenPopUpUI(eOutGamePopUpUIType_LevelComingSoon);
+        ui->ClosePopUpUI(nullptr, true);
+        ui->ClearPrevUIList();
+    };
+    Node* bossButton = nullptr;
+    const auto bossLobbyStep = [this, &bossButton] {
+        bossButton = &AddButton(TutorialSlot::Boss);
+        Tutorials().Init(eOutGameTutorialType_EVILSPIDER_OPEN);
+        runtime.StepFor(1.5f);
+        touch::Tap({0, 0});
+        runtime.Step();
+        Close();
+    };
+    const std::vector<Case> cases = {
+        {"booster", 7, {eOutGameTutorialType_BOOST}, readyDialog, [this] { PressBack(); }},
+        {"free booster",
+         7,
+         {eOutGameTutorialType_BOOST, eOutGameTutorialType_FREEBOOST},
+         [this, readyDialog] {
+             readyDialog();
+             ui->CurSubUI.As<FrizoStageReady>()->CloseTutorialPopup();
+         },
+         [this] { PressBack(); }},
+        {"free hearts",
+         4,
+         {eOutGameTutorialType_INFINITYHEART},
+         [this] { Tutorials().Init(eOutGameTutorialType_INFINITYHEART); },
+         popupOverIt},
+        {"hammer",
+         10,
+         {eOutGameTutorialType_ITEMHAMMER},
+         [this] { Tutorials().Init(eOutGameTutorialType_ITEMHAMMER); },
+         popupOverIt},
+        {"crown rush opening",
+         25,
+         {eOutGameTutorialType_CROWNRUSH},
+         [this] { Tutorials().Init(eOutGameTutorialType_CROWNRUSH); },
+         popupOverIt},
+        {"boss lobby step",
+         25,
+         {eOutGameTutorialType_EVILSPIDER_OPEN},
+         bossLobbyStep,
+         [&bossButton] { bossButton->SetActive(false); }},
+    };
+    int level = 0;
+    for (const Case& c : cases) {
+        // A lobby opened anew at level 7 offers its pack again, at the end of its opening.
+        if (std::exchange(level, c.level) != c.level) {
+            FrizoLobby& lobby = OpenLobby(c.level);
+            runtime.StepUntil([&lobby] { return lobby.isDirectingEnded; }, 10);
+            ui->ClosePopUpUI(nullptr, true);
+            ui->ClearPrevUIList();
+        }
+        for (const eOutGameTutorialType lesson : c.unseen) {
+            std::erase_if(Player().lUserOutTutorialInfo, [lesson](const auto& seen) { return seen.eType == lesson; });
+        }
+        c.start();
+        runtime.StepFor(0.5f);
+        ASSERT_TRUE(Tutorials().isPreventEscapeKey) << c.name;
+        c.leave();
+        runtime.Step();
+        EXPECT_FALSE(Tutorials().isPreventEscapeKey) << c.name;
+        EXPECT_FALSE(Tutorials().IsTutorialBackShown()) << c.name;
+        EXPECT_FALSE(ui->CurSubUI) << c.name;
+        EXPECT_THAT(Reachable(), testing::IsSupersetOf({"Play", "Settings"})) << c.name;
+        EXPECT_EQ(FrizoLobby::Instance()->pTop->LayerName(), "UI") << c.name;
+        EXPECT_FALSE(BackKeyIsDead()) << c.name;
     }
 }
 

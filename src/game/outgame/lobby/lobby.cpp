@@ -184,7 +184,7 @@ void FrizoLobby::Update() {
     const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
     const Handle<FrizoOutGameTutorialManager> tutorials = FrizoOutGameTutorialManager::I();
     isExitAsked = !ui->CurPopUpUI && !ui->CurSubUI && !FrizoLoadingManager::Instance()->IsShowingPopup() &&
-                  !AUserConsentPopup::AnyShown() && !(tutorials && tutorials->isPreventEscapeKey);
+                  !AUserConsentPopup::AnyShown() && !(tutorials && tutorials->IsEscapeKeyHeld());
 }
 
 // Late, or the warning would take the same press as its answer.

@@ -16,7 +16,7 @@ REGISTER_COMPONENT(FrizoOutGameUIEscapeKeyProcess);
 
 void FrizoOutGameUIBase::OnEscapeClick() {
     const Handle<FrizoOutGameTutorialManager> tutorials = FrizoOutGameTutorialManager::I();
-    if (tutorials && !tutorials->isPreventEscapeKey) {
+    if (tutorials && !tutorials->IsEscapeKeyHeld()) {
         OnClickClose();
     }
 }

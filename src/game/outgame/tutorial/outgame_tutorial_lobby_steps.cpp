@@ -32,29 +32,25 @@ void FrizoOutGameTutorialManager::PlayLobbyButton(TutorialSlot slot, std::string
 
 void FrizoOutGameTutorialManager::InitCrownRushLobby() {
     bisCrownRushLobbyTutoOn = true;
-    DarkenLobby();
-    Lift(TutorialSlot::CrownRush);
+    DarkenLobby(TutorialSlot::CrownRush);
     PlayLobbyButton(TutorialSlot::CrownRush, "Lobby_Btn_CrownRush_tutorial", kCrownRushLayer);
 }
 
 void FrizoOutGameTutorialManager::InitDailyMissionLobby() {
-    DarkenLobby();
-    Lift(TutorialSlot::DailyMission);
+    DarkenLobby(TutorialSlot::DailyMission);
     PlayLobbyButton(TutorialSlot::DailyMission, "Lobby_Btn_DailyMission_open", kDailyMissionLayer);
 }
 
 void FrizoOutGameTutorialManager::InitZubkinsPartyLobby() {
     bisZubkinsPartyTutoOn = true;
-    DarkenLobby();
-    Lift(TutorialSlot::TeamChest);
+    DarkenLobby(TutorialSlot::TeamChest);
     PlayLobbyButton(TutorialSlot::TeamChest, "Lobby_Btn_Zubkins_tutorial", kTeamChestLayer);
 }
 
 void FrizoOutGameTutorialManager::InitEvilSpiderLobby() {
-    DarkenLobby();
-    Lift(TutorialSlot::Boss);
+    DarkenLobby(TutorialSlot::Boss);
     PointAt(tutorialFingerRight, TutorialSlot::Boss, kNoOffset);
-    FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_Tutorial_EvilSpider_Lobby);
+    lessonScreen = FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_Tutorial_EvilSpider_Lobby);
 }
 
 Handle<FrizoUIShop> FrizoOutGameTutorialManager::Shop() {

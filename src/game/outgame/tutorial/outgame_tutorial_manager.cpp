@@ -175,13 +175,62 @@ void FrizoOutGameTutorialManager::HideFinger(Handle<Node> finger) {
 }
 
 // The lifted buttons lie on the Home page or on the tabs: the page turns there, and the finger lets go of whatever it
-// held, so that no drag begun before the dark came carries the page away from under it.
-void FrizoOutGameTutorialManager::DarkenLobby() {
+// held, so that no drag begun before the dark came carries the page away from under it. The dark holds the back key
+// for as long as the button it lifts shows.
+void FrizoOutGameTutorialManager::DarkenLobby(TutorialSlot slot) {
     Input::CancelTouch();
     if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
         lobby->ShowHomePage();
     }
     objOutTutorialBack->SetActive(true);
+    isPreventEscapeKey = true;
+    lessonSlot = slot;
+    Lift(slot);
+}
+
+bool FrizoOutGameTutorialManager::IsLessonShown() const {
+    const bool isButtonShown = lessonSlot && IsTutorialBackShown() && IsShown(*lessonSlot);
+    return isButtonShown || (lessonScreen && lessonScreen->GetNode().IsActiveInTree());
+}
+
+// Whatever took the lesson's screen away (the back key, a tap elsewhere, a popup over it for good, the network taking
+// its button away), the lesson was not ended: what it took is given back, and it comes again unless it counts as seen.
+void FrizoOutGameTutorialManager::LateUpdate() {
+    if ((isPreventEscapeKey || IsTutorialBackShown()) && !IsLessonShown()) {
+        LetGo();
+    }
+}
+
+void FrizoOutGameTutorialManager::LetGo() {
+    LogInfo("The lesson {} has lost its screen and lets go of the lobby", EnumName(eTutorialType));
+    objOutTutorialBack->SetActive(false);
+    if (lessonSlot) {
+        Restore(*lessonSlot);
+    }
+    switch (eTutorialType) {
+        case eOutGameTutorialType_INFINITYHEART:
+            if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
+                lobby->LiftTop(false);
+            }
+            break;
+        case eOutGameTutorialType_TEAMCHEST:
+            PlayLobbyButton(TutorialSlot::TeamChest, Animator::kIdleState, kTeamChestLayer);
+            break;
+        case eOutGameTutorialType_DAILYMISSION:
+            EndDailyMissionButtonLesson();
+            break;
+        case eOutGameTutorialType_CROWNRUSH:
+            PlayLobbyButton(TutorialSlot::CrownRush, Animator::kIdleState, kCrownRushLayer);
+            break;
+        default:
+            break;
+    }
+    ShowTutorialFinger(false);
+    isPreventEscapeKey = false;
+    bisCrownRushLobbyTutoOn = false;
+    bisZubkinsPartyTutoOn = false;
+    lessonScreen = nullptr;
+    lessonSlot.reset();
 }
 
 void FrizoOutGameTutorialManager::ShowTutorialFinger(bool isOn) {
@@ -210,6 +259,7 @@ void FrizoOutGameTutorialManager::Init(eOutGameTutorialType eType) {
     if (const ItemLesson* lesson = Find(kItemLessons, eType)) {
         isPreventEscapeKey = true;
         eTutorialType = eType;
+        lessonSlot.reset();
         StartItem(lesson->popup);
         LogTutorialEnter(lesson->logLevel, "Item", lesson->logValue);
         return;
@@ -220,29 +270,33 @@ void FrizoOutGameTutorialManager::Init(eOutGameTutorialType eType) {
     }
     isPreventEscapeKey = true;
     eTutorialType = eType;
+    lessonScreen = nullptr;
+    lessonSlot.reset();
     FrizoUserInfo& player = Player();
     switch (eType) {
         case eOutGameTutorialType_INFINITYHEART:
-            Screens()->OpenPopUpUI(eOutGamePopUpUIType_EventFreeHeart);
+            lessonScreen = Screens()->OpenPopUpUI(eOutGamePopUpUIType_EventFreeHeart);
             if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
                 lobby->LiftTop(true);
             }
             LogTutorialEnter(4, "Event", "InifinityHeart");
             break;
         case eOutGameTutorialType_BOOST:
+            lessonScreen = Screens()->CurSubUI;  // The ready dialog, which shows the lesson.
             LogTutorialEnter(7, "Event", "Booster");
             break;
         case eOutGameTutorialType_FREEBOOST:
+            lessonScreen = Screens()->CurSubUI;
             LogTutorialEnter(7, "Event", "InitFreeBoost");
             if (player.GoodsInfo.AddUserGoods(eGoodsType_BOOSTER_FIREWORK, 1, "Tutorial")) {
                 FrizoUserInfoManager::Instance()->SyncData();
             }
             break;
         case eOutGameTutorialType_APPREVIEW:
-            Screens()->OpenPopUpUI(eOutGamePopUpUIType_AppReview);
+            lessonScreen = Screens()->OpenPopUpUI(eOutGamePopUpUIType_AppReview);
             break;
         case eOutGameTutorialType_NICKNAME:
-            Screens()->OpenPopUpUI(eOutGamePopUpUIType_NameSelect);
+            lessonScreen = Screens()->OpenPopUpUI(eOutGamePopUpUIType_NameSelect);
             LogTutorialEnter(21, "Event", "Nickname");
             break;
         default:
@@ -255,11 +309,9 @@ bool FrizoOutGameTutorialManager::StartPointing(eOutGameTutorialType type) {
     if (!IsShown(lesson.slot)) {
         return false;
     }
-    isPreventEscapeKey = true;
     eTutorialType = type;
-    DarkenLobby();
-    Lift(lesson.slot);
-    Screens()->OpenPopUpUI(lesson.popup);
+    DarkenLobby(lesson.slot);
+    lessonScreen = Screens()->OpenPopUpUI(lesson.popup);
     if (type == eOutGameTutorialType_AUTOLEVEL) {
         Player().ShowTutorial(type);
     }
@@ -284,13 +336,14 @@ bool FrizoOutGameTutorialManager::StartOpening(eOutGameTutorialType type, eOutGa
     }
     isPreventEscapeKey = true;
     eTutorialType = type;
+    lessonSlot.reset();
     player.ShowTutorial(type);
-    Screens()->OpenPopUpUI(popup);
+    lessonScreen = Screens()->OpenPopUpUI(popup);
     return true;
 }
 
 void FrizoOutGameTutorialManager::StartItem(eOutGamePopUpUIType popup) {
-    Screens()->OpenPopUpUI(popup);
+    lessonScreen = Screens()->OpenPopUpUI(popup);
 }
 
 void FrizoOutGameTutorialManager::ReleaseEscapeKey(eOutGameTutorialType tutorialType) {
@@ -314,6 +367,8 @@ void FrizoOutGameTutorialManager::OnFinishTutorial(eOutGameTutorialType tutorial
     FinishSteps(tutorialType);
     ShowTutorialFinger(false);
     isPreventEscapeKey = false;
+    lessonScreen = nullptr;
+    lessonSlot.reset();
     // Only now, since it starts a lesson of its own.
     if (tutorialType == eOutGameTutorialType_CHALLENGEPASS) {
         InitChallengPass2();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/prelude.h"
+#include "game/outgame/screens/screen_base.h"
 #include "game/outgame/ui_types.h"
 
 namespace engine {
@@ -19,7 +20,9 @@ NAMED_ENUM_CLASS(TutorialSlot, StarChest, WhatIsNext, Team, Shop, StartBtn, Dail
 // Leads the player through a feature of the lobby when it is first reached: darkens the lobby, lifts the feature's
 // button above the dark, points a finger at it and opens the lesson's popup. The screen that handles the tap on that
 // button marks the lesson seen and asks the manager to put the lobby back. While a lesson runs the back key does
-// nothing outside a stage. Nothing here is saved: the player's list of seen lessons is the only record.
+// nothing outside a stage. A lesson lives on its screen (its popup or dialog) or on its lifted button: once neither
+// shows, however it went, the lesson lets go of the back key and the lobby. Nothing here is saved: the player's list
+// of seen lessons is the only record.
 class FrizoOutGameTutorialManager : public Component {
   public:
     static void Describe(Schema<FrizoOutGameTutorialManager>& schema);
@@ -46,6 +49,8 @@ class FrizoOutGameTutorialManager : public Component {
     bool IsTutorialBackShown() const { return objOutTutorialBack && objOutTutorialBack->IsActive(); }
     // For the lessons that end when their popup closes: gives the back key back, unless a later lesson has started.
     void ReleaseEscapeKey(eOutGameTutorialType tutorialType);
+    // The back key does nothing on out-game screens, as a lesson shows.
+    bool IsEscapeKeyHeld() const { return isPreventEscapeKey && IsLessonShown(); }
 
     // What the opening popups hand over to when they end.
     void InitCrownRushLobby();
@@ -58,6 +63,7 @@ class FrizoOutGameTutorialManager : public Component {
 
     void Register(TutorialSlot slot, Handle<Panel> panel, Handle<Node> anchor, Handle<Sprite> sprite);
     void Awake() override;
+    void LateUpdate() override;
 
   private:
     // Layers of the lobby buttons' animators that the lessons play on.
@@ -78,7 +84,9 @@ class FrizoOutGameTutorialManager : public Component {
     void Restore(TutorialSlot slot);
     void PointAt(Handle<Node> finger, TutorialSlot slot, Vec2 offset);
     void HideFinger(Handle<Node> finger);
-    void DarkenLobby();
+    void DarkenLobby(TutorialSlot slot);
+    bool IsLessonShown() const;
+    void LetGo();
     bool StartPointing(eOutGameTutorialType type);
     bool StartOpening(eOutGameTutorialType type, eOutGamePopUpUIType popup);
     void StartItem(eOutGamePopUpUIType popup);
@@ -92,6 +100,9 @@ class FrizoOutGameTutorialManager : public Component {
     Handle<Node> tutorialFingerDown;
     Handle<Node> tutorialFingerRight;
     Handle<Node> fingerHome;  // Where the fingers wait between lessons.
+    // What the lesson lives on: its popup or dialog, and the button it has lifted.
+    Handle<FrizoOutGameUIBase> lessonScreen;
+    std::optional<TutorialSlot> lessonSlot;
 };
 
 // Put on a lobby button that a lesson lifts: the button's node gets a panel of its own, which the lesson moves
