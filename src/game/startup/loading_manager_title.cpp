@@ -87,7 +87,10 @@ Routine FrizoLoadingManager::StartOnline() {
     Pending<std::optional<GatewayResponse>> call;
     FrizoNetworkManager::Instance()->CheckGateway(Use<platform::Device>().UniqueId(), call.Setter());
     const std::optional<GatewayResponse> gateway = co_await call;
-    if (!gateway) {
+    if (gateway && !gateway->TellsTheService()) {
+        LogWarning("The gateway's answer says nothing of the service");
+    }
+    if (!gateway || !gateway->TellsTheService()) {
         co_return GoOffline();
     }
     if (!AcceptGateway(*gateway)) {

@@ -125,7 +125,7 @@ Routine FrizoLobby::LobbyReConnection() {
         co_return;
     }
     const std::optional<GatewayResponse> gateway = co_await call;
-    if (!gateway) {
+    if (!gateway || !gateway->TellsTheService()) {
         co_return;
     }
     if (gateway->appVerStatus == "UpdateRequired" || gateway->svcStatus != "Open") {

@@ -41,6 +41,10 @@ struct GatewayResponse {
     int64_t ts = 0;
     JSON_FIELDS(appOption, notices, verRecent, verRecommended, whiteList, marketUrl, svcStatus, appVerStatus,
                 gameServerAddr, cdnAddr, appEnv, ts)
+
+    // Whether the game may act on it at its start: it says how the service stands, or asks for an update. One that
+    // does neither (an empty record, say) is no answer, and not a closed service.
+    bool TellsTheService() const { return !svcStatus.empty() || appVerStatus == "UpdateRequired"; }
 };
 
 struct LoginRequest {
