@@ -1,6 +1,8 @@
 #include "game/outgame/episodes/episode_list.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/scroll_view.h"
+#include "game/foundation/sound/sound_manager.h"
 #include "outgame_test.h"
 
 namespace frizo {
@@ -84,6 +86,20 @@ TEST_F(EpisodeListTest, ANewEpisodeIsCelebratedOnceAndNeverAtTheFirstStage) {
         ui->ClosePopUpUI(nullptr, true);
     }
     EXPECT_THAT(shown, testing::ElementsAre("", "Sunny Lagoon", ""));
+}
+
+// The fanfare hushes the music for some seconds; leaving the lobby in the middle of the hush ends the popup but not
+// the hush, and the music comes back all the same.
+TEST_F(EpisodeListTest, TheMusicComesBackAfterTheFanfareAlsoWhenTheLobbyIsLeftDuringIt) {
+    OpenLobby(21);
+    ASSERT_TRUE(ui->CurPopUpUI.As<FrizoUIEpisodeunlocked>());
+    const AudioSource& music = *FrizoSoundManager::instance->BGM;
+    runtime.StepFor(1.5f);
+    EXPECT_LT(music.volume, 0.01f);
+
+    Scenes::Load("FrizoOutgameUI");
+    runtime.StepFor(6);
+    EXPECT_FLOAT_EQ(music.volume, 1);
 }
 
 }  // namespace

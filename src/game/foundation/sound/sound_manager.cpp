@@ -1,6 +1,7 @@
 #include "game/foundation/sound/sound_manager.h"
 
 #include "engine/audio/interface_sounds.h"
+#include "engine/motion/tween.h"
 #include "game/player/user_info_manager.h"
 
 namespace frizo {
@@ -47,6 +48,15 @@ void FrizoSoundManager::SetVolume(float volume) {
     if (!BGM->mute) {
         BGM->volume = volume;
     }
+}
+
+void FrizoSoundManager::HushBgm(float fadeSeconds, float quietSeconds) {
+    const auto setVolume = [this](float volume) { BGM->volume = volume; };
+    Tween::KillAll(*this);
+    Tween::Sequence(*this)
+        .Append(Tween::Value(*this, 1, 0, fadeSeconds, setVolume).SetEase(Ease::InExpo))
+        .Append(Tween::Delay(*this, quietSeconds, {}))
+        .Append(Tween::Value(*this, 0, 1, fadeSeconds, setVolume).SetEase(Ease::InExpo));
 }
 
 void FrizoSoundManager::SetMuteBgm(bool isMute) {

@@ -33,6 +33,9 @@ class FrizoSoundManager : public Component {
     void StopBgm();
     // Does nothing while the music is muted.
     void SetVolume(float volume);
+    // Hushes the music for a fanfare: down over `fadeSeconds`, quiet for `quietSeconds`, and up again. The hush is this
+    // manager's, so that the music comes back also when the screen that asked for it is gone before the end.
+    void HushBgm(float fadeSeconds, float quietSeconds);
 
     // These also store the player's setting.
     void SetMuteBgm(bool isMute);

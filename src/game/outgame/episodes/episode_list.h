@@ -119,10 +119,10 @@ class FrizoUIEpisodeunlocked : public FrizoOutGamePopUpUIBase {
     void OnClickClose() override;
 
   private:
+    // The fanfare plays over a hush of the music.
     static constexpr float kFadeSeconds = 1;
     static constexpr float kQuietSeconds = 4;
 
-    void FadeMusic();
     static void AskForNickname();
 
     Handle<Node> root;

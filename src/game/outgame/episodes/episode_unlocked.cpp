@@ -1,5 +1,4 @@
 #include "engine/draw/label.h"
-#include "engine/motion/tween.h"
 #include "game/analytics/tarvolin_analytics_manager.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/resources/resource_manager.h"
@@ -39,21 +38,11 @@ void FrizoUIEpisodeunlocked::OnOpened(UIOption option) {
         background->position = {};
         background->scale = Vec2::Both(backgroundScale);
     }
-    FadeMusic();
+    FrizoSoundManager::instance->HushBgm(kFadeSeconds, kQuietSeconds);
     FrizoSoundManager::instance->PlayFx("OutGameEpisodeUnlock");
     if (const Handle<TarvolinAnalyticsManager> analytics = SceneInstance<TarvolinAnalyticsManager>()) {
         analytics->LogEvent_GAME_WORLD_UNLOCKED(episode->num);
     }
-}
-
-// The fanfare plays over a hush; the music comes back even when the popup has closed before it.
-void FrizoUIEpisodeunlocked::FadeMusic() {
-    const auto setVolume = [](float volume) { FrizoSoundManager::instance->SetVolume(volume); };
-    Tween::KillAll(*this);
-    Tween::Sequence(*this)
-        .Append(Tween::Value(*this, 1, 0, kFadeSeconds, setVolume).SetEase(Ease::InExpo))
-        .Append(Tween::Delay(*this, kQuietSeconds, {}))
-        .Append(Tween::Value(*this, 0, 1, kFadeSeconds, setVolume).SetEase(Ease::InExpo));
 }
 
 void FrizoUIEpisodeunlocked::OnClickClose() {
