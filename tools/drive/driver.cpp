@@ -115,6 +115,10 @@ void Driver::RunUntil(const std::function<bool()>& condition, float limitSeconds
     }
 }
 
+void Driver::AwaitTouches() {
+    RunUntil([] { return !engine::Input::AreTouchesHeld(); }, 1, "the closing screen to let the touches go");
+}
+
 void Driver::DeliverInput() {
     while (engine::Input::HasQueuedEvents()) {
         GetRuntime().Step();

@@ -68,6 +68,8 @@ class Driver {
     void RunUntil(const std::function<bool()>& condition, float limitSeconds, std::string_view what);
     // Steps until the game has had all queued input, and one frame more to act on it.
     void DeliverInput();
+    // Steps while a screen that a tap closed still takes the touches, as a player's next deliberate tap comes later.
+    void AwaitTouches();
 
   private:
     Application application;

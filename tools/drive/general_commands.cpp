@@ -83,14 +83,21 @@ Vec2 PointOnControl(const std::string& name) {
     throw CommandError(problem);
 }
 
+// The control must be there at once; the tap waits only for a closing screen to let the touches go.
 void Press(Driver& driver, Arguments& arguments, Json&) {
-    Input::QueueTap(PointOnControl(arguments.Text()));
+    const std::string name = arguments.Text();
+    PointOnControl(name);
+    driver.AwaitTouches();
+    Input::QueueTap(PointOnControl(name));
     driver.DeliverInput();
 }
 
-// The second tap falls on whatever is under the finger by then.
+// The second tap falls on whatever is under the finger by then, as it comes before the first has been taken in.
 void DoubleTap(Driver& driver, Arguments& arguments, Json&) {
-    const Vec2 point = PointOnControl(arguments.Text());
+    const std::string name = arguments.Text();
+    PointOnControl(name);
+    driver.AwaitTouches();
+    const Vec2 point = PointOnControl(name);
     Input::QueueTap(point);
     driver.DeliverInput();
     driver.GetRuntime().StepFor(kDoubleTapGap);
@@ -99,6 +106,7 @@ void DoubleTap(Driver& driver, Arguments& arguments, Json&) {
 }
 
 void Touch(Driver& driver, Arguments& arguments, Json&) {
+    driver.AwaitTouches();
     Input::QueueTap(ReadPoint(arguments));
     driver.DeliverInput();
 }
@@ -106,6 +114,7 @@ void Touch(Driver& driver, Arguments& arguments, Json&) {
 void Drag(Driver& driver, Arguments& arguments, Json&) {
     const Vec2 from = ReadPoint(arguments);
     const Vec2 to = ReadPoint(arguments);
+    driver.AwaitTouches();
     Input::QueuePress(from);
     for (int frame = 1; frame <= kDragFrames; ++frame) {
         driver.GetRuntime().Step();

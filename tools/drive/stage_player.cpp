@@ -135,6 +135,7 @@ void StagePlayer::TapNow(Point cell) {
 }
 
 void StagePlayer::Touch(Vec2 world) {
+    RunUntil([] { return !Input::AreTouchesHeld(); }, "the closing screen");
     Input::QueueTap(world);
     RunUntil([] { return !Input::HasQueuedEvents(); }, "the touch");
 }

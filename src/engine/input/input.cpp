@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include "engine/core/log.h"
 #include "engine/draw/screen.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/pointer_router.h"
@@ -16,7 +17,8 @@ bool Input::PointerUp() {
 }
 
 bool Input::PointerHeld() {
-    return Use<Input>().held;
+    const Input& input = Use<Input>();
+    return input.held && !input.swallowed;
 }
 
 Vec2 Input::PointerWorld() {
@@ -84,6 +86,10 @@ bool Input::HasQueuedEvents() {
     return !Use<Input>().queue.empty();
 }
 
+bool Input::AreTouchesHeld() {
+    return Use<PointerRouter>().IsClosing();
+}
+
 void Input::CancelTouch() {
     Use<PointerRouter>().Cancel();
 }
@@ -123,14 +129,21 @@ void Input::Apply(const Queued& event) {
 }
 
 void Input::MoveTo(Vec2 world) {
-    if (std::exchange(pointer, world) != world && held) {
+    if (std::exchange(pointer, world) != world && held && !swallowed) {
         Use<PointerRouter>().Move(world);
     }
 }
 
+// The whole touch, its release included, goes to the closing screen.
 void Input::Press(Vec2 world) {
     MoveTo(world);
-    if (!std::exchange(held, true)) {
+    if (std::exchange(held, true)) {
+        return;
+    }
+    swallowed = AreTouchesHeld();
+    if (swallowed) {
+        LogDebug("A touch falls on a closing screen");
+    } else {
         frame.down = true;
         Use<PointerRouter>().Press(world);
     }
@@ -138,6 +151,10 @@ void Input::Press(Vec2 world) {
 
 void Input::Release(Vec2 world) {
     MoveTo(world);
+    if (std::exchange(swallowed, false)) {
+        held = false;
+        return;
+    }
     if (std::exchange(held, false)) {
         frame.up = true;
         frame.releasedOverUi = bool(RaycastUi(world));

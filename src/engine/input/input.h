@@ -46,6 +46,8 @@ class Input : public Service {
     // Moves the caret of the open Keyboard, or marks text.
     static void QueueEdit(TextEdit edit);
     static bool HasQueuedEvents();
+    // A screen that a tap has just closed is taking the touches: a press now reaches neither a control nor the game.
+    static bool AreTouchesHeld();
     // Takes the touch in progress away from what it pressed or drags, without a click: for what comes up over the
     // finger. The finger touches nothing more until it is lifted.
     static void CancelTouch();
@@ -81,6 +83,7 @@ class Input : public Service {
     ThisFrame frame;
     Vec2 pointer;
     bool held = false;
+    bool swallowed = false;  // The touch held now fell on a closing screen.
 };
 
 }  // namespace engine

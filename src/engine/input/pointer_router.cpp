@@ -1,6 +1,7 @@
 #include "engine/input/pointer_router.h"
 
 #include "engine/core/guarded.h"
+#include "engine/core/time.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/input/raycast.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 // How far a finger may wobble, in layout units, and still be tapping.
 constexpr float kDragThreshold = 14;
+// How long a screen that a tap took away goes on taking the touches: about as long as a dialog takes to close.
+constexpr double kClosingSeconds = 0.3;
 
 template <class Role>
 void CollectLive(const Node& node, std::vector<Handle<Component>>& found) {
@@ -74,7 +77,17 @@ void PointerRouter::Move(Vec2 world) {
 void PointerRouter::Release(Vec2 world) {
     const Handle<Collider> clicked = IsClick(world) ? touch.target : nullptr;
     End(&Scrollable::EndDrag);
+    if (clicked) {
+        lastClick = Click{clicked, Time::UnscaledNow()};
+    }
     Tell(clicked, &PointerListener::OnClick);
+}
+
+bool PointerRouter::IsClosing() const {
+    if (!lastClick || Time::UnscaledNow() - lastClick->at >= kClosingSeconds - Time::kTolerance) {
+        return false;
+    }
+    return !lastClick->target || !lastClick->target->IsLive();
 }
 
 void PointerRouter::Cancel() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 #include "engine/core/service.h"
 
@@ -18,6 +20,10 @@ class PointerRouter : public Service {
     // Ends the touch without a click, and takes back any drag that it began.
     void Cancel();
     static void TurnWheel(Vec2 world, float notches);
+    // A tap has just taken away what it clicked: a popup, a lesson's word or a message closed or stepped on. For a
+    // moment the screen that went takes the touches, since the finger's next tap was meant for it and not for what
+    // it uncovered.
+    bool IsClosing() const;
 
   private:
     struct Touch {
@@ -29,12 +35,19 @@ class PointerRouter : public Service {
         bool dragging = false;
     };
 
+    // The last click, and when it came in unscaled time.
+    struct Click {
+        Handle<Collider> target;
+        double at = 0;
+    };
+
     void End(void (Scrollable::*endDrag)());
     bool IsClick(Vec2 world) const;
     void StartDrag(Vec2 travelled);
     void LetGo();
 
     Touch touch;
+    std::optional<Click> lastClick;
 };
 
 }  // namespace engine

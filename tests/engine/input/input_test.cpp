@@ -3,6 +3,7 @@
 #include "engine/draw/panel.h"
 #include "engine/input/controls.h"
 #include "engine/input/raycast.h"
+#include "engine/ui/button.h"
 #include "support/engine_test.h"
 #include "support/touch.h"
 
@@ -75,6 +76,34 @@ TEST_F(InputTest, ControlsTellWhereToTouchThemOrWhatCoversThem) {
     EXPECT_EQ(controls[1].cover->Name(), "Cover");
     EXPECT_FALSE(controls[2].point || controls[2].cover);
     EXPECT_EQ(ReachableControls().size(), 1u);
+}
+
+// The second tap of a double tap on a popup's cross falls on the closing popup: neither the button it uncovered nor the
+// game hears of it. A tap that leaves its button standing lets the next one through, and so does the popup once gone.
+TEST_F(InputTest, ATapThatClosesWhatItHitKeepsTheNextTouchFromWhatLayBeneath) {
+    Node& root = Spawn(R"(<node>
+        <Panel name="Below" layer="UI"><Widget name="Magic" size="200"><Button/></Widget></Panel>
+        <Panel name="Popup" layer="Popup"><Widget name="Cross" size="100"><Button/></Widget></Panel></node>)");
+    int magic = 0;
+    root.Find("Below/Magic")->GetComponent<Button>()->clicked.Add(nullptr, [&magic] { ++magic; });
+    Node& popup = *root.Find("Popup");
+    popup.Find("Cross")->GetComponent<Button>()->clicked.Add(nullptr, [&popup] { popup.SetActive(false); });
+
+    touch::Tap({0, 0});
+    runtime.StepFor(0.1f);
+    EXPECT_TRUE(Input::AreTouchesHeld());
+    touch::Press({0, 0});
+    EXPECT_FALSE(Input::PointerDown() || Input::PointerHeld());
+    touch::Release();
+    EXPECT_FALSE(Input::PointerUp());
+    EXPECT_EQ(magic, 0);
+
+    runtime.StepFor(0.3f);
+    for (int tap = 0; tap < 2; ++tap) {
+        touch::Tap({0, 0});
+        EXPECT_TRUE(Input::PointerUp());
+    }
+    EXPECT_EQ(magic, 2);
 }
 
 }  // namespace
