@@ -121,10 +121,14 @@ void Scenes::CarryOutRequests() {
             continue;
         }
         request.done = true;
-        if (!request.unload) {
+        // A held-back build that failed has been reported already, and would only fail again.
+        const bool isBuildFailed = request.isBuildTried && !request.built;
+        if (request.unload) {
+            if (const Handle<Node> scene = FindScene(request.name)) {
+                scene->TearDown();
+            }
+        } else if (!isBuildFailed) {
             Guarded(nullptr, "a scene load", [&] { LoadNow(request.name, request.mode, std::move(request.built)); });
-        } else if (const Handle<Node> scene = FindScene(request.name)) {
-            scene->TearDown();
         }
     }
     std::erase_if(requests, [](const SceneOperation& operation) { return operation.IsDone(); });

@@ -111,6 +111,24 @@ TEST_F(Lifecycle, ASingleLoadSparesPersistentNodesAndDisablesNothing) {
     EXPECT_EQ(Scenes::FindComponent<Witness>(), &inB);
 }
 
+// A load held back does its building while it waits, so that a scene that cannot be built says so in the frame it is
+// asked for, and only once, not again when it is let in.
+TEST_F(Lifecycle, AHeldBackLoadIsBuiltWhileItWaits) {
+    testing::internal::CaptureStderr();
+    const SceneOperation load = Scenes::Load("NoSuchScene");
+    load.AllowActivation(false);
+    runtime.Step();
+    EXPECT_EQ(FailureCount(), 1);
+    EXPECT_FALSE(load.IsDone());
+
+    load.AllowActivation(true);
+    runtime.Step();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_EQ(TakeFailureCount(), 1);
+    EXPECT_FALSE(Scenes::IsLoaded("NoSuchScene"));
+}
+
 TEST_F(Lifecycle, DelayedCallsOutliveDeactivationButNotTheirOwner) {
     int calls = 0;
     inA.Invoke(0.5f, [&] { calls += 1; });
