@@ -92,21 +92,55 @@ TEST(AnalyticsValue, TextsAndFirebaseParametersAreThoseTheServicesAlwaysRead) {
     EXPECT_EQ(data.begin()->first, "a");
 }
 
-TEST_F(AnalyticsModuleTest, HeldEventsComeBackAsTextAndACorruptQueueStartsAnew) {
+TEST_F(AnalyticsModuleTest, HeldEventsComeBackAsTheKindsTheyWereAndACorruptQueueStartsAnew) {
     TrackEventCacheDataQueue queue = TrackEventCacheDataQueue::Load();
-    queue.Enqueue("E", {{"count", 5}, {"on", true}, {"none", AnalyticsValue()}}, {{"u", 1.5}},
-                  ETrackingEndpoint::FIREBASE);
+    const AnalyticsData data = {
+        {"count", 5},    {"total", int64_t{1} << 40}, {"share", 0.1f}, {"price", 0.99}, {"on", true},
+        {"name", "007"}, {"none", AnalyticsValue()}};
+    queue.Enqueue("E", data, {{"u", 1.5}}, ETrackingEndpoint::FIREBASE);
     queue.Save();
     TrackEventCacheDataQueue loaded = TrackEventCacheDataQueue::Load();
     ASSERT_EQ(loaded.Count(), 1);
     const TrackEventCacheData& held = loaded.Dequeue();
-    const AnalyticsData expected = {{"count", "5"}, {"on", "True"}, {"none", AnalyticsValue()}};
-    EXPECT_EQ(held.GetEventData(), expected);
-    EXPECT_EQ(held.GetUserData(), (AnalyticsData{{"u", "1.5"}}));
+    EXPECT_EQ(held.GetEventData(), data);
+    EXPECT_EQ(held.GetUserData(), (AnalyticsData{{"u", 1.5}}));
     EXPECT_EQ(held.endPoint, ETrackingEndpoint::FIREBASE);
+
+    // A queue stored before the kinds were kept comes back as text.
+    Settings::SetString(TrackEventCacheDataQueue::kKey,
+                        R"({"m_data":[{"eventName":"Old","m_eventDataKeys":["count","none"],)"
+                        R"("m_eventDataValues":["5","__ANALYTICS_MODULE_NULL_VALUE"],"endPoint":0}]})");
+    EXPECT_EQ(TrackEventCacheDataQueue::Load().Dequeue().GetEventData(),
+              (AnalyticsData{{"count", "5"}, {"none", AnalyticsValue()}}));
 
     Settings::SetString(TrackEventCacheDataQueue::kKey, "{not json");
     EXPECT_EQ(TrackEventCacheDataQueue::Load().Count(), 0);
+}
+
+// The attribution's events that carry a price hand it to the service as a number, also when they were held across a
+// kill and read back from storage.
+TEST(AnalyticsQueue, AHeldRevenueEventReachesTheAttributionAfterAKill) {
+    const engine::TemporaryFolder data;
+    {
+        Runtime run({.dataDir = data.Path()});
+        StartGame(DesktopAttribution::Answer::Never);
+        run.StepFor(0.2f);
+        Raise("Revenue", {{"price", 0.99}, {"currency", "EUR"}, {"transactionId", "t-1"}, {"level", 3}},
+              ETrackingEndpoint::ADJUST);
+        run.StepFor(0.2f);
+        EXPECT_GT(AnalyticsModule::Instance()->PendingEventCount(), 0);
+    }
+    Runtime run({.dataDir = data.Path()});
+    StartGame();
+    run.StepUntil([] { return AnalyticsModule::Instance()->PendingEventCount() == 0; }, 5);
+    const auto calls = platform::ReadCalls(DesktopAttribution::kFileName);
+    const auto revenue = std::ranges::find_if(calls, [](const platform::RecordedCall& call) {
+        return call.call == "trackEvent" && json::parse(call.args.text)["token"] == "Revenue";
+    });
+    ASSERT_NE(revenue, calls.end());
+    EXPECT_EQ(json::parse(revenue->args.text),
+              json::parse(R"({"token":"Revenue","revenue":0.99,"currency":"EUR","transactionId":"t-1",)"
+                          R"("callbackParameters":{"level":"3"}})"));
 }
 
 TEST_F(AnalyticsModuleTest, ASilentAttributionHoldsEveryModuleEventForItsWaitThenOneLeavesAFrame) {
@@ -123,10 +157,10 @@ TEST_F(AnalyticsModuleTest, ASilentAttributionHoldsEveryModuleEventForItsWaitThe
     for (size_t i = 1; i < sent.size(); ++i) {
         EXPECT_NEAR(sent[i].time - sent[i - 1].time, 1000.0 / 60, 1) << "one a frame";
     }
-    EXPECT_EQ(sent[1].properties["session_during_day"], "1") << "held events carry text";
-    EXPECT_EQ(sent[1].user["session"], "1");
-    EXPECT_EQ(sent[1].user["days_after_install"], "0");
-    EXPECT_EQ(sent[1].user["active_days_after_install"], "0");
+    EXPECT_EQ(sent[1].properties["session_during_day"], 1) << "held events keep their kinds";
+    EXPECT_EQ(sent[1].user["session"], 1);
+    EXPECT_EQ(sent[1].user["days_after_install"], 0);
+    EXPECT_EQ(sent[1].user["active_days_after_install"], 0);
     EXPECT_EQ(sent[1].user["device_type"], "phone");
     EXPECT_FALSE(sent[1].user.contains("adjust_network_init"));
 

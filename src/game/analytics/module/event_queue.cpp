@@ -1,5 +1,7 @@
 #include "game/analytics/module/event_queue.h"
 
+#include <charconv>
+
 #include "engine/storage/settings.h"
 #include "game/analytics/module/analytics_debug.h"
 
@@ -12,22 +14,61 @@ struct StoredQueue {
     JSON_FIELDS(m_data)
 };
 
-void FillLists(const AnalyticsData& data, std::vector<std::string>& keys, std::vector<std::string>& values) {
+// The names of the kinds of value, in the order of AnalyticsValue's alternatives; none is a missing value.
+constexpr std::string_view kKinds[] = {"", "string", "int", "long", "float", "double", "bool"};
+static_assert(std::size(kKinds) == std::variant_size_v<AnalyticsValue>);
+
+void FillLists(const AnalyticsData& data, std::vector<std::string>& keys, std::vector<std::string>& values,
+               std::vector<std::string>& kinds) {
     keys.clear();
     values.clear();
+    kinds.clear();
     keys.reserve(data.size());
     values.reserve(data.size());
+    kinds.reserve(data.size());
     for (const auto& [key, value] : data) {
         keys.push_back(key);
         values.push_back(std::holds_alternative<std::monostate>(value) ? std::string(STRING_NULL_VALUE)
                                                                        : ValueText(value));
+        kinds.emplace_back(kKinds[value.index()]);
     }
 }
 
-AnalyticsData ReadLists(const std::vector<std::string>& keys, const std::vector<std::string>& values) {
+template <class Number>
+std::optional<AnalyticsValue> ParseNumber(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return AnalyticsValue(number);
+}
+
+// The text as the kind it was written from; text when the kind is unknown or the text is not of it.
+AnalyticsValue ReadValue(const std::string& text, std::string_view kind) {
+    if (text == STRING_NULL_VALUE) {
+        return {};
+    }
+    std::optional<AnalyticsValue> value;
+    if (kind == "int") {
+        value = ParseNumber<int32_t>(text);
+    } else if (kind == "long") {
+        value = ParseNumber<int64_t>(text);
+    } else if (kind == "float") {
+        value = ParseNumber<float>(text);
+    } else if (kind == "double") {
+        value = ParseNumber<double>(text);
+    } else if (kind == "bool" && (text == ValueText(true) || text == ValueText(false))) {
+        value = text == ValueText(true);
+    }
+    return value.value_or(AnalyticsValue(text));
+}
+
+AnalyticsData ReadLists(const std::vector<std::string>& keys, const std::vector<std::string>& values,
+                        const std::vector<std::string>& kinds) {
     AnalyticsData data;
     for (size_t i = 0; i < keys.size() && i < values.size(); ++i) {
-        data.emplace(keys[i], values[i] == STRING_NULL_VALUE ? AnalyticsValue() : AnalyticsValue(values[i]));
+        data.emplace(keys[i], ReadValue(values[i], i < kinds.size() ? kinds[i] : "string"));
     }
     return data;
 }
@@ -38,16 +79,16 @@ void TrackEventCacheData::Fill(std::string_view name, const AnalyticsData& event
                                ETrackingEndpoint endpoint) {
     eventName = name;
     endPoint = endpoint;
-    FillLists(eventData, m_eventDataKeys, m_eventDataValues);
-    FillLists(userData, m_userDataKeys, m_userDataValues);
+    FillLists(eventData, m_eventDataKeys, m_eventDataValues, m_eventDataKinds);
+    FillLists(userData, m_userDataKeys, m_userDataValues, m_userDataKinds);
 }
 
 AnalyticsData TrackEventCacheData::GetEventData() const {
-    return ReadLists(m_eventDataKeys, m_eventDataValues);
+    return ReadLists(m_eventDataKeys, m_eventDataValues, m_eventDataKinds);
 }
 
 AnalyticsData TrackEventCacheData::GetUserData() const {
-    return ReadLists(m_userDataKeys, m_userDataValues);
+    return ReadLists(m_userDataKeys, m_userDataValues, m_userDataKinds);
 }
 
 TrackEventCacheDataQueue TrackEventCacheDataQueue::Load() {

@@ -10,19 +10,23 @@
 
 namespace frizo {
 
-// One held event, its values kept as their texts so that it can be stored.
+// One held event, its values kept as their texts so that it can be stored, and beside each text the kind of value it
+// was, so that it comes back as that kind: a price that went in as a number must come out as one.
 struct TrackEventCacheData {
     std::string eventName;
     std::vector<std::string> m_eventDataKeys;
     std::vector<std::string> m_eventDataValues;
+    std::vector<std::string> m_eventDataKinds;
     std::vector<std::string> m_userDataKeys;
     std::vector<std::string> m_userDataValues;
+    std::vector<std::string> m_userDataKinds;
     ETrackingEndpoint endPoint = ETrackingEndpoint::AMPLITUDE;
-    JSON_FIELDS(eventName, m_eventDataKeys, m_eventDataValues, m_userDataKeys, m_userDataValues, endPoint)
+    JSON_FIELDS(eventName, m_eventDataKeys, m_eventDataValues, m_eventDataKinds, m_userDataKeys, m_userDataValues,
+                m_userDataKinds, endPoint)
 
     void Fill(std::string_view name, const AnalyticsData& eventData, const AnalyticsData& userData,
               ETrackingEndpoint endpoint);
-    // Each value as text, or none for a missing one.
+    // Each value as the kind it was, or none for a missing one. A value stored without its kind comes back as text.
     AnalyticsData GetEventData() const;
     AnalyticsData GetUserData() const;
 };
