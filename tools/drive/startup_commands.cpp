@@ -40,13 +40,18 @@ void Identity(Driver&, Arguments& arguments, Json&) {
         identity.facebookStarts = false;
     } else if (subject == "link" && kLinkOutcomes.contains(outcome)) {
         identity.linkOutcome = kLinkOutcomes.at(outcome);
+        identity.linkAnswerLost = false;
+    } else if (subject == "link" && outcome == "loses-answers") {
+        identity.linkAnswerLost = true;
     } else if (kProviders.contains(subject) && outcome == "is") {
         identity.UseAccount(kProviders.at(subject), arguments.Word());
     } else if (kProviders.contains(subject) && kOutcomes.contains(outcome)) {
         identity.outcomes[kProviders.at(subject)] = kOutcomes.at(outcome);
     } else {
         throw CommandError(
-            "a provider or the link succeeds, cancels or fails; a provider is an account; or the services fail");
+            "a provider or the link succeeds, cancels or fails; the link loses-answers; a provider is an account; or "
+            "the "
+            "services fail");
     }
 }
 

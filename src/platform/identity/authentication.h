@@ -30,6 +30,7 @@ enum class LinkOutcome {
     Linked,
     Cancelled,
     CredentialInUse,  // Another user holds the credential already.
+    AlreadyLinked,    // The user holds an account of that provider already, and nothing has changed.
     Failed,
 };
 

@@ -26,6 +26,8 @@ class DesktopIdentity : public engine::Service {
     std::map<IdentityProvider, SignInOutcome> outcomes;
     // How the next links end, when not as the directory says.
     std::optional<LinkOutcome> linkOutcome;
+    // The directory does what it is asked, but its answers to links never reach the device.
+    bool linkAnswerLost = false;
     // Where the directory is asked. Empty: there is none.
     std::string directoryUrl;
     bool authenticationFails = false;

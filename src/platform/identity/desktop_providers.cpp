@@ -80,10 +80,12 @@ class DesktopAuthentication : public Authentication {
         }
         Identity().AskDirectory(IdentityCall::kLink, CallFor(credential, user.userId),
                                 [callback](std::optional<IdentityAnswer> answer) {
-                                    if (!answer) {
+                                    if (!answer || Identity().linkAnswerLost) {
                                         callback(LinkOutcome::Failed, std::nullopt);
                                     } else if (answer->inUse) {
                                         callback(LinkOutcome::CredentialInUse, std::nullopt);
+                                    } else if (answer->alreadyLinked) {
+                                        callback(LinkOutcome::AlreadyLinked, std::nullopt);
                                     } else {
                                         callback(LinkOutcome::Linked, AuthUser{answer->userId});
                                     }

@@ -59,6 +59,35 @@ TEST_F(AccountLinkingTest, ALinkKeepsThePlayerAndMarksTheGift) {
     EXPECT_EQ(Link(google), SUCCESS);
 }
 
+// The gift is owed once for each platform newly on the account, and a platform that is on it already signs in as it
+// is: no gift, also on a device that has forgotten everything, and none for a link whose answer was lost but for the
+// one that it was owed.
+TEST_F(AccountLinkingTest, TheGiftIsOwedOnceForEachPlatformNewlyOnTheAccount) {
+    const auto linkOwesGift = [this](eLoginPlatform platform) {
+        CrypPlayerPrefs::SetBool("LinkWithPlatform", false);
+        EXPECT_EQ(Link(platform), SUCCESS) << EnumName(platform);
+        EXPECT_EQ(FrizoPlatformAdapter::CurrentPlatform(), platform);
+        EXPECT_EQ(Network().userSeq, guestSeq);
+        return CrypPlayerPrefs::GetBool("LinkWithPlatform");
+    };
+    EXPECT_TRUE(linkOwesGift(google));
+    EXPECT_TRUE(linkOwesGift(facebook));
+    EXPECT_FALSE(linkOwesGift(google));
+    EXPECT_FALSE(linkOwesGift(facebook));
+
+    identity.linkAnswerLost = true;
+    EXPECT_EQ(Link(apple), APPLE_LOGIN_FAILED);
+    EXPECT_FALSE(CrypPlayerPrefs::GetBool("LinkWithPlatform"));
+    identity.linkAnswerLost = false;
+    EXPECT_TRUE(linkOwesGift(apple)) << "the lost answer's link went through";
+    EXPECT_FALSE(linkOwesGift(apple));
+
+    CrypPlayerPrefs::DeleteAll();
+    for (const eLoginPlatform platform : {google, apple, facebook}) {
+        EXPECT_FALSE(linkOwesGift(platform)) << "after a reinstall, " << EnumName(platform);
+    }
+}
+
 TEST_F(AccountLinkingTest, WhatEndsALinkAtOnce) {
     UserPermission::Instance()->SetPermissions({{"applelogin", "0"}});
     EXPECT_EQ(Link(apple), APPLE_LOGIN_BLOCKED);

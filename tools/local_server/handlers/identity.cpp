@@ -36,11 +36,23 @@ IdentityAnswer SignIn(const Call& call, const IdentityCall& identity) {
     return {identity.account};
 }
 
+bool HoldsProvider(const Call& call, const IdentityCall& identity) {
+    engine::Rows rows = call.database.Query("SELECT 1 FROM identities WHERE provider = ? AND userId = ?",
+                                            {identity.provider, identity.userId});
+    return rows.Next();
+}
+
+// As a real sign-in service does, a user holds one account of each provider: linking a provider that the user holds
+// already, by the same account or another, changes nothing and says so.
 IdentityAnswer Link(const Call& call, const IdentityCall& identity) {
     RequireAccount(identity);
     Require(!identity.userId.empty());
-    if (const std::optional<std::string> holder = Holder(call, identity)) {
-        return {identity.userId, *holder != identity.userId};
+    const std::optional<std::string> holder = Holder(call, identity);
+    if (holder && *holder != identity.userId) {
+        return {.userId = identity.userId, .inUse = true};
+    }
+    if (holder || HoldsProvider(call, identity)) {
+        return {.userId = identity.userId, .alreadyLinked = true};
     }
     call.database.Execute("INSERT INTO identities VALUES (?, ?, ?)",
                           {identity.provider, identity.account, identity.userId});

@@ -21,6 +21,53 @@ using platform::LinkOutcome;
 
 // Read and cleared by the out-game screens, which give the gift for it.
 constexpr const char* kLinkedKey = "LinkWithPlatform";
+// What the device knows of each platform and the account, so that the gift comes once for each platform newly on
+// it: by a link that says so, or by an earlier one whose answer was lost. A platform that was on the account before
+// gets none, also after a reinstall, since the account says so.
+enum class LinkState {
+    Unknown = 0,
+    Asked = 1,  // A link was asked for and its answer not heard: it may have gone through.
+    OnTheAccount = 2,
+};
+
+std::string StateKey(eLoginPlatform platformType) {
+    return Format("LinkWithPlatform_{0}", EnumName(platformType));
+}
+
+LinkState StateOf(eLoginPlatform platformType) {
+    return static_cast<LinkState>(CrypPlayerPrefs::GetInt(StateKey(platformType)));
+}
+
+void SetState(eLoginPlatform platformType, LinkState state) {
+    CrypPlayerPrefs::SetInt(StateKey(platformType), static_cast<int>(state));
+}
+
+// Before the link leaves; answers the state before it.
+LinkState NoteAsked(eLoginPlatform platformType) {
+    const LinkState before = StateOf(platformType);
+    if (before != LinkState::OnTheAccount) {
+        SetState(platformType, LinkState::Asked);
+    }
+    return before;
+}
+
+// True when the answer owes the gift. Without an answer what was asked stays noted; an answer that the platform is
+// not on the account leaves what was known before.
+bool NoteAnswer(eLoginPlatform platformType, LinkOutcome outcome, LinkState before) {
+    switch (outcome) {
+        case LinkOutcome::Linked:
+            SetState(platformType, LinkState::OnTheAccount);
+            return true;
+        case LinkOutcome::AlreadyLinked:
+            SetState(platformType, LinkState::OnTheAccount);
+            return before == LinkState::Asked;
+        case LinkOutcome::Failed:
+            return false;
+        default:
+            SetState(platformType, before);
+            return false;
+    }
+}
 
 struct LinkResult {
     LinkOutcome outcome = LinkOutcome::Failed;
@@ -97,6 +144,7 @@ Routine FrizoPlatformAdapter::LinkWithCredentialAsync(eLoginPlatform platformTyp
         callback(SocialPlatform::FailureOf(platformType), false);
         co_return;
     }
+    const LinkState before = NoteAsked(platformType);
     Pending<LinkResult> answer;
     Use<Authentication>().LinkWithCredential(*user, credential,
                                              [answer](LinkOutcome outcome, std::optional<platform::AuthUser> linked) {
@@ -105,6 +153,10 @@ Routine FrizoPlatformAdapter::LinkWithCredentialAsync(eLoginPlatform platformTyp
     const LinkResult result = co_await answer;
     IsCanceled = result.outcome == LinkOutcome::Cancelled;
     IsSuccessfully = result.outcome == LinkOutcome::Linked;
+    const bool isOnTheAccount = IsSuccessfully || result.outcome == LinkOutcome::AlreadyLinked;
+    if (NoteAnswer(platformType, result.outcome, before)) {
+        CrypPlayerPrefs::SetBool(kLinkedKey, true);
+    }
     if (IsCanceled) {
         callback(ErrorType::USER_CANCEL, false);
         co_return;
@@ -114,22 +166,23 @@ Routine FrizoPlatformAdapter::LinkWithCredentialAsync(eLoginPlatform platformTyp
         co_return;
     }
     // Any other failure, a lost connection say, must not offer the other account, whose sign-in wipes the progress.
-    if (!IsSuccessfully) {
+    if (!isOnTheAccount) {
         LogWarning("The {} link failed", EnumName(platformType));
         callback(SocialPlatform::FailureOf(platformType), false);
         co_return;
     }
-    FrizoFirebaseManager::User = result.user;
-    CrypPlayerPrefs::SetBool(kLinkedKey, true);
+    // A platform that the account holds already signs in as it is.
+    const platform::AuthUser linked = result.user.value_or(*user);
+    FrizoFirebaseManager::User = linked;
     Pending<std::optional<std::string>> token;
-    Use<Authentication>().RequestIdToken(*result.user, token.Setter());
+    Use<Authentication>().RequestIdToken(linked, token.Setter());
     const std::optional<std::string> idToken = co_await token;
     if (!idToken) {
         callback(SocialPlatform::FailureOf(platformType), false);
         co_return;
     }
     FrizoFirebaseManager::AccessToken = *idToken;
-    co_await LoginPlatform(result.user->userId, *idToken, platformType, callback);
+    co_await LoginPlatform(linked.userId, *idToken, platformType, callback);
 }
 
 // The account belongs to somebody else: the player may play on as that player, and leave this progress behind.
