@@ -148,6 +148,18 @@ void Wins(Driver& driver, Arguments& arguments, Json&) {
     }
 }
 
+// `hunt N`: the running treasure hunt's gift with N wins, told to the server as a won stage tells it.
+void Hunt(Driver&, Arguments& arguments, Json&) {
+    const Handle<FrizoEventManager> events = FrizoEventManager::Instance();
+    if (!events || !events->cachedData || !events->cachedData->mstTreasureHunt) {
+        throw CommandError("no treasure hunt is running");
+    }
+    const int64_t eventSeq = events->cachedData->mstTreasureHunt->eventSeq;
+    const int wins = arguments.Int();
+    Player().userTreasureHunt = {.eventSeq = eventSeq, .progressValue = wins, .rewardCompleted = "N"};
+    FrizoUserInfoManager::Instance()->SyncTreasurehunt({eventSeq, wins, "N", 0});
+}
+
 // Adds the boss map's record and whether the map is in the middle of a sequence, the league's place, and whether the
 // out-game screens hold their input back.
 void State(Driver&, Arguments&, Json& answer) {
@@ -178,8 +190,8 @@ void State(Driver&, Arguments&, Json& answer) {
                           {"busy", map && map->GetNode().IsActiveInTree() && map->bIsProcessing}};
 }
 
-const Driver::Commands kCommands{{"events", Events}, {"bossmap", BossMap}, {"sub", Sub},
-                                 {"state", State},   {"win", Win},         {"wins", Wins}};
+const Driver::Commands kCommands{{"events", Events}, {"bossmap", BossMap}, {"sub", Sub},  {"state", State},
+                                 {"win", Win},       {"wins", Wins},       {"hunt", Hunt}};
 
 }  // namespace
 }  // namespace frizo::drive

@@ -38,6 +38,18 @@ void CloseUnclaimed(const OnClaim& callback, ClaimOutcome outcome = ClaimOutcome
     CallIfSet(callback, outcome);
 }
 
+// Without an answer the server may have marked the claim, so what waits for it is kept; a refusal changed nothing.
+void ForgetUnlessUnanswered(ContentType event, int64_t eventSeq, ErrorType code) {
+    if (code != ErrorType::REACHABILITY) {
+        ForgetPendingGrant(event, eventSeq);
+    }
+}
+
+// Has the chest's claim report its goods.
+OnClaim WithChest(OnChestClaim callback, const ChestGoods& goods) {
+    return [callback, goods](ClaimOutcome outcome) { CallIfSet(callback, outcome, goods); };
+}
+
 // The request runs on the event manager, so the reward is granted also when the popup has gone. An answer that the run
 // was claimed before means that an earlier claim's answer was lost: its reward is still owed, once.
 void Send(RewardRequest request, ContentType event, int64_t eventSeq, OnClaim callback,
@@ -53,9 +65,7 @@ void Send(RewardRequest request, ContentType event, int64_t eventSeq, OnClaim ca
             settle();
             return;
         }
-        if (code != ErrorType::REACHABILITY) {
-            ForgetPendingGrant(event, eventSeq);
-        }
+        ForgetUnlessUnanswered(event, eventSeq, code);
         CallIfSet(callback, ClaimOutcome::Failed);
     };
     events->StartRoutine(std::invoke(request, Network(), EventParameter{eventSeq},
@@ -132,28 +142,44 @@ void ClaimTeamRace(int rank, OnClaim callback) {
          [](FrizoEventManager& events) { MarkClaimed(events.cachedData->teamTournamentUserData); });
 }
 
-void ClaimTeamChest(OnClaim callback) {
+void ClaimTeamChest(OnChestClaim callback) {
     const std::optional<EventFetchAllResponse>& data = FrizoEventManager::Instance()->cachedData;
     if (!data || !data->mstTeamChest || !IsClaimable(*data->mstTeamChest, data->teamChestUserData) ||
         data->teamChestUserData->rewardableState == "N") {
-        CloseUnclaimed(callback);
+        CloseUnclaimed(WithChest(callback, {}));
         return;
     }
-    Send(&FrizoNetworkManager::TeamChestRewardRequest, ContentType::ZubkinsParty, data->mstTeamChest->eventSeq,
-         callback, [](FrizoEventManager& events) { MarkClaimed(events.cachedData->teamChestUserData); });
+    const int64_t eventSeq = data->mstTeamChest->eventSeq;
+    const std::optional<ChestGoods> chest = KeepPendingChest(ContentType::ZubkinsParty, eventSeq);
+    if (!chest) {
+        CloseUnclaimed(WithChest(callback, {}));
+        return;
+    }
+    Send(&FrizoNetworkManager::TeamChestRewardRequest, ContentType::ZubkinsParty, eventSeq, WithChest(callback, *chest),
+         [](FrizoEventManager& events) { MarkClaimed(events.cachedData->teamChestUserData); });
 }
 
-void ClaimTreasurehunt(OnClaim callback) {
-    if (Player().userTreasureHunt.rewardCompleted != "N") {
-        CallIfSet(callback, ClaimOutcome::Refused);
+// The server takes the gift's claim as often as it is sent, so a claim whose answer was lost is paid by the next one,
+// or by the fetch that shows it made.
+void ClaimTreasurehunt(OnChestClaim callback) {
+    const UserTreasurehunt& hunt = Player().userTreasureHunt;
+    const int64_t eventSeq = hunt.eventSeq;
+    const std::optional<ChestGoods> chest =
+        hunt.rewardCompleted == "N" ? KeepPendingChest(ContentType::ZublinaGift, eventSeq) : std::nullopt;
+    if (!chest) {
+        CallIfSet(callback, ClaimOutcome::Refused, ChestGoods());
         return;
     }
-    const auto onFailure = [callback](ErrorType code) {
-        const bool isRefused = code == ErrorType::REWARD_ACQUISITION_IS_IMPOSSIBLE;
-        CallIfSet(callback, isRefused ? ClaimOutcome::Refused : ClaimOutcome::Failed);
+    const auto onAnswer = [callback, eventSeq, goods = *chest] {
+        PayPendingGrant(ContentType::ZublinaGift, eventSeq);
+        CallIfSet(callback, ClaimOutcome::Claimed, goods);
     };
-    FrizoEventManager::Instance()->TreasurehuntReward(
-        Player().StageInfo.nLastStageID, [callback] { CallIfSet(callback, ClaimOutcome::Claimed); }, onFailure);
+    const auto onFailure = [callback, eventSeq](ErrorType code) {
+        ForgetUnlessUnanswered(ContentType::ZublinaGift, eventSeq, code);
+        const bool isRefused = code == ErrorType::REWARD_ACQUISITION_IS_IMPOSSIBLE;
+        CallIfSet(callback, isRefused ? ClaimOutcome::Refused : ClaimOutcome::Failed, ChestGoods());
+    };
+    FrizoEventManager::Instance()->TreasurehuntReward(Player().StageInfo.nLastStageID, onAnswer, onFailure);
 }
 
 }  // namespace frizo

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "game/events/contents/chest_rolls.h"
+
 // What the claim button of each event's result does. Every claim reports exactly once, so its popup can always close.
 namespace frizo {
 
@@ -19,8 +21,11 @@ void ClaimChampionsLeague(int rank, OnClaim callback);
 void ClaimStarRace(int rank, OnClaim callback);
 void ClaimTeamRace(int rank, OnClaim callback);
 
-// After these the caller rolls the chest, and gives its goods to GrantEventChest.
-void ClaimTeamChest(OnClaim callback);
-void ClaimTreasurehunt(OnClaim callback);
+// The chest is rolled before the claim leaves, and paid once the server has the claim; on Claimed the caller shows
+// it opening, and plays its fly-ins once it is collected. A chest that cannot be filled is not claimed at all.
+using OnChestClaim = std::function<void(ClaimOutcome, const ChestGoods&)>;
+
+void ClaimTeamChest(OnChestClaim callback);
+void ClaimTreasurehunt(OnChestClaim callback);
 
 }  // namespace frizo

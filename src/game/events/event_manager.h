@@ -67,6 +67,9 @@ class FrizoEventManager : public SingletonMono<FrizoEventManager> {
     void JoinChampionsLeague(OnDone callback, OnFailure onFailure = {});
     // `onFailure` also hears of a claim that could not be sent.
     void TreasurehuntReward(int level, OnDone callback, OnFailure onFailure = {});
+    // The player's record of that run of the hunt; a gift that it shows claimed is paid if its payment still waits.
+    // Calls back also when the fetch fails.
+    static void FetchTreasurehunt(int64_t eventSeq, OnDone callback);
 
     void OnDestroy() override;
 

@@ -1,5 +1,6 @@
 #include "game/events/event_manager.h"
 #include "game/events/event_schedule.h"
+#include "game/events/pending_grants.h"
 #include "game/events/records/lobby_item_get.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/foundation/tables/champions_league_table.h"
@@ -208,10 +209,16 @@ bool FrizoEventManager::TreasurehuntUpdate(int level) {
         SendTreasurehuntWin(eventSeq);
     } else {
         // The request carries the total, so counting from 0 could overwrite wins that only the server knows of.
-        FrizoUserInfoManager::Instance()->FetchTreasurehuntData(
-            eventSeq, Bind([this, eventSeq] { SendTreasurehuntWin(eventSeq); }));
+        FetchTreasurehunt(eventSeq, Bind([this, eventSeq] { SendTreasurehuntWin(eventSeq); }));
     }
     return true;
+}
+
+void FrizoEventManager::FetchTreasurehunt(int64_t eventSeq, OnDone callback) {
+    FrizoUserInfoManager::Instance()->FetchTreasurehuntData(eventSeq, [callback] {
+        SettlePendingGrants(Player().userTreasureHunt);
+        CallIfSet(callback);
+    });
 }
 
 void FrizoEventManager::SendTreasurehuntWin(int64_t eventSeq) {

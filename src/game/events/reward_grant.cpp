@@ -52,12 +52,16 @@ void GrantGoods(std::span<const FrizoGoodsInfo> goods, ContentType contentType) 
     }
 }
 
-void GrantEventChest(std::span<const FrizoGoodsInfo> goods, ContentType contentType) {
+void PayEventChest(std::span<const FrizoGoodsInfo> goods, ContentType contentType) {
     GrantGoods(goods, contentType);
     FrizoUserInfoManager::Instance()->SyncData();
     if (const Handle<TarvolinAnalyticsManager> analytics = TarvolinAnalyticsManager::Instance()) {
         analytics->LogEvent_CHEST_NEW_OPENED("free_chest", contentType, 0);
     }
+}
+
+void GrantEventChest(std::span<const FrizoGoodsInfo> goods, ContentType contentType) {
+    PayEventChest(goods, contentType);
     PlayFlyIns();
 }
 

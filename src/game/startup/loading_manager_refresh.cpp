@@ -37,7 +37,7 @@ Routine FrizoLoadingManager::FetchContents() {
     co_await Until([] { return FrizoEventManager::isInit; });
     if (events->cachedData && events->cachedData->mstTreasureHunt) {
         Pending<> fetched;
-        player->FetchTreasurehuntData(events->cachedData->mstTreasureHunt->eventSeq, fetched.Setter());
+        FrizoEventManager::FetchTreasurehunt(events->cachedData->mstTreasureHunt->eventSeq, fetched.Setter());
         co_await fetched;
     }
     if (events->cachedData && events->cachedData->mstCheckmate) {

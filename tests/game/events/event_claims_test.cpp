@@ -16,7 +16,7 @@ class EventClaimsTest : public EventTest {
         schedule.userChampsLeague = {.eventSeq = kLeague};
         schedule.userStarTournament = {{.eventSeq = kStarRace}};
         schedule.teamTournamentUserData = {.rewardCompleted = "N"};
-        schedule.teamChestUserData = {.rewardCompleted = "N"};
+        schedule.teamChestUserData = {.eventSeq = kChest, .rewardCompleted = "N"};
         Fetch();
         GoTo(2 * kHourMs);
     }
@@ -91,22 +91,103 @@ TEST_F(EventClaimsTest, LateClaimsAreRefused) {
     for (const auto claim : {ClaimChampionsLeague, ClaimStarRace, ClaimTeamRace}) {
         EXPECT_EQ(Press(claim, 1), Refused);
     }
-    EXPECT_EQ(Press(ClaimTeamChest), Refused);
-    EXPECT_EQ(Press(ClaimTreasurehunt), Refused);
+    for (const auto claim : {ClaimTeamChest, ClaimTreasurehunt}) {
+        std::optional<ClaimOutcome> outcome;
+        claim([&](ClaimOutcome result, const ChestGoods&) { outcome = result; });
+        Settle();
+        EXPECT_EQ(outcome, Refused);
+    }
 }
 
-TEST_F(EventClaimsTest, ChestsAreClaimedOnce) {
+TEST_F(EventClaimsTest, ChestsAreClaimedOnceAndPaidOnTheAnswer) {
+    std::optional<ChestGoods> shown;
+    const auto press = [&](void (*claim)(OnChestClaim)) {
+        std::optional<ClaimOutcome> outcome;
+        claim([&](ClaimOutcome result, const ChestGoods& goods) {
+            outcome = result;
+            shown = goods;
+        });
+        Settle();
+        return outcome.value();
+    };
+    const ChestGoods chest = {
+        {eGoodsType_GOLD_FREE, kChestGold}, {eGoodsType_BOOSTER_BOMB, 1}, {eGoodsType_GAME_HAMMER, 1}};
+    const int64_t gold = wallet.GetGold();
     Answer(EventTeamChestReward, EmptyRecord());
-    EXPECT_EQ(Press(ClaimTeamChest), Claimed);
-    EXPECT_EQ(Press(ClaimTeamChest), Refused);
+    EXPECT_EQ(press(ClaimTeamChest), Claimed);
+    EXPECT_EQ(shown, chest);
+    EXPECT_EQ(wallet.GetGold(), gold + kChestGold);
+    EXPECT_EQ(press(ClaimTeamChest), Refused);
 
     Player().userTreasureHunt = {.eventSeq = kHunt, .progressValue = 19, .rewardCompleted = "N"};
-    EXPECT_EQ(Press(ClaimTreasurehunt), Refused);
+    EXPECT_EQ(press(ClaimTreasurehunt), Refused);
     Player().userTreasureHunt.progressValue = 20;
     Refuse(TreasurehuntSync);
-    EXPECT_EQ(Press(ClaimTreasurehunt), Failed);
-    EXPECT_EQ(Press(ClaimTreasurehunt), Claimed);
-    EXPECT_EQ(Press(ClaimTreasurehunt), Refused);
+    EXPECT_EQ(press(ClaimTreasurehunt), Failed);
+    EXPECT_EQ(press(ClaimTreasurehunt), Claimed);
+    EXPECT_EQ(shown, chest);
+    EXPECT_EQ(press(ClaimTreasurehunt), Refused);
+    EXPECT_EQ(wallet.GetGold(), gold + 2 * kChestGold);
+    EXPECT_EQ(wallet.Count(eGoodsType_BOOSTER_BOMB), 2);
+}
+
+// The server marks a chest's claim before the client pays: the chest is rolled and kept before the claim leaves, and
+// that chest is paid once, by the next claim or by the first fetch that shows the claim made, as after a restart.
+TEST_F(EventClaimsTest, AChestWhoseAnswerIsLostIsPaidOnceAndIsTheChestFirstRolled) {
+    const int64_t gold = wallet.GetGold();
+    const auto press = [this](void (*claim)(OnChestClaim)) {
+        claim({});
+        Settle();
+    };
+    Refuse(EventTeamChestReward, ErrorType::REACHABILITY);
+    press(ClaimTeamChest);
+    EXPECT_EQ(wallet.GetGold(), gold);
+    events->cachedData->mstTeamChest->rewardInfo = ChestRates(2 * kChestGold);
+    Refuse(EventTeamChestReward, ErrorType::ALREADY_ACQUIRED_REWARD_ITEM);
+    press(ClaimTeamChest);
+    EXPECT_EQ(wallet.GetGold(), gold + kChestGold) << "the chest rolled before the lost answer";
+
+    Player().userTreasureHunt = {.eventSeq = kHunt, .progressValue = 20, .rewardCompleted = "N"};
+    Refuse(TreasurehuntSync, ErrorType::REACHABILITY);
+    press(ClaimTreasurehunt);
+    EXPECT_EQ(wallet.GetGold(), gold + kChestGold);
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        Answer(TreasurehuntFetch, TreasurehuntFetchResponse{UserTreasurehunt{
+                                      .eventSeq = kHunt, .progressValue = 20, .rewardCompleted = "Y"}});
+        Pending<> fetched;
+        FrizoEventManager::FetchTreasurehunt(kHunt, fetched.Setter());
+        Settle();
+    }
+    EXPECT_EQ(Player().userTreasureHunt.rewardCompleted, "Y");
+    EXPECT_EQ(wallet.GetGold(), gold + 2 * kChestGold);
+}
+
+TEST_F(EventClaimsTest, APartyChestFoundClaimedByAFetchIsPaidOnce) {
+    const int64_t gold = wallet.GetGold();
+    Refuse(EventTeamChestReward, ErrorType::REACHABILITY);
+    ClaimTeamChest({});
+    Settle();
+    schedule.teamChestUserData->rewardCompleted = "Y";
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        Answer(FrizoAPI::EventFetchAll, schedule);
+        events->RefreshFetchAll();
+        Settle();
+    }
+    EXPECT_EQ(wallet.GetGold(), gold + kChestGold);
+}
+
+// A chest that the master's rates cannot fill is not claimed, so the claim is not spent on nothing.
+TEST_F(EventClaimsTest, AChestThatCannotBeFilledIsNotClaimed) {
+    events->cachedData->mstTeamChest->rewardInfo.pop_back();
+    events->cachedData->mstTreasureHunt->rewardInfo.clear();
+    Player().userTreasureHunt = {.eventSeq = kHunt, .progressValue = 20, .rewardCompleted = "N"};
+    std::vector<ClaimOutcome> outcomes;
+    for (const auto claim : {ClaimTeamChest, ClaimTreasurehunt}) {
+        claim([&](ClaimOutcome outcome, const ChestGoods&) { outcomes.push_back(outcome); });
+    }
+    EXPECT_EQ(outcomes, (std::vector{Refused, Refused}));
+    EXPECT_TRUE(Sent(EventTeamChestReward).empty());
+    EXPECT_TRUE(Sent(TreasurehuntSync).empty());
 }
 
 TEST_F(EventClaimsTest, GrantsSkipWhatTheWalletMustNotTake) {

@@ -14,14 +14,15 @@ class EventTest : public OnlineGameTest {
     static constexpr int64_t kHourMs = 3'600'000;
     static constexpr int kLevel = 101;
     enum Run : int64_t { kLeague = 11, kStarRace, kTeamRace, kChest, kHunt, kCheckmate };
+    static constexpr int kChestGold = 50;
 
     EventTest() {
         Player().StageInfo.nLastStageID = kLevel;
         schedule.mstChampsLeague = Ranked(kLeague);
         schedule.mstStarTournament = {Ranked(kStarRace)};
         schedule.mstTeamTournament = Ranked(kTeamRace);
-        schedule.mstTeamChest = {{Dates(kChest)}};
-        schedule.mstTreasureHunt = {{Dates(kHunt)}};
+        schedule.mstTeamChest = {{Dates(kChest)}, "", ChestRates(kChestGold)};
+        schedule.mstTreasureHunt = {{Dates(kHunt)}, "", ChestRates(kChestGold)};
         schedule.mstCheckmate = {.eventSeq = kCheckmate, .beginDt = start, .endDt = start + 4 * kHourMs};
         schedule.userTeamInfo.emplace();
         schedule.teamTournamentCollectableStar = "Y";
@@ -35,6 +36,20 @@ class EventTest : public OnlineGameTest {
                 .endDt = start + 4 * kHourMs,
                 .rewardBeginDt = start + 2 * kHourMs,
                 .rewardEndDt = start + 3 * kHourMs};
+    }
+
+    // A chest that always holds that much gold, a bomb and a hammer.
+    static std::vector<ChestRewardInfo> ChestRates(int gold) {
+        const auto never = [](int group, int goods) { return ChestRewardInfo{group, 0, 0, {goods}, 1, 1}; };
+        return {{1, 100, 100, {eGoodsType_GOLD_FREE}, gold, gold},
+                {2, 100, 100, {eGoodsType_BOOSTER_BOMB}, 1, 1},
+                never(2, eGoodsType_BOOSTER_FIREWORK),
+                never(2, eGoodsType_BOOSTER_MIRRORBALL),
+                never(2, eGoodsType_HEART_NOW),
+                {3, 100, 100, {eGoodsType_GAME_HAMMER}, 1, 1},
+                never(3, eGoodsType_GAME_IRON),
+                never(3, eGoodsType_GAME_PUNCH),
+                never(3, eGoodsType_GAME_SHUFFLE)};
     }
 
     EventMstWithRanks Ranked(int64_t eventSeq) const {

@@ -61,13 +61,16 @@ bool FrizoContentsManager::CanGetReward(ContentType contentType) {
     return Roll(contentType, lowest).has_value();
 }
 
+std::optional<ChestGoods> FrizoContentsManager::RollChest(ContentType contentType) {
+    return Roll(contentType, RandomDraws());
+}
+
 void FrizoContentsManager::GetReward(ContentType contentType, const RewardCallback& reward,
                                      const RewardCallback& claim) {
-    const ChestLook* const look = FindRow(kLooks, &ChestLook::content, contentType);
-    if (!look) {
+    if (!FindRow(kLooks, &ChestLook::content, contentType)) {
         return;
     }
-    const std::optional<ChestGoods> goods = Roll(contentType, RandomDraws());
+    const std::optional<ChestGoods> goods = RollChest(contentType);
     if (!goods) {
         return;
     }
@@ -75,11 +78,19 @@ void FrizoContentsManager::GetReward(ContentType contentType, const RewardCallba
     if (reward) {
         reward(*goods);
     }
+    ShowChest(contentType, *goods, claim);
+}
+
+void FrizoContentsManager::ShowChest(ContentType contentType, const ChestGoods& goods, const RewardCallback& claim) {
+    const ChestLook* const look = FindRow(kLooks, &ChestLook::content, contentType);
+    if (!look) {
+        return;
+    }
     auto option = std::make_shared<FrizoUIChestRewardOption>();
-    option->rewardList = *goods;
+    option->rewardList = goods;
     option->chestType = look->chest;
     if (claim) {
-        option->claim = [claim, goods = *goods] { claim(goods); };
+        option->claim = [claim, goods] { claim(goods); };
     }
     FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_ChestReward, std::move(option));
 }

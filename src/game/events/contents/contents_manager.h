@@ -19,6 +19,10 @@ class FrizoContentsManager : public SingletonMono<FrizoContentsManager> {
     void GetReward(ContentType contentType, const RewardCallback& reward, const RewardCallback& claim);
     // Whether GetReward would give a chest now: asked before anything is spent on one.
     static bool CanGetReward(ContentType contentType);
+    // The feature's chest by the game's chances, or empty when it cannot be filled. Nothing is shown.
+    static std::optional<ChestGoods> RollChest(ContentType contentType);
+    // Shows a chest that was rolled before, whose claim hands its goods to `claim`.
+    void ShowChest(ContentType contentType, const ChestGoods& goods, const RewardCallback& claim);
 
   private:
     static std::optional<ChestGoods> Roll(ContentType contentType, const ChestDraws& draws);

@@ -17,4 +17,14 @@ void OpenEventChest(ContentType type, std::function<void(const std::vector<Frizo
     contents->GetReward(type, {}, [onClaim](const ChestGoods& goods) { onClaim(goods); });
 }
 
+void ShowEventChest(ContentType type, const ChestGoods& goods, std::function<void()> onClaim) {
+    const Handle<FrizoContentsManager> contents = FrizoContentsManager::Instance();
+    if (!contents) {
+        LogError("No chest for {}", EnumName(type));
+        onClaim();
+        return;
+    }
+    contents->ShowChest(type, goods, [onClaim](const ChestGoods&) { onClaim(); });
+}
+
 }  // namespace frizo

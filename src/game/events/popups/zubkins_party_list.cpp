@@ -13,7 +13,7 @@
 #include "game/events/popups/event_chest.h"
 #include "game/events/rankings/event_rank_list.h"
 #include "game/events/rankings/event_rank_slot.h"
-#include "game/events/reward_grant.h"
+#include "game/events/rewards/free_chests.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/localization/text_util.h"
 #include "game/outgame/overlays/toast_message.h"
@@ -250,7 +250,7 @@ void FrizoUIZubkinsPartyList::GetReward() {
         return;
     }
     isProcessing = true;
-    ClaimTeamChest(Bind([this](ClaimOutcome outcome) {
+    ClaimTeamChest(Bind([this](ClaimOutcome outcome, const ChestGoods& goods) {
         if (outcome != ClaimOutcome::Claimed) {
             EndClaim();
             if (outcome != ClaimOutcome::Failed) {
@@ -258,14 +258,10 @@ void FrizoUIZubkinsPartyList::GetReward() {
             }
             return;
         }
-        OpenEventChest(ContentType::ZubkinsParty, Bind([this](const std::vector<FrizoGoodsInfo>& goods) {
-                           GrantEventChest(goods, ContentType::ZubkinsParty);
+        ShowEventChest(ContentType::ZubkinsParty, goods, Bind([this] {
+                           PlayLobbyFlyIns();
                            EndClaim();
                            OnClickClose();
-                       }),
-                       Bind([this] {
-                           EndClaim();
-                           RebuildList();
                        }));
     }));
 }

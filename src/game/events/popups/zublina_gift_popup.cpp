@@ -6,7 +6,7 @@
 #include "game/events/event_claims.h"
 #include "game/events/event_manager.h"
 #include "game/events/popups/event_chest.h"
-#include "game/events/reward_grant.h"
+#include "game/events/rewards/free_chests.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/localization/text_util.h"
 #include "game/outgame/ui_manager.h"
@@ -95,18 +95,16 @@ void FrizoUIZublinaGiftPopup::Claim() {
         return;
     }
     isProcessing = true;
-    ClaimTreasurehunt(Bind([this](ClaimOutcome outcome) {
+    ClaimTreasurehunt(Bind([this](ClaimOutcome outcome, const ChestGoods& goods) {
         if (outcome != ClaimOutcome::Claimed) {
             EndClaim();
             return;
         }
-        Player().userTreasureHunt.rewardCompleted = "Y";
-        OpenEventChest(ContentType::ZublinaGift, Bind([this](const std::vector<FrizoGoodsInfo>& goods) {
-                           GrantEventChest(goods, ContentType::ZublinaGift);
+        ShowEventChest(ContentType::ZublinaGift, goods, Bind([this] {
+                           PlayLobbyFlyIns();
                            EndClaim();
                            OnClickClose();
-                       }),
-                       Bind([this] { EndClaim(); }));
+                       }));
     }));
 }
 
