@@ -10,6 +10,9 @@ using drive::Json;
 
 constexpr int kMostPressesToTheLobby = 30;
 constexpr int kMostLooks = 20;
+constexpr int kLooksAtAClaim = 6;
+// A ping comes every half minute, and the lobby is loaded anew after it.
+constexpr int kReconnectSeconds = 60;
 // The star race's runs lie this many hours apart, so that each run of the kills has a number of its own.
 constexpr double kRacePeriodHours = 1000;
 // Too short for a scripted rival to win a star, so that the player's first star makes the first rank.
@@ -58,6 +61,121 @@ void LeaveTeamTab(Driver& driver) {
     Do(driver, "press HomeTab");
     Do(driver, "wait 1");
 }
+
+// A scripted team of ten and more, whose team-mates send lives and fill the party's chest.
+void JoinATeam(Driver& driver) {
+    OpenTeamTab(driver);
+    Do(driver, "until ui controls has Join");
+    Do(driver, "wait 1");
+    Do(driver, "press Team_1/Join");
+    Do(driver, "until ui texts has Weekly helps");
+    Do(driver, "press Frame/Join");
+    Do(driver, "until team tab == Chat");
+    LeaveTeamTab(driver);
+}
+
+// Claims an event's chest and collects it once it shows. An answer lost on the way takes the network away until the
+// next ping answers, and the lobby, loaded anew then, finds the claim made and pays the chest.
+void ClaimTheChest(Driver& driver, std::string_view button) {
+    Do(driver, fmt::format("press {}", button));
+    for (int look = 0; look < kLooksAtAClaim; ++look) {
+        Do(driver, "wait 0.5");
+        if (Has(driver, "controls has OpenChest")) {
+            return BackToTheLobby(driver);
+        }
+    }
+    Do(driver, fmt::format("wait {}", kReconnectSeconds));
+    BackToTheLobby(driver);
+}
+
+// An event's chest, of which the local server's rates always give the same gold and draw the rest.
+class EventChest : public Claim {
+  public:
+    Json Pays() const override { return {{"GOLD_FREE", kGold}}; }
+    bool MayDraw(std::string_view goods) const override { return goods != "GOLD_FREE"; }
+
+  private:
+    static constexpr int kGold = 100;
+};
+
+// The party's chest, claimed once an install, once the team has filled it. The server marks the claim; the device
+// pays the chest. Paid is the server's own count of the claims it marked.
+class PartyChest : public EventChest {
+  public:
+    std::string_view Name() const override { return "the party's chest"; }
+    bool IsDue(Driver& driver) override { return Paid(driver) == 0; }
+    // The party has played long, so that the scripted team-mates of any team of ten fill the chest.
+    static void Plan(Driver& driver) { Do(driver, "events plan team_chest -300 2000 400 200"); }
+    // At the party's level, in a team whose team-mates have filled the chest: a team that the player made fills as
+    // they join it.
+    void Arrange(Driver& driver) override {
+        if (State(driver)["level"].get<int>() < kPartyLevel) {
+            Do(driver, fmt::format("level {}", kPartyLevel));
+            Do(driver, "lobby");
+            Reach(driver, "AddGold");
+        }
+        Do(driver, "nickname Killer");
+        if (OnServer(driver, "team") == 0) {
+            JoinATeam(driver);
+        }
+        for (int tick = 0; OnServer(driver, "team chest due") == 0; ++tick) {
+            if (tick == kMostTicks) {
+                throw std::runtime_error("the team does not fill the party's chest");
+            }
+            Do(driver, fmt::format("clock {}", kTickSeconds));
+            OpenTeamTab(driver);
+            LeaveTeamTab(driver);
+        }
+    }
+    void Approach(Driver& driver) override {
+        Reach(driver, "TeamChestButton");
+        Do(driver, "until state inputBlocked == false");
+        Do(driver, "press TeamChestButton");
+        for (int look = 0; look < kMostLooks && !Has(driver, "controls has Open"); ++look) {
+            // The party's lesson comes with its first opening.
+            for (const char* lesson : {"NextLesson", "EndLesson"}) {
+                driver.Execute(fmt::format("press {}", lesson));
+            }
+            Do(driver, "wait 1");
+        }
+    }
+    void Take(Driver& driver) override { ClaimTheChest(driver, "Open"); }
+    int Paid(Driver& driver) override { return OnServer(driver, "team chest rewarded"); }
+    std::string_view AnswerPath() const override { return "/user/event/team-chest/reward"; }
+
+  private:
+    // Where an online start opens the team events.
+    static constexpr int kPartyLevel = 51;
+    // Scripted players join a team smaller than ten once a tick of the server's clock.
+    static constexpr int kTickSeconds = 300;
+    static constexpr int kMostTicks = 20;
+};
+
+// The treasure hunt's gift, claimed once an install with the hunt's wins given. Paid is the server's count.
+class HuntGift : public EventChest {
+  public:
+    std::string_view Name() const override { return "the treasure hunt's gift"; }
+    bool IsDue(Driver& driver) override { return OnServer(driver, "treasure hunt rewarded") == 0; }
+    static void Plan(Driver& driver) { Do(driver, "events plan treasure_hunt -1 2000 400 200"); }
+    void Arrange(Driver& driver) override {
+        if (State(driver)["hunt"]["progress"].get<int>() < kWins) {
+            Do(driver, fmt::format("hunt {}", kWins));
+            Do(driver, "wait 1");
+        }
+    }
+    void Approach(Driver& driver) override {
+        Reach(driver, "TreasureHuntButton");
+        Do(driver, "until state inputBlocked == false");
+        Do(driver, "press TreasureHuntButton");
+        Do(driver, "until ui controls has Claim");
+    }
+    void Take(Driver& driver) override { ClaimTheChest(driver, "Claim"); }
+    int Paid(Driver& driver) override { return OnServer(driver, "treasure hunt rewarded"); }
+    std::string_view AnswerPath() const override { return "/usergame/treasurehunt/sync"; }
+
+  private:
+    static constexpr int kWins = 20;
+};
 
 class StarChest : public Claim {
   public:
@@ -273,16 +391,6 @@ class HeartHelp : public Claim {
     static constexpr int kTickSeconds = 300;
     static constexpr int kMostTicks = 6;
 
-    static void JoinATeam(Driver& driver) {
-        OpenTeamTab(driver);
-        Do(driver, "until ui controls has Join");
-        Do(driver, "wait 1");
-        Do(driver, "press Team_1/Join");
-        Do(driver, "until ui texts has Weekly helps");
-        Do(driver, "press Frame/Join");
-        Do(driver, "until team tab == Chat");
-        LeaveTeamTab(driver);
-    }
     static void AskForLives(Driver& driver) {
         OpenTeamTab(driver);
         Do(driver, "until ui controls has AskLives");
@@ -299,7 +407,10 @@ TeamCreation teamCreation;
 Link link;
 StarRaceReward starRaceReward;
 HeartHelp heartHelp;
-Claim* const kClaims[] = {&starChest, &dailyMission, &todaysMagic, &teamCreation, &link, &starRaceReward, &heartHelp};
+PartyChest partyChest;
+HuntGift huntGift;
+Claim* const kClaims[] = {&starChest,      &dailyMission, &todaysMagic, &teamCreation, &link,
+                          &starRaceReward, &heartHelp,    &partyChest,  &huntGift};
 
 }  // namespace
 
@@ -322,12 +433,17 @@ std::span<Claim* const> AllClaims() {
     return kClaims;
 }
 
+void PlanTheChests(Driver& driver) {
+    PartyChest::Plan(driver);
+    HuntGift::Plan(driver);
+}
+
 std::string CompareGoods(const Json& before, const Json& after, const Claim& claim, bool isPaid) {
     const Json pays = isPaid ? claim.Pays() : Json::object();
-    const bool isByChance = isPaid && pays.empty();
     std::string faults;
     for (const auto& [name, count] : before.items()) {
         const bool isLeftOut = name == claim.Spends() || std::ranges::count(kGoodsOfTheClock, name) > 0;
+        const bool isByChance = isPaid && claim.MayDraw(name);
         const int due = count.get<int>() + pays.value(name, 0);
         const int now = after.value(name, 0);
         if (!isLeftOut && (isByChance ? now < due : now != due)) {

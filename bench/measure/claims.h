@@ -29,6 +29,10 @@ class Claim {
     virtual std::string_view Spends() const { return {}; }
     // The goods that it pays; empty when they are drawn by chance, and then any goods may grow but none may shrink.
     virtual drive::Json Pays() const { return drive::Json::object(); }
+    // Whether those goods may be among what it pays by chance, beside what Pays() names.
+    virtual bool MayDraw(std::string_view goods) const { return Pays().empty() && !goods.empty(); }
+    // The request whose answer may be lost on the way, which a player then claims again; empty when none is.
+    virtual std::string_view AnswerPath() const { return {}; }
     // Where the server's record and the player's disagree on what has been paid, which no moment of a kill may leave.
     // Empty when they agree.
     virtual std::string Disagreement(drive::Driver& /*driver*/) { return {}; }
@@ -51,6 +55,9 @@ RacePlan NextRacePlan(drive::Driver& driver);
 
 // Every claim that the kills cut short, each once.
 std::span<Claim* const> AllClaims();
+// Plans the party and the treasure hunt of the local server so that their chests can be claimed. Done once, before the
+// install's first boot.
+void PlanTheChests(drive::Driver& driver);
 
 // Of two readings of the goods, whether they are the same, or the second has the claim's pay on top of the first.
 // Answers what differs, or nothing when the reading is sound.

@@ -29,12 +29,14 @@ constexpr const char* kGoodsOfABundle[] = {"BOOSTER_BOMB", "BOOSTER_FIREWORK", "
 
 enum Errand { kStarting, kPaying, kPlaying, kClaiming, kErrandCount };
 constexpr const char* kErrandNames[] = {"starting", "paying", "playing"};
-constexpr int kMostClaims = 8;
+constexpr int kMostClaims = 10;
 constexpr size_t kGoodsRoom = 4096;
 // Until a claim has been timed once, its kill falls within this time.
 constexpr auto kUntimedClaim = std::chrono::seconds(4);
 // The share of a claim's time at which it is killed is a random share to this power.
 constexpr double kEarlyKills = 3;
+// The bit of a doom's choice that says whether a claim's answer is lost, apart from the bits that choose the claim.
+constexpr unsigned kLostAnswerBit = 16;
 // A start comes this long after the last moment that the life before it noted: more than a kill can cut from the
 // end of an errand, so that the device's clock never runs back, and enough for the team-mates to act in between.
 constexpr int64_t kStartAfterMs = 5 * 60 * 1000;
@@ -63,6 +65,7 @@ struct Ledger {
     std::array<std::atomic<int>, kErrandCount> kills{};
     std::array<std::atomic<int>, kMostClaims> claimKills{};
     std::array<std::atomic<int>, kMostClaims> claimsPaid{};
+    std::array<std::atomic<int>, kMostClaims> answersLost{};
 };
 
 // When a life ends: after this share of the time that the errand took the last time.
@@ -80,6 +83,7 @@ class Life {
 
     void Install() {
         PlanTheRace(driver, {});
+        PlanTheChests(driver);
         Do(driver, "boot");
         Do(driver, "until ui controls has Ok");
         Do(driver, "wait 0.5");
@@ -175,6 +179,11 @@ class Life {
         ledger.claimCutShort = -1;
         claim.Approach(driver);
         NoteTheClock();
+        // Every other doomed claim whose answer can be lost loses it; the player claims again.
+        if (isDoomed && !claim.AnswerPath().empty() && (doom->choice >> kLostAnswerBit) % 2 == 1) {
+            Do(driver, fmt::format("server lose-answer {}", claim.AnswerPath()));
+            ++ledger.answersLost[index];
+        }
         if (isDoomed) {
             ++ledger.claimKills[index];
             const Clock::duration timed = ledger.claimDurations[index].load();
@@ -327,6 +336,7 @@ bool Kills(const Request& request) {
     std::array<int, kErrandCount> kills{};
     std::array<int, kMostClaims> claimKills{};
     std::array<int, kMostClaims> claimsPaid{};
+    std::array<int, kMostClaims> answersLost{};
     for (int done = 0; done < request.kills; done += kKillsOfAnInstall) {
         Ledger& ledger = *std::construct_at(static_cast<Ledger*>(shared));
         if (!KillAnInstall(std::min(kKillsOfAnInstall, request.kills - done), ledger, chance)) {
@@ -341,6 +351,7 @@ bool Kills(const Request& request) {
         for (size_t i = 0; i < claimKills.size(); ++i) {
             claimKills[i] += ledger.claimKills[i];
             claimsPaid[i] += ledger.claimsPaid[i];
+            answersLost[i] += ledger.answersLost[i];
         }
     }
     fmt::print("Kills: {}, amid {} purchases and {} wins; nothing lost or doubled.\n", request.kills, bundles, wins);
@@ -349,7 +360,10 @@ bool Kills(const Request& request) {
     }
     const std::span<Claim* const> claims = AllClaims();
     for (size_t i = 0; i < claims.size(); ++i) {
-        fmt::print("  {} kills while claiming {}, which was paid {} times\n", claimKills[i], claims[i]->Name(),
+        const std::string lost = claims[i]->AnswerPath().empty()
+                                     ? std::string()
+                                     : fmt::format(", {} of them with the answer lost", answersLost[i]);
+        fmt::print("  {} kills while claiming {}{}, which was paid {} times\n", claimKills[i], claims[i]->Name(), lost,
                    claimsPaid[i]);
     }
     return true;

@@ -3,7 +3,9 @@
 #include <functional>
 #include <map>
 
+#include "game/server/records/progress_records.h"
 #include "local_server/handlers/event_schedule.h"
+#include "local_server/handlers/event_teams.h"
 
 namespace frizo::local_server {
 namespace {
@@ -73,6 +75,14 @@ const std::map<std::string, Counter, std::less<>>& Counters() {
         };
         AddRace<UserStarTournament>(all, event_kind::kStarRace);
         AddRace<UserChampsLeague>(all, event_kind::kLeague);
+        // The records of the chests are kept under their events' names.
+        all["team chest rewarded"] = [](const Call& call) {
+            return Rewarded<TeamChestUserData>(call, event_kind::kTeamChest);
+        };
+        all["team chest due"] = [](const Call& call) { return int64_t{IsTeamChestDue(call)}; };
+        all["treasure hunt rewarded"] = [](const Call& call) {
+            return Rewarded<UserTreasurehunt>(call, event_kind::kTreasureHunt);
+        };
         return all;
     }();
     return counters;

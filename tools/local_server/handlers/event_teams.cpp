@@ -179,6 +179,17 @@ void AddTeamEvents(const Call& call, EventFetchAllResponse& answer) {
     }
 }
 
+bool IsTeamChestDue(const Call& call) {
+    const std::optional<PlayerTeam> team = TeamOf(call);
+    const std::optional<EventRun> run = RunOn(call, kTeamChest);
+    if (!team || !run || call.now > run->rewardEndDt) {
+        return false;
+    }
+    const std::optional<TeamChestUserData> record = call.Load<TeamChestUserData>(kTeamChestRecord, run->eventSeq);
+    const bool isClaimed = record && record->rewardCompleted == "Y";
+    return !isClaimed && TeamStars<TeamChestUserData>(call, kTeamChestRecord, *run, *team) >= kTargetStar;
+}
+
 std::optional<PlayerTeam> TeamOf(const Call& call) {
     const std::optional<TeamSummary> summary = JoinedTeam(call);
     if (!summary) {

@@ -28,4 +28,7 @@ std::optional<PlayerTeam> TeamOf(const Call& call);
 // What the fetch of all events says of the team race and the team chest.
 void AddTeamEvents(const Call& call, EventFetchAllResponse& answer);
 
+// Whether the player's team has filled the running chest, which the player may still claim.
+bool IsTeamChestDue(const Call& call);
+
 }  // namespace frizo::local_server
