@@ -40,8 +40,9 @@ constexpr float kBubbleMinHeight = 80;
 constexpr float kBubblePadding = 54;
 constexpr float kTimeInset = 26;
 constexpr float kCellGap = 8;
-// How near an end of the list a scroll refills a cell at that end.
-constexpr float kRecycleEdge = 0.05f;
+// How far beyond the middle of the view, in views, a cell lies when a scroll away from it refills it: wholly out of
+// sight.
+constexpr float kRecycleDistance = 0.6f;
 
 // Minutes until hearts may be asked for again; never less than one while the wait lasts.
 int64_t MinutesLeft(int64_t askedAt) {
@@ -170,6 +171,10 @@ void FrizoUITeamChatMsg::ShowNotice() {
     joinMsg->SetText(name + Localized(OutGame, "Team_Chat_Joined"));
     leftMsg->SetText(name + Localized(OutGame, "Team_Chat_Left"));
     FitHeight(joined || left ? kNoticeHeight : 0);
+}
+
+float FrizoUITeamChatMsg::Room() const {
+    return GetNode().IsActive() ? GetNode().GetComponent<Widget>()->Height() : 0;
 }
 
 void FrizoUITeamChatMsg::FitHeight(float height) {
@@ -316,16 +321,18 @@ Routine FrizoUITeamChat::BuildRoutine() {
     }
     msgRange = isHelpRebuild ? savedMsgRange : Range{std::max(0, count - chatPreloadCount), count - 1};
     table->GetNode().SetActive(true);
+    LayOut();
     co_await EndOfFrame();
-    table->Reposition();
+    LayOut();
     co_await EndOfFrame();
     if (!isHelpRebuild) {
         scroll->SetFraction(1);
     }
     screen->ShowLoadingPanel(false);
-    // Even an empty chat learns when hearts may be asked for again.
+    // Even an empty chat learns when hearts may be asked for again. A team that comes after the panel was hidden is
+    // left, as the panel's next showing builds it again.
     client->GetMyTeam(Bind([this](const std::optional<TeamInfoDetailResponse>& detail) {
-        if (detail) {
+        if (detail && GetNode().IsActiveInTree()) {
             remainedAskHeartTime = detail->askHeartRegDt;
             StartRoutine(AskButtonTimer());
         }
@@ -433,19 +440,54 @@ void FrizoUITeamChat::ShowToast() {
 
 // --- Recycling ---
 
+// The table places the cells that show; a hidden one is put where the one below it starts, so that it is refilled
+// when its place leaves the view as any other.
+void FrizoUITeamChat::LayOut() {
+    table->Reposition();
+    for (size_t index = listMsg.size(); index-- > 0;) {
+        if (!listMsg[index]->GetNode().IsActive()) {
+            PlaceBelow(*listMsg[index], index + 1 < listMsg.size() ? listMsg[index + 1].Get() : nullptr);
+        }
+    }
+}
+
+float FrizoUITeamChat::Extent(const FrizoUITeamChatMsg& cell) const {
+    return cell.GetNode().IsActive() ? cell.Room() + table->spacing.y : 0;
+}
+
+void FrizoUITeamChat::PlaceBelow(FrizoUITeamChatMsg& cell, const FrizoUITeamChatMsg* above) const {
+    const Vec2 top = above ? above->GetNode().position - Vec2(0, Extent(*above)) : Vec2();
+    cell.GetNode().position = top;
+}
+
+void FrizoUITeamChat::PlaceAbove(FrizoUITeamChatMsg& cell, const FrizoUITeamChatMsg& below) const {
+    cell.GetNode().position = below.GetNode().position + Vec2(0, Extent(cell));
+}
+
+float FrizoUITeamChat::HeightInView(const FrizoUITeamChatMsg& cell) const {
+    return scroll->Offset() - scroll->OffsetOf(cell.GetNode());
+}
+
+// A move refills at most one cell, at the end that it leaves behind, and places it beyond the other end. Neither moves
+// the view, so a refill never sets off another.
 void FrizoUITeamChat::OnScrolled() {
+    const float offset = scroll->Offset();
+    const float moved = offset - std::exchange(lastOffset, offset);
     if (listMsg.size() < static_cast<size_t>(chatPreloadCount)) {
         return;
     }
-    const float fraction = scroll->Fraction();
-    if (fraction > 1 - kRecycleEdge) {
+    const float reach = kRecycleDistance * scroll->View().Size().y;
+    const FrizoUITeamChatMsg& top = *listMsg.back();
+    const FrizoUITeamChatMsg& bottom = *listMsg.front();
+    // A growing offset moves the content up, towards the newer messages below.
+    if (moved > 0 && HeightInView(top) - top.Room() > reach) {
         RecycleTowardsNewer();
-    } else if (fraction < kRecycleEdge) {
+    } else if (moved < 0 && HeightInView(bottom) < -reach) {
         RecycleTowardsOlder();
     }
 }
 
-// The top cell, far out of view above, takes the next newer message at the bottom.
+// The top cell takes the next newer message below the bottom one.
 void FrizoUITeamChat::RecycleTowardsNewer() {
     const std::vector<TeamChat>& chat = FrizoInteractionManager::Instance()->teamChatList;
     if (msgRange.Second >= static_cast<int>(chat.size()) - 1) {
@@ -458,11 +500,11 @@ void FrizoUITeamChat::RecycleTowardsNewer() {
     top->SetChat(chat[msgRange.Second], this);
     top->GetNode().SetName("ChatMsg_" + std::to_string(msgRange.Second));
     top->GetNode().SetSiblingIndex(static_cast<int>(listMsg.size()));
+    PlaceBelow(*top, listMsg.front().Get());
     listMsg.insert(listMsg.begin(), top);
-    Relayout();
 }
 
-// The bottom cell takes the next older message at the top.
+// The bottom cell takes the next older message above the top one.
 void FrizoUITeamChat::RecycleTowardsOlder() {
     const std::vector<TeamChat>& chat = FrizoInteractionManager::Instance()->teamChatList;
     // A list loaded anew may be shorter than the one the cells were built from, until the next build.
@@ -476,17 +518,8 @@ void FrizoUITeamChat::RecycleTowardsOlder() {
     bottom->SetChat(chat[msgRange.First], this);
     bottom->GetNode().SetName("ChatMsg_" + std::to_string(msgRange.First));
     bottom->GetNode().SetSiblingIndex(0);
+    PlaceAbove(*bottom, *listMsg.back());
     listMsg.push_back(bottom);
-    Relayout();
-}
-
-void FrizoUITeamChat::Relayout() {
-    const Node& anchor = listMsg[listMsg.size() / 2]->GetNode();
-    const float before = anchor.WorldPosition().y;
-    table->Reposition();
-    const float after = anchor.WorldPosition().y;
-    constexpr float kLayoutPerWorld = 640;
-    scroll->ScrollTo(scroll->Offset() + (before - after) * kLayoutPerWorld);
 }
 
 }  // namespace frizo

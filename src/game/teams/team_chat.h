@@ -5,9 +5,9 @@
 
 namespace engine {
 class Label;
-class Layout;
 class ScrollView;
 class Sprite;
+class Table;
 class TextField;
 }  // namespace engine
 
@@ -32,6 +32,8 @@ class FrizoUITeamChatMsg : public Component {
     void OnClickHelpHeartDimmed();
     void HideReportBtn();
     Handle<Node> GetCoinStartTr() const { return helpBtn; }
+    // The height the cell takes in the list: none while it is hidden.
+    float Room() const;
 
   private:
     void ShowBubble(bool mine);
@@ -104,12 +106,18 @@ class FrizoUITeamChat : public Component {
     void OnScrolled();
     void RecycleTowardsNewer();
     void RecycleTowardsOlder();
-    // Keeps the cell in the middle where it was while the list is laid out anew.
-    void Relayout();
+    void LayOut();
+    // The height a cell takes in the list with the gap after it.
+    float Extent(const FrizoUITeamChatMsg& cell) const;
+    // Where the cell's top edge goes, right under the cell above, or at the top of the list.
+    void PlaceBelow(FrizoUITeamChatMsg& cell, const FrizoUITeamChatMsg* above) const;
+    void PlaceAbove(FrizoUITeamChatMsg& cell, const FrizoUITeamChatMsg& below) const;
+    // How far above the middle of the view the cell's top edge lies.
+    float HeightInView(const FrizoUITeamChatMsg& cell) const;
     int WaitMinutes() const;
 
     Handle<ScrollView> scroll;
-    Handle<Layout> table;
+    Handle<engine::Table> table;
     TemplateRef rowTemplate;
     Handle<Node> askHeartBtn;
     Handle<Node> askHeartBtnDimmed;
@@ -118,6 +126,7 @@ class FrizoUITeamChat : public Component {
     Handle<TextField> compose;                        // Shows what is being typed.
     std::vector<Handle<FrizoUITeamChatMsg>> listMsg;  // Newest first.
     std::vector<std::string> listMsgSeq;
+    float lastOffset = 0;  // Of the scroll view, to tell which way it moved.
     bool isFirstInitialized = true;
     bool isBuildCutShort = false;
     RoutineId build = RoutineId::None;

@@ -19,6 +19,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int kTeamLevel = 50;
+constexpr float kCellSpacing = 8;  // The chat's table, between cells.
 
 class TeamScreensTest : public WithOutGameScene<OnlineGameTest> {
   protected:
@@ -45,6 +46,33 @@ class TeamScreensTest : public WithOutGameScene<OnlineGameTest> {
                             .msgBody = "Message " + std::to_string(i)});
         }
         return chat;
+    }
+
+    // Scrolls the chat to one end, a frame at a time, until its shown range stops moving, and expects the cells of that
+    // range to lie one under another in the order of their messages, each a gap below the one before.
+    void ScrollToEnd(FrizoUITeamChat& panel, float fraction) {
+        ScrollView& scroll = *panel.GetNode().Find("List")->GetComponent<ScrollView>();
+        for (int frame = 0; frame < 200; ++frame) {
+            const FrizoUITeamChat::Range before = panel.msgRange;
+            scroll.SetFraction(fraction);
+            runtime.Step();
+            if (frame > 10 && panel.msgRange.First == before.First) {
+                break;
+            }
+        }
+        ASSERT_EQ(panel.GetNode().Find("List/Cells")->ChildCount(), FrizoUITeamChat::chatPreloadCount);
+        std::optional<float> nextTop;
+        for (int index = panel.msgRange.First; index <= panel.msgRange.Second; ++index) {
+            const Handle<Node> cell = panel.GetNode().Find("List/Cells/ChatMsg_" + std::to_string(index));
+            ASSERT_TRUE(cell) << index;
+            if (!cell->IsActive()) {
+                continue;
+            }
+            if (nextTop) {
+                EXPECT_FLOAT_EQ(cell->position.y, *nextTop) << index;
+            }
+            nextTop = cell->position.y - cell->GetComponent<Widget>()->Height() - kCellSpacing;
+        }
     }
 
     static std::vector<unsigned> GlyphsOf(FrizoUITeamChat& chat, int index) {
@@ -88,6 +116,72 @@ TEST_F(TeamScreensTest, TheChatRecyclesItsCellsDownToTheOldestMessage) {
     ASSERT_TRUE(thai);
     EXPECT_EQ(thai->GetComponent<Label>()->Text(), chat[2].msgBody);
     EXPECT_EQ(thai->GetComponent<Label>()->font, FrizoUIFont::GetGlobalThaiFont().value_or(Font::Label));
+}
+
+// However tall its cells, and however few of them show, the chat walks to its oldest message and back one refill at
+// a time, never building more cells and never leaving a gap or an overlap. Where the shown cells hardly fill more than
+// the view, none lies far enough out of it to be refilled.
+TEST_F(TeamScreensTest, TheChatRecyclesOneWayAtATimeWhateverItsCellsHeights) {
+    struct Case {
+        std::string name;
+        std::function<void(TeamChat&, int)> make;
+        bool chatOn;
+        FrizoUITeamChat::Range oldest;
+    };
+    const std::vector<Case> cases = {
+        {"one line each", [](TeamChat&, int) {}, true, {0, 15}},
+        {"some of many lines",
+         [](TeamChat& message, int index) {
+             if (index % 3 == 0) {
+                 message.msgBody.clear();
+                 for (int word = 0; word < 30; ++word) {
+                     message.msgBody += "many words ";
+                 }
+             }
+         },
+         true,
+         {0, 15}},
+        {"notices and hidden texts",
+         [](TeamChat& message, int index) {
+             // Nine of any sixteen in a row are notices: with chat off, a list a little longer than its view.
+             if (index % 16 < 9) {
+                 message.msgType = "N";
+                 message.msgBody = "Join";
+             }
+         },
+         false,
+         {24, 39}},
+        {"notices and join requests",
+         [](TeamChat& message, int index) {
+             // Eight of any sixteen are notices, the rest requests that only a leader sees, which take no room.
+             message.msgType = index % 16 < 8 ? "N" : "RJ";
+             message.msgBody = "Join";
+         },
+         true,
+         {24, 39}},
+    };
+    FrizoUITeam& screen = OpenChat(Messages(1));
+    FrizoUITeamChat& panel = *screen.teamChatPanel;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<TeamChat> chat = Messages(40);
+        for (int index = 0; index < 40; ++index) {
+            test.make(chat[index], index);
+        }
+        Player().SettingInfo.bChat = test.chatOn;
+        // The server sends the newest first.
+        std::ranges::reverse(chat);
+        Answer(FrizoAPI::TeamChatList, TeamChatListResponse{.chatList = chat});
+        screen.UpdateChat(false);
+        Settle();
+        ScrollToEnd(panel, 0);
+        EXPECT_EQ(panel.msgRange.First, test.oldest.First);
+        EXPECT_EQ(panel.msgRange.Second, test.oldest.Second);
+        ScrollToEnd(panel, 1);
+        EXPECT_EQ(panel.msgRange.First, 24);
+        EXPECT_EQ(panel.msgRange.Second, 39);
+    }
+    Player().SettingInfo.bChat = true;
 }
 
 // With chat off, a chat text hides its whole cell; the same cell refilled with a notice shows again.
