@@ -93,6 +93,10 @@ std::vector<std::string> AllGames(const Request& request) {
     return scripts;
 }
 
+// How a game that crashed ends its process, apart from one with any other fault.
+constexpr int kCrashed = 2;
+
+// Prints a fault with the line at which it came, what the game answered there or how it died, and the scenario.
 void Play(const std::string& script) {
     const engine::TemporaryFolder folder;
     const Options options{.scenario = folder.Path() / "soak.drive"};
@@ -100,30 +104,37 @@ void Play(const std::string& script) {
     // An endless loop within one frame is beyond the patience that counts game time.
     const rlimit limit{kLongestGameSeconds, kLongestGameSeconds};
     setrlimit(RLIMIT_CPU, &limit);
-    if (!drive::RunScenario(options)) {
-        throw std::runtime_error("The scenario of this fault:\n" + script);
+    const std::optional<drive::ScenarioFault> fault = drive::RunScenario(options);
+    if (!fault) {
+        return;
     }
+    fmt::print(stderr, "At line {}, {}: {}\nThe scenario of this fault:\n{}\n", fault->line, fault->command,
+               fault->what, script);
+    std::exit(fault->crashed ? kCrashed : EXIT_FAILURE);
 }
 
-// A game that dies by a signal (a crash, or the limit of its time) could not say which it was.
 bool PlayAll(const std::vector<std::string>& scripts, const Request& request, std::string_view what) {
     std::map<pid_t, size_t> running;
     size_t started = 0;
     int faults = 0;
+    int crashes = 0;
     for (size_t ended = 0; ended < scripts.size(); ++ended) {
         for (; started < std::min(ended + request.jobs, scripts.size()); ++started) {
             running[StartApart([&] { Play(scripts[started]); })] = started;
         }
         int status = 0;
         const pid_t game = wait(&status);
+        // Only the lives of a game run the app, so this is the soak's own fault.
         if (WIFSIGNALED(status)) {
             fmt::print(stderr, "A game died of signal {}. The scenario of this fault:\n{}\n", WTERMSIG(status),
                        scripts[running[game]]);
         }
         running.erase(game);
         faults += status != 0;
+        crashes += WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == kCrashed);
     }
-    fmt::print("{}: {} games on {} seeds, {} with a fault.\n", what, scripts.size(), request.seeds, faults);
+    fmt::print("{}: {} games on {} seeds, {} with a fault, {} of them crashed.\n", what, scripts.size(), request.seeds,
+               faults, crashes);
     return faults == 0;
 }
 

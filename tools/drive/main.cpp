@@ -30,7 +30,10 @@ int main(int argc, char** argv) {
             Converse(options);
         } else {
             engine::SetLogThreshold(engine::LogLevel::Warning);
-            return drive::RunScenario(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+            if (const std::optional<drive::ScenarioFault> fault = drive::RunScenario(options)) {
+                std::cerr << drive::Describe(*fault, options.scenario.string()) << '\n';
+                return EXIT_FAILURE;
+            }
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

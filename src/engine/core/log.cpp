@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 namespace engine {
@@ -13,6 +14,8 @@ constexpr std::array kLevelNames = {"debug", "info", "warning", "error", "FAILUR
 // Atomic because a server that runs in the same process logs from its own threads.
 std::atomic<LogLevel> threshold = LogLevel::Info;
 std::atomic<int> failureCount = 0;
+std::mutex lastFailureGuard;
+std::string lastFailure;
 
 }  // namespace
 
@@ -22,6 +25,8 @@ void SetLogThreshold(LogLevel level) {
 
 void WriteLog(LogLevel level, std::string_view message) {
     if (level == LogLevel::Failure) {
+        const std::scoped_lock lock(lastFailureGuard);
+        lastFailure = message;
         ++failureCount;
     }
     if (level >= threshold) {
@@ -32,6 +37,11 @@ void WriteLog(LogLevel level, std::string_view message) {
 
 int FailureCount() {
     return failureCount;
+}
+
+std::string LastFailure() {
+    const std::scoped_lock lock(lastFailureGuard);
+    return lastFailure;
 }
 
 int TakeFailureCount() {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +17,8 @@ void SetLogThreshold(LogLevel level);
 void WriteLog(LogLevel level, std::string_view message);
 
 int FailureCount();
+// The message of the failure logged last, so that a report of a failed run can say what it was.
+std::string LastFailure();
 // Returns the count and starts it afresh.
 int TakeFailureCount();
 
