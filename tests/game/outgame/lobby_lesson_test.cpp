@@ -38,6 +38,16 @@ class LobbyLessonTest : public OutGameTest {
         runtime.StepFor(0.1f);
     }
 
+    // A lobby at the crown rush's level, its lesson past the first bubble and waiting at the crown.
+    FrizoLobby& CrownRushLessonAtTheCrown() {
+        FrizoLobby& lobby = OpenLobbyBeforeLessons(25);
+        Tutorials().Init(eOutGameTutorialType_CROWNRUSH);
+        runtime.StepFor(1.5f);
+        touch::Tap({0, 0});
+        runtime.Step();
+        return lobby;
+    }
+
     // What a back key changes: the popup on top, and whether the lobby asks to leave the game.
     bool BackKeyIsDead() {
         const Handle<FrizoOutGamePopUpUIBase> before = ui->CurPopUpUI;
@@ -171,11 +181,7 @@ TEST_F(LobbyLessonTest, AnOpeningTakesNoTapUntilItHasComeInAndThenHandsOverToThe
 
 // Its lobby step leaves only the crown to tap: the crown must end it, or the lobby stays dark.
 TEST_F(LobbyLessonTest, TheCrownRushLessonEndsAtTheCrownAndOnlyOnce) {
-    FrizoLobby& lobby = OpenLobbyBeforeLessons(25);
-    Tutorials().Init(eOutGameTutorialType_CROWNRUSH);
-    runtime.StepFor(1.5f);
-    touch::Tap({0, 0});
-    runtime.Step();
+    FrizoLobby& lobby = CrownRushLessonAtTheCrown();
     ASSERT_TRUE(IsShowing(eOutGamePopUpUIType_TutorialCrownRush));
     ASSERT_TRUE(Tutorials().IsTutorialBackShown());
 
@@ -193,11 +199,7 @@ TEST_F(LobbyLessonTest, TheCrownRushLessonEndsAtTheCrownAndOnlyOnce) {
 
 // The crown's tap opens the popup with the lesson's next step in it, and the lesson's end gives the popup back.
 TEST_F(LobbyLessonTest, TheCrownRushPopupPlaysTheLessonOnToItsEnd) {
-    FrizoLobby& lobby = OpenLobbyBeforeLessons(25);
-    Tutorials().Init(eOutGameTutorialType_CROWNRUSH);
-    runtime.StepFor(1.5f);
-    touch::Tap({0, 0});
-    runtime.Step();
+    FrizoLobby& lobby = CrownRushLessonAtTheCrown();
     lobby.OnClickCrownRush();
     runtime.StepFor(0.5f);
     EXPECT_FALSE(Tutorials().bisCrownRushLobbyTutoOn);
