@@ -15,7 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/window/window.h"
-#include "game/gameflow/board_queries.h"
+#include "game/stage/gameflow/board_queries.h"
 #include "game/startup/scene_names.h"
 #include "measure.h"
 

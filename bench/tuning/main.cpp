@@ -9,8 +9,8 @@
 #include "drive/stage_source.h"
 #include "engine/core/log.h"
 #include "engine/core/parse.h"
-#include "game/gameflow/board_queries.h"
 #include "game/player/quick_start.h"
+#include "game/stage/gameflow/board_queries.h"
 
 namespace {
 

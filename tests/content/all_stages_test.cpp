@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "drive/stage_player.h"
-#include "game/gameflow/board_queries.h"
 #include "game/player/quick_start.h"
 #include "game/player/user_info.h"
+#include "game/stage/gameflow/board_queries.h"
 
 namespace frizo {
 namespace {

@@ -5,12 +5,12 @@
 #include <set>
 
 #include "bake/files.h"
-#include "game/board/stage_file.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/tables/champions_league_table.h"
 #include "game/foundation/tables/episode_table.h"
 #include "game/foundation/tables/item_recommend_table.h"
 #include "game/player/records/stage_progress.h"
+#include "game/stage/board/stage_file.h"
 #include "support/engine_test.h"
 
 namespace frizo {

@@ -2,7 +2,7 @@
 
 #include "game/player/quick_start.h"
 #include "game/player/user_info_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
+#include "game/server/connection_state.h"
 #include "support/server_calls.h"
 
 namespace frizo {
@@ -12,7 +12,7 @@ class OnlineGameTest : public EngineTest {
   protected:
     OnlineGameTest() {
         StartWithoutTitle();
-        FrizoPlatformAdapter::SetAirplaneMode(false);
+        FrizoConnectionState::SetAirplaneMode(false);
         SignInAs(runtime, "someone");
         Settle();
         server.LogRequests();

@@ -2,8 +2,8 @@
 
 #include "drive/stage_player.h"
 #include "engine/storage/files.h"
-#include "game/board/stage_file.h"
-#include "game/effects/stage_tools.h"
+#include "game/stage/board/stage_file.h"
+#include "game/stage/effects/stage_tools.h"
 #include "support/game_test.h"
 
 namespace frizo {

@@ -1,14 +1,14 @@
 #include "drive/board_audit.h"
 
-#include "game/effects/changes/block_effect_base.h"
-#include "game/effects/changes/booster_make_effect.h"
-#include "game/effects/changes/create_block_effect.h"
-#include "game/effects/changes/match_effect.h"
-#include "game/effects/goals/mission_effect_base.h"
-#include "game/effects/goals/mission_get_effect.h"
-#include "game/effects/goals/soda_effect.h"
-#include "game/effects/specials/special_effect_base.h"
-#include "game/gameflow/board_queries.h"
+#include "game/stage/effects/changes/block_effect_base.h"
+#include "game/stage/effects/changes/booster_make_effect.h"
+#include "game/stage/effects/changes/create_block_effect.h"
+#include "game/stage/effects/changes/match_effect.h"
+#include "game/stage/effects/goals/mission_effect_base.h"
+#include "game/stage/effects/goals/mission_get_effect.h"
+#include "game/stage/effects/goals/soda_effect.h"
+#include "game/stage/effects/specials/special_effect_base.h"
+#include "game/stage/gameflow/board_queries.h"
 
 namespace frizo::drive {
 namespace {

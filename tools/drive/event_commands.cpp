@@ -6,11 +6,11 @@
 #include "engine/core/time.h"
 #include "game/events/event_manager.h"
 #include "game/foundation/tables/champions_league_table.h"
-#include "game/outgame/boss/evil_spider.h"
-#include "game/outgame/lobby/lobby.h"
-#include "game/outgame/ui_manager.h"
+#include "game/lobby/boss/evil_spider.h"
+#include "game/lobby/lobby.h"
 #include "game/player/user_info.h"
 #include "game/player/user_info_manager.h"
+#include "game/screens/ui_manager.h"
 
 namespace frizo::drive {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
-#include "game/outgame/intro/intro.h"
+#include "game/startup/intro/intro.h"
 
 namespace frizo::drive {
 namespace {

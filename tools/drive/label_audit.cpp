@@ -17,7 +17,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text_layout.h"
-#include "game/outgame/overlays/toast_message.h"
+#include "game/screens/overlays/toast_message.h"
 
 namespace frizo::drive {
 namespace {

@@ -14,10 +14,10 @@
 #include "engine/draw/screen.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/scenes.h"
-#include "game/board/block/object_base.h"
-#include "game/board/cell/cell.h"
-#include "game/gameflow/board_queries.h"
-#include "game/ingame_ui/hud/mission_icon.h"
+#include "game/stage/board/block/object_base.h"
+#include "game/stage/board/cell/cell.h"
+#include "game/stage/gameflow/board_queries.h"
+#include "game/stage/ingame_ui/hud/mission_icon.h"
 
 namespace frizo::drive {
 namespace {

@@ -3,7 +3,7 @@
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
 #include "game/events/records/lobby_item_get.h"
-#include "game/outgame/ui_manager.h"
+#include "game/screens/ui_manager.h"
 
 namespace frizo::drive {
 namespace {

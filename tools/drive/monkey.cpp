@@ -11,13 +11,13 @@
 #include "engine/input/input.h"
 #include "engine/input/keyboard.h"
 #include "engine/scene/scenes.h"
-#include "game/gameflow/board_queries.h"
-#include "game/gameflow/presentation.h"
-#include "game/ingame_ui/tutorial/tutorial_manager.h"
-#include "game/ingame_ui/tutorial/tutorial_msg.h"
-#include "game/outgame/lobby/lobby.h"
-#include "game/outgame/screens/screen_base.h"
-#include "game/outgame/ui_manager.h"
+#include "game/lobby/lobby.h"
+#include "game/screens/bases/screen_base.h"
+#include "game/screens/ui_manager.h"
+#include "game/stage/gameflow/board_queries.h"
+#include "game/stage/gameflow/presentation.h"
+#include "game/stage/ingame_ui/tutorial/tutorial_manager.h"
+#include "game/stage/ingame_ui/tutorial/tutorial_msg.h"
 
 namespace frizo::drive {
 namespace {

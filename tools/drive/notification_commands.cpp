@@ -3,8 +3,8 @@
 
 #include "drive/driver.h"
 #include "engine/core/time.h"
+#include "game/analytics/notifications/local_notification_manager.h"
 #include "game/server/sync_time_manager.h"
-#include "game/startup/notifications/local_notification_manager.h"
 #include "platform/notifications/desktop_notifications.h"
 
 namespace frizo::drive {

@@ -1,9 +1,9 @@
 #include "drive/stage_bot.h"
 
-#include "game/gameflow/board_queries.h"
-#include "game/gameflow/mission_board.h"
-#include "game/gameflow/rules/colour_group.h"
-#include "game/gameflow/rules/special_reach.h"
+#include "game/stage/gameflow/board_queries.h"
+#include "game/stage/gameflow/mission_board.h"
+#include "game/stage/gameflow/rules/colour_group.h"
+#include "game/stage/gameflow/rules/special_reach.h"
 
 namespace frizo::drive {
 

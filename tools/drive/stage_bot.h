@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/board/board_info.h"
+#include "game/stage/board/board_info.h"
 
 namespace frizo::drive {
 

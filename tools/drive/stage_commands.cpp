@@ -7,10 +7,10 @@
 #include "engine/net/web.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/components/small_components.h"
-#include "game/gameflow/board_queries.h"
-#include "game/gameflow/mission_board.h"
 #include "game/player/quick_start.h"
 #include "game/player/user_info.h"
+#include "game/stage/gameflow/board_queries.h"
+#include "game/stage/gameflow/mission_board.h"
 #include "game/startup/scene_names.h"
 
 namespace frizo::drive {

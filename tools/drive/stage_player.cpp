@@ -6,13 +6,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "game/foundation/save/save_local_util.h"
-#include "game/gameflow/board_queries.h"
-#include "game/gameflow/presentation.h"
-#include "game/ingame_ui/items/item_button.h"
-#include "game/ingame_ui/tutorial/tutorial_manager.h"
-#include "game/ingame_ui/tutorial/tutorial_msg.h"
 #include "game/player/quick_start.h"
 #include "game/player/user_info.h"
+#include "game/stage/gameflow/board_queries.h"
+#include "game/stage/gameflow/presentation.h"
+#include "game/stage/ingame_ui/items/item_button.h"
+#include "game/stage/ingame_ui/tutorial/tutorial_manager.h"
+#include "game/stage/ingame_ui/tutorial/tutorial_msg.h"
 
 namespace frizo::drive {
 namespace {

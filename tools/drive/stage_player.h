@@ -4,7 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/runtime.h"
-#include "game/board/records/point.h"
+#include "game/stage/board/records/point.h"
 
 namespace frizo::drive {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "game/board/stage_file.h"
+#include "game/stage/board/stage_file.h"
 
 namespace frizo::drive {
 

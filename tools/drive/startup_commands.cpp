@@ -2,8 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
 #include "platform/device/desktop_device.h"
 #include "platform/identity/desktop_identity.h"
 
@@ -56,9 +56,9 @@ void Identity(Driver&, Arguments& arguments, Json&) {
 }
 
 void State(Driver& driver, Arguments&, Json& answer) {
-    answer["platform"] = EnumName(FrizoPlatformAdapter::CurrentPlatform());
-    answer["signedIn"] = FrizoPlatformAdapter::IsSignedIn();
-    answer["offline"] = FrizoPlatformAdapter::IsAirplaneMode();
+    answer["platform"] = EnumName(FrizoConnectionState::CurrentPlatform());
+    answer["signedIn"] = FrizoConnectionState::IsSignedIn();
+    answer["offline"] = FrizoConnectionState::IsAirplaneMode();
     answer["quitting"] = driver.GetRuntime().IsQuitRequested();
     answer["links"] = dynamic_cast<platform::DesktopDevice&>(engine::Use<platform::Device>()).OpenedUrls();
     if (const auto network = SceneInstance<FrizoNetworkManager>()) {

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
-#include "game/outgame/tutorial/outgame_tutorial_manager.h"
+#include "game/lobby/tutorial/outgame_tutorial_manager.h"
 #include "game/player/user_info.h"
 #include "game/player/user_info_manager.h"
 

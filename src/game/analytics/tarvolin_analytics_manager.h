@@ -2,9 +2,9 @@
 
 #include "game/analytics/module/analytics_module.h"
 #include "game/analytics/tarvolin_analytics.h"
-#include "game/events/records/content_type.h"
 #include "game/foundation/basics/singleton.h"
 #include "game/foundation/goods.h"
+#include "game/server/records/content_type.h"
 
 namespace frizo {
 

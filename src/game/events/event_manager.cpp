@@ -9,8 +9,8 @@
 #include "game/foundation/tables/champions_league_table.h"
 #include "game/player/user_info.h"
 #include "game/server/callback_rules.h"
+#include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
 
 namespace frizo {
 namespace {
@@ -194,7 +194,7 @@ void FrizoEventManager::SetChampionsLeagueEvent(int64_t now) {
     // Only this run's trophies count.
     league.nChampionLeagueLevel = HasLeagueRecord() ? cachedData->userChampsLeague->userTrophy : 0;
     const OfflineChampionsLeague& unsent = Player().userOfflineData.UserOfflineChampionsLeague;
-    if (FrizoPlatformAdapter::IsAirplaneMode() && unsent.eventSeq == master.eventSeq) {
+    if (FrizoConnectionState::IsAirplaneMode() && unsent.eventSeq == master.eventSeq) {
         league.nChampionLeagueLevel = std::max(league.nChampionLeagueLevel, unsent.userTrophy);
     }
 

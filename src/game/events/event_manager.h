@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/events/records/content_type.h"
 #include "game/foundation/basics/singleton.h"
 #include "game/server/callbacks.h"
+#include "game/server/records/content_type.h"
 #include "game/server/records/event_records.h"
 
 namespace frizo {

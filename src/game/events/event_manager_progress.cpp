@@ -7,8 +7,8 @@
 #include "game/foundation/user_permission.h"
 #include "game/player/user_info_manager.h"
 #include "game/server/callback_rules.h"
+#include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
 #include "game/teams/interaction_manager.h"
 
 namespace frizo {
@@ -21,7 +21,7 @@ constexpr int kCheckMateLevel = 1;
 
 // Notes the operation that found the game offline.
 bool IsOffline(std::string_view operation) {
-    const bool offline = FrizoPlatformAdapter::IsAirplaneMode();
+    const bool offline = FrizoConnectionState::IsAirplaneMode();
     if (offline) {
         LogError("{}", operation);
     }
@@ -69,7 +69,7 @@ void FrizoEventManager::ChampionsLeagueUpdate(int trophy) {
     }
     const int64_t eventSeq = cachedData->mstChampsLeague->eventSeq;
     const int stage = league.GetNowChampionsLeagueStageIndex();
-    if (FrizoPlatformAdapter::IsAirplaneMode()) {
+    if (FrizoConnectionState::IsAirplaneMode()) {
         Player().userOfflineData.UserOfflineChampionsLeague = {eventSeq, trophy, stage};
         SetTrophies(eventSeq, trophy);
         return;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/startup/notifications/local_notification_manager.h"
+#include "game/analytics/notifications/local_notification_manager.h"
 
 namespace frizo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/events/contents/chest_rolls.h"
-#include "game/events/records/content_type.h"
+#include "game/server/records/content_type.h"
 #include "game/server/records/event_records.h"
 #include "game/server/records/progress_records.h"
 

@@ -3,7 +3,7 @@
 #include "game/analytics/firebase_manager.h"
 #include "game/analytics/tarvolin_analytics_manager.h"
 #include "game/events/records/lobby_item_get.h"
-#include "game/outgame/lobby/lobby.h"
+#include "game/lobby/lobby.h"
 #include "game/player/user_info_manager.h"
 
 namespace frizo {

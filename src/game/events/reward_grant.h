@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "game/events/records/content_type.h"
 #include "game/foundation/goods.h"
+#include "game/server/records/content_type.h"
 
 namespace frizo {
 

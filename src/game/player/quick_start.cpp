@@ -4,7 +4,7 @@
 #include "game/analytics/firebase_manager.h"
 #include "game/player/shop/iap_manager.h"
 #include "game/player/user_info_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
+#include "game/server/connection_state.h"
 
 namespace frizo {
 namespace {
@@ -14,8 +14,8 @@ struct QuickStart : Service {
 };
 
 void SetOffline(bool offline) {
-    FrizoPlatformAdapter::SetAirplaneMode(offline);
-    FrizoPlatformAdapter::SetCheckNetworkOff(offline);
+    FrizoConnectionState::SetAirplaneMode(offline);
+    FrizoConnectionState::SetCheckNetworkOff(offline);
 }
 
 Routine OpenStore(Handle<FrizoIAPManager> purchases) {

@@ -1,12 +1,12 @@
 // The player and the stage as analytics events describe them.
 #include "game/analytics/tarvolin_analytics_manager.h"
 #include "game/foundation/save/save_local_util.h"
-#include "game/gameflow/game_manager.h"
-#include "game/gameflow/mission_board.h"
 #include "game/player/user_info_manager.h"
+#include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
 #include "game/server/sync_time_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
+#include "game/stage/gameflow/game_manager.h"
+#include "game/stage/gameflow/mission_board.h"
 
 namespace frizo {
 
@@ -31,7 +31,7 @@ LogPairs FrizoUserInfoManager::GetUserInfoForLog() const {
     pairs.emplace_back("UserInfo_Lives_Life", std::ssize(wallet.heartBoxes));
     pairs.emplace_back("UserInfo_Life", wallet.Count(eGoodsType_HEART_NOW));
     pairs.emplace_back("UserInfo_Platform",
-                       std::string(GetStringValue(FrizoPlatformAdapter::CurrentPlatform()).value_or("")));
+                       std::string(GetStringValue(FrizoConnectionState::CurrentPlatform()).value_or("")));
     pairs.emplace_back("UserInfo_Stage", UserInfo.ChampionsLeagueInfo.nChampionLeagueLevel);
     pairs.emplace_back("UserInfo_PlayTime", ServerSyncTimeManager::NowMs());
     return pairs;

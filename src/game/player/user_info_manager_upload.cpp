@@ -3,8 +3,8 @@
 #include "game/player/server_copy.h"
 #include "game/player/user_info_manager.h"
 #include "game/server/callback_rules.h"
+#include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
 
 namespace frizo {
 
@@ -15,7 +15,7 @@ void FrizoUserInfoManager::SyncData() {
     const int64_t change = version.NoteChange();
     SaveLocalData(version.ToSave());
     const auto network = SceneInstance<FrizoNetworkManager>();
-    if (FrizoPlatformAdapter::IsAirplaneMode() || version.IsDetached() || !network || !network->HasAccount()) {
+    if (FrizoConnectionState::IsAirplaneMode() || version.IsDetached() || !network || !network->HasAccount()) {
         return;
     }
     // The copy is made when its turn comes: a fetch ahead of it in the queue may bring a newer record.
@@ -59,7 +59,7 @@ void FrizoUserInfoManager::EnqueueVersioned(VersionedRequest request, OnDone cal
         StartRoutine(SyncOfflineData());
     });
     Enqueue([=, this] {
-        if (!FrizoPlatformAdapter::IsAirplaneMode()) {
+        if (!FrizoConnectionState::IsAirplaneMode()) {
             version.NoteRequest();
             SaveVersion(version.ToSave());
         }

@@ -2,6 +2,7 @@
 
 #include "engine/net/web.h"
 #include "game/foundation/save/cryp_player_prefs.h"
+#include "game/server/connection_state.h"
 #include "game/server/web_request_builder.h"
 #include "game/startup/app_controller.h"
 #include "game/startup/sign_in/platform_adapter.h"
@@ -57,7 +58,7 @@ Routine FrizoNetworkManager::Send(Handle<FrizoNetworkManager> self, FrizoAPI api
 
 // Bodies hold tokens and receipts, so no part of one is ever logged.
 Routine FrizoNetworkManager::Exchange(FrizoAPI api, std::string body, ReplyHandler handler) {
-    if (FrizoPlatformAdapter::IsAirplaneMode() && api != FrizoAPI::ManagePing) {
+    if (FrizoConnectionState::IsAirplaneMode() && api != FrizoAPI::ManagePing) {
         handler({}, "AirplaneMode");
         co_return;
     }
@@ -75,7 +76,7 @@ Routine FrizoNetworkManager::Exchange(FrizoAPI api, std::string body, ReplyHandl
         LogInfo("Request Error Type :: {}", response.status);
     } else {
         LogError("ForcedOfflineMode");
-        FrizoPlatformAdapter::SetForcedOfflineMode(true);
+        FrizoConnectionState::SetForcedOfflineMode(true);
     }
     handler({}, response.error);
 }

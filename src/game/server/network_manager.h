@@ -3,6 +3,7 @@
 #include "game/foundation/basics/singleton.h"
 #include "game/server/api.h"
 #include "game/server/callbacks.h"
+#include "game/server/login_platform.h"
 #include "game/server/records/event_records.h"
 #include "game/server/records/level_records.h"
 #include "game/server/records/progress_records.h"
@@ -10,7 +11,6 @@
 #include "game/server/records/session_records.h"
 #include "game/server/records/team_records.h"
 #include "game/server/records/user_game_records.h"
-#include "game/startup/sign_in/login_platform.h"
 
 namespace frizo {
 

@@ -1,8 +1,8 @@
 #include "game/server/sync_time_manager.h"
 
 #include "engine/core/guarded.h"
+#include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
 
 namespace frizo {
 namespace {
@@ -88,9 +88,9 @@ void ServerSyncTimeManager::PONG(const std::optional<PingResponse>& answer) {
     if (!answer) {
         return;
     }
-    if (FrizoPlatformAdapter::ForcedOfflineMode()) {
+    if (FrizoConnectionState::ForcedOfflineMode()) {
         LogError("[PONG]Network Restored");
-        FrizoPlatformAdapter::SetForcedOfflineMode(false);
+        FrizoConnectionState::SetForcedOfflineMode(false);
     }
     Use<ServerClock>().Anchor(answer->ts);
     LogDebug("{} = {} , UTC = {}", answer->message, answer->ts, GetSyncTime().ToString("HH:mm:ss"));
@@ -98,8 +98,8 @@ void ServerSyncTimeManager::PONG(const std::optional<PingResponse>& answer) {
 
 Routine ServerSyncTimeManager::PingLoop() {
     for (;;) {
-        co_await While(FrizoPlatformAdapter::IsCheckNetworkOff);
-        if (!FrizoPlatformAdapter::IsAirplaneMode() || FrizoPlatformAdapter::ForcedOfflineMode()) {
+        co_await While(FrizoConnectionState::IsCheckNetworkOff);
+        if (!FrizoConnectionState::IsAirplaneMode() || FrizoConnectionState::ForcedOfflineMode()) {
             StartRoutine(FrizoNetworkManager::Instance()->PING(
                 Bind([this](const std::optional<PingResponse>& answer) { PONG(answer); })));
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/foundation/basics/mono_app_event.h"
-#include "game/outgame/screens/screen_base.h"
+#include "game/screens/bases/screen_base.h"
 
 namespace frizo {
 

@@ -6,8 +6,8 @@
 
 #include "game/analytics/log_pairs.h"
 #include "game/foundation/basics/singleton.h"
+#include "game/server/login_platform.h"
 #include "game/server/records/session_records.h"
-#include "game/startup/sign_in/login_platform.h"
 
 namespace frizo {
 

@@ -2,13 +2,13 @@
 #include "engine/storage/settings.h"
 #include "game/events/event_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/outgame/overlays/fade_in_out_texture.h"
-#include "game/outgame/ui_manager.h"
 #include "game/player/user_info_manager.h"
+#include "game/screens/overlays/fade_in_out_texture.h"
+#include "game/screens/ui_manager.h"
+#include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
 #include "game/startup/loading_manager.h"
 #include "game/startup/scene_names.h"
-#include "game/startup/sign_in/platform_adapter.h"
 
 namespace frizo {
 namespace {
@@ -67,10 +67,10 @@ Routine FrizoLoadingManager::RefreshCoroutine() {
         ShowLoginProcess();
     }
     co_await RealSeconds(kRefreshLeadSeconds);
-    if (!FrizoPlatformAdapter::IsProcessEnded()) {
+    if (!FrizoConnectionState::IsProcessEnded()) {
         co_await SignInAgain();
     }
-    if (!FrizoPlatformAdapter::IsProcessEnded()) {
+    if (!FrizoConnectionState::IsProcessEnded()) {
         co_return HideLoginProcess();
     }
     FrizoSoundManager::instance->StopBgm();

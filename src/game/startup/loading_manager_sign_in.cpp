@@ -1,11 +1,11 @@
 // Signing in on the title, and what the player is offered when that fails.
 #include "game/analytics/firebase_manager.h"
-#include "game/outgame/popups/simple_popup.h"
+#include "game/screens/popups/simple_popup.h"
+#include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
 #include "game/startup/app_controller.h"
 #include "game/startup/loading_manager.h"
 #include "game/startup/sign_in/facebook_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
 #include "game/startup/sign_in/social_platform.h"
 #include "game/startup/title/title_controller.h"
 
@@ -16,9 +16,9 @@ constexpr double kServiceStartLimitSeconds = 10;
 
 // The flags outlive the restart, so that the title then finds itself offline for the rest of the run.
 void RestartOffline() {
-    FrizoPlatformAdapter::SetCheckNetworkOff(true);
-    FrizoPlatformAdapter::SetForcedOfflineMode(true);
-    FrizoPlatformAdapter::SetAirplaneMode(true);
+    FrizoConnectionState::SetCheckNetworkOff(true);
+    FrizoConnectionState::SetForcedOfflineMode(true);
+    FrizoConnectionState::SetAirplaneMode(true);
     FrizoAppController::Instance()->AppRestart();
 }
 
@@ -36,7 +36,7 @@ bool FrizoLoadingManager::AreSignInServicesReady() {
 }
 
 Routine FrizoLoadingManager::DoFirstLogin(bool isPlatformNone) {
-    if (isPlatformNone != (FrizoPlatformAdapter::CurrentPlatform() == eLoginPlatform::None)) {
+    if (isPlatformNone != (FrizoConnectionState::CurrentPlatform() == eLoginPlatform::None)) {
         co_return;
     }
     while (true) {
@@ -51,11 +51,11 @@ Routine FrizoLoadingManager::DoFirstLogin(bool isPlatformNone) {
         titleController->ShowLoadingLabel();
     }
     // A banned player stays here, with the message that quits.
-    co_await Until(FrizoPlatformAdapter::IsProcessEnded);
+    co_await Until(FrizoConnectionState::IsProcessEnded);
 }
 
 Routine FrizoLoadingManager::ExplainFailedLogin(ErrorType code) {
-    const SocialPlatform* const social = SocialPlatform::Of(FrizoPlatformAdapter::CurrentPlatform());
+    const SocialPlatform* const social = SocialPlatform::Of(FrizoConnectionState::CurrentPlatform());
     if (social && code == social->blocked) {
         ShowMsgPopup(social->TextKey("Blocked_Title"), social->TextKey("Blocked_Desc"), social->TextKey("Blocked_Try"));
     } else if (social) {
@@ -86,7 +86,7 @@ void FrizoLoadingManager::SaveProgress(eLoginPlatform platform, std::function<vo
         callback(code == ErrorType::SUCCESS);
         titleController->ShowLoginCanceled(code);
     });
-    if (FrizoPlatformAdapter::CurrentPlatform() == eLoginPlatform::None) {
+    if (FrizoConnectionState::CurrentPlatform() == eLoginPlatform::None) {
         FrizoNetworkManager::Instance()->Login(platform, onAnswer);
     } else {
         FrizoNetworkManager::Instance()->LinkWithPlatform(platform, onAnswer);

@@ -4,6 +4,7 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/player/shop/iap_manager.h"
 #include "game/player/user_info_manager.h"
+#include "game/server/connection_state.h"
 #include "game/server/network_define.h"
 #include "game/server/network_manager.h"
 #include "game/server/sync_time_manager.h"
@@ -23,8 +24,8 @@ FrizoPlatformAdapter& Adapter() {
 
 // Until a ping is answered.
 void GoOffline() {
-    FrizoPlatformAdapter::SetForcedOfflineMode(true);
-    FrizoPlatformAdapter::SetAirplaneMode(true);
+    FrizoConnectionState::SetForcedOfflineMode(true);
+    FrizoConnectionState::SetAirplaneMode(true);
 }
 
 std::string LoginParameter(eLoginPlatform platform) {
@@ -32,7 +33,7 @@ std::string LoginParameter(eLoginPlatform platform) {
 }
 
 void LogSocialSignIn(eLoginPlatform prevPlatform) {
-    const eLoginPlatform current = FrizoPlatformAdapter::CurrentPlatform();
+    const eLoginPlatform current = FrizoConnectionState::CurrentPlatform();
     if (!SocialPlatform::Of(current)) {
         return;
     }
@@ -51,7 +52,7 @@ void FrizoLoadingManager::ShowTitle() {
 
 Routine FrizoLoadingManager::TitleRoutine() {
     const auto hasOpened = [this] { return titleController->IsCompleted; };
-    const eLoginPlatform prevPlatform = FrizoPlatformAdapter::CurrentPlatform();
+    const eLoginPlatform prevPlatform = FrizoConnectionState::CurrentPlatform();
     FrizoSoundManager::instance->PlayFx("OutGameTitle");
     titleController->GetNode().SetActive(true);
     titleController->ShowTitle();
@@ -65,10 +66,10 @@ Routine FrizoLoadingManager::TitleRoutine() {
     }
 
     Adapter().CheckNetworkReachabilityOnce();
-    if (!FrizoPlatformAdapter::IsAirplaneMode()) {
+    if (!FrizoConnectionState::IsAirplaneMode()) {
         co_await StartOnline();
     }
-    if (FrizoPlatformAdapter::IsAirplaneMode()) {
+    if (FrizoConnectionState::IsAirplaneMode()) {
         FrizoUserInfoManager::Instance()->InitLocalPlay();
         FrizoUserInfoManager::Instance()->WelcomeNewPlayer();
     }

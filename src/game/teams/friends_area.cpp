@@ -3,9 +3,9 @@
 #include "game/foundation/user_permission.h"
 #include "game/player/user_info.h"
 #include "game/server/callback_rules.h"
+#include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
 #include "game/startup/loading_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
 #include "game/teams/facebook_friends.h"
 
 namespace frizo {
@@ -44,8 +44,8 @@ void FriendsArea::HidePanels() const {
 
 void FriendsArea::ShowPanel() {
     HidePanels();
-    if (FrizoPlatformAdapter::CurrentPlatform() != eLoginPlatform::facebook) {
-        facebookNotConnected->SetActive(!FrizoPlatformAdapter::IsAirplaneMode());
+    if (FrizoConnectionState::CurrentPlatform() != eLoginPlatform::facebook) {
+        facebookNotConnected->SetActive(!FrizoConnectionState::IsAirplaneMode());
     } else if (!showInstead || !showInstead()) {
         friendsScores->ShowRanking(level, facebookConnected);
     }

@@ -2,9 +2,9 @@
 
 #include "game/foundation/save/cryp_player_prefs.h"
 #include "game/server/callback_rules.h"
+#include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
 #include "game/startup/sign_in/facebook_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
 #include "game/teams/team_price.h"
 
 namespace frizo {
@@ -20,7 +20,7 @@ const MemberData* FindOwnRow(const TeamInfoDetailResponse& detail) {
 }
 
 std::vector<std::string> FriendIds() {
-    if (FrizoPlatformAdapter::CurrentPlatform() != eLoginPlatform::facebook) {
+    if (FrizoConnectionState::CurrentPlatform() != eLoginPlatform::facebook) {
         return {};
     }
     return FrizoFacebookManager::Instance()->ALLIDs();
@@ -198,7 +198,7 @@ void FrizoInteractionManager::BlockChat(int64_t msgSeq) {
 }
 
 void FrizoInteractionManager::LoadLeaderboard(OnDone callback, OnFailure onFailure) {
-    if (FrizoPlatformAdapter::IsAirplaneMode()) {
+    if (FrizoConnectionState::IsAirplaneMode()) {
         const std::string stored = CrypPlayerPrefs::GetString(LEADERBOARD_KEY);
         leaderboard = FromJson<FrizoLeaderboard>(stored).value_or(FrizoLeaderboard());
         CallIfSet(callback);

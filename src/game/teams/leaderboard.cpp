@@ -11,12 +11,12 @@
 #include "game/analytics/tarvolin_analytics_manager.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/user_permission.h"
-#include "game/outgame/overlays/toast_message.h"
-#include "game/outgame/ui_manager.h"
+#include "game/screens/overlays/toast_message.h"
+#include "game/screens/ui_manager.h"
+#include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
 #include "game/startup/loading_manager.h"
 #include "game/startup/sign_in/facebook_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
 #include "game/teams/interaction_manager.h"
 #include "game/teams/nickname/drag_controller.h"
 #include "game/teams/team_display.h"
@@ -30,7 +30,7 @@ using TabType = FrizoUILeaderboard::LeaderboardTabType;
 constexpr double kMostPictureWaitSeconds = 5;
 
 bool IsSocialPlayer() {
-    return FrizoPlatformAdapter::CurrentPlatform() == eLoginPlatform::facebook;
+    return FrizoConnectionState::CurrentPlatform() == eLoginPlatform::facebook;
 }
 
 void ClearRows(Layout& container) {
@@ -157,7 +157,7 @@ void FrizoUILeaderboardUnit::OnClickViewTeam() {
     if (teamSeq == 0) {
         return;
     }
-    if (FrizoPlatformAdapter::IsAirplaneMode()) {
+    if (FrizoConnectionState::IsAirplaneMode()) {
         ShowToast(FrizoUIToastMessage::kMiddle, "Toast_NoConnection");
         return;
     }
@@ -246,7 +246,7 @@ void FrizoUILeaderboard::LoadLeaderboard(TabType tabType, bool world, bool /*isI
         friendsNoInternetConnetction->SetActive(false);
         return;
     }
-    if (tabType == TabType::Friends && FrizoPlatformAdapter::IsAirplaneMode()) {
+    if (tabType == TabType::Friends && FrizoConnectionState::IsAirplaneMode()) {
         friendsPanel->SetActive(true);
         friendsNoInternetConnetction->SetActive(true);
         friendsNotConnectedFB->SetActive(false);
@@ -362,7 +362,7 @@ void FrizoUILeaderboard::OnClickSelectArea(const std::string& name) {
 }
 
 void FrizoUILeaderboard::OnConnectFacebook() {
-    if (FrizoPlatformAdapter::IsAirplaneMode()) {
+    if (FrizoConnectionState::IsAirplaneMode()) {
         FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_AccountNoConnection);
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/draw/atlas.h"
-#include "game/outgame/screens/screen_base.h"
+#include "game/screens/bases/screen_base.h"
 #include "game/server/records/team_records.h"
 #include "game/teams/profile_picture.h"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text_field.h"
 #include "game/analytics/firebase_manager.h"
-#include "game/outgame/overlays/toast_message.h"
+#include "game/screens/overlays/toast_message.h"
 #include "game/teams/interaction_manager.h"
 #include "game/teams/team_display.h"
 #include "game/teams/team_info_popup.h"

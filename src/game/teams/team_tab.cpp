@@ -9,10 +9,10 @@
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/tables/filter_table.h"
 #include "game/foundation/user_permission.h"
-#include "game/outgame/overlays/toast_message.h"
-#include "game/outgame/ui_manager.h"
 #include "game/player/user_info.h"
-#include "game/startup/sign_in/platform_adapter.h"
+#include "game/screens/overlays/toast_message.h"
+#include "game/screens/ui_manager.h"
+#include "game/server/connection_state.h"
 #include "game/teams/interaction_manager.h"
 #include "game/teams/nickname/drag_controller.h"
 #include "game/teams/team_browse.h"
@@ -143,7 +143,7 @@ void FrizoUITeam::Start() {
     if (!isOpen) {
         return;
     }
-    if (FrizoPlatformAdapter::IsAirplaneMode()) {
+    if (FrizoConnectionState::IsAirplaneMode()) {
         ShowConnectionFail();
     } else {
         teamConnectionFailPanel->SetActive(false);
@@ -151,7 +151,7 @@ void FrizoUITeam::Start() {
     }
     // A tap on nothing closes the open report button and member menu.
     WireDragRouters(GetNode(), [this] { OnClickEvent(); });
-    FrizoPlatformAdapter::OnReachabilityChanged().Add(this, [this](bool offline) { OnReachability(offline); });
+    FrizoConnectionState::OnReachabilityChanged().Add(this, [this](bool offline) { OnReachability(offline); });
     // The server took a message, a request for lives or a report.
     FrizoInteractionManager::Instance()->chatChanged.Add(this, [this] { UpdateChat(false); });
     // Wherever the own team was fetched, a failure leaves the tab without the team it shows.
@@ -168,7 +168,7 @@ void FrizoUITeam::OnReachability(bool offline) {
 }
 
 void FrizoUITeam::OnDestroy() {
-    FrizoPlatformAdapter::OnReachabilityChanged().RemoveAllOf(this);
+    FrizoConnectionState::OnReachabilityChanged().RemoveAllOf(this);
 }
 
 // Opening the tab again after a failed load loads it again, from the own team on.

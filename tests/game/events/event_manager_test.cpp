@@ -97,17 +97,17 @@ TEST_F(EventManagerTest, CountsBelongToOneRun) {
     Player().userTreasureHunt = {.eventSeq = kHunt, .progressValue = 20, .rewardCompleted = "Y"};
     Fetch();
     EXPECT_EQ(league.nChampionLeagueLevel, 5);
-    FrizoPlatformAdapter::SetAirplaneMode(true);
+    FrizoConnectionState::SetAirplaneMode(true);
     events->LoadLocalEventInfo();
     EXPECT_EQ(league.nChampionLeagueLevel, 7);
     EXPECT_EQ(Player().userTreasureHunt.progressValue, 20);
 
-    FrizoPlatformAdapter::SetAirplaneMode(false);
+    FrizoConnectionState::SetAirplaneMode(false);
     schedule.mstChampsLeague->eventSeq = 30;
     schedule.mstTreasureHunt->eventSeq = 31;
     schedule.userChampsLeague.reset();
     Fetch();
-    FrizoPlatformAdapter::SetAirplaneMode(true);
+    FrizoConnectionState::SetAirplaneMode(true);
     events->LoadLocalEventInfo();
     EXPECT_EQ(league.nChampionLeagueLevel, 0);
     EXPECT_EQ(Player().userTreasureHunt.progressValue, 0);

@@ -57,7 +57,7 @@ TEST_F(EventProgressTest, TeamEventsTakeNoStarsFromThoseWhoMayNotCollect) {
 
 TEST_F(EventProgressTest, OfflineWinsAreRecordedUntilThePlayTimeEnds) {
     Fetch();
-    FrizoPlatformAdapter::SetAirplaneMode(true);
+    FrizoConnectionState::SetAirplaneMode(true);
     const int stage = league.GetNowChampionsLeagueStageIndex();
     events->ChampionsLeagueUpdate(1);
     WinStars(3);
@@ -78,10 +78,10 @@ TEST_F(EventProgressTest, OfflineWinsAreRecordedUntilThePlayTimeEnds) {
 TEST_F(EventProgressTest, OfflineStarsAreResentUntilTakenOrRefused) {
     Fetch();
     FrizoUserInfoManager& player = *FrizoUserInfoManager::Instance();
-    FrizoPlatformAdapter::SetAirplaneMode(true);
+    FrizoConnectionState::SetAirplaneMode(true);
     WinStars(3);
     player.SyncData();
-    FrizoPlatformAdapter::SetAirplaneMode(false);
+    FrizoConnectionState::SetAirplaneMode(false);
 
     Answer(EventUpdateStarTournament, StarRaceUpdateResponse());
     Refuse(EventUpdateTeamTournament, ErrorType::NOT_EVENT_PERIOD);

@@ -1,11 +1,11 @@
 #include "engine/draw/label.h"
 #include "engine/input/input.h"
 #include "game/events/event_test.h"
-#include "game/events/popups/zubkins_party_list.h"
-#include "game/events/popups/zublina_gift_popup.h"
 #include "game/events/rankings/event_rank_slot.h"
 #include "game/events/rankings/ranking_lists.h"
-#include "game/outgame/ui_manager.h"
+#include "game/lobby/events/popups/zubkins_party_list.h"
+#include "game/lobby/events/popups/zublina_gift_popup.h"
+#include "game/screens/ui_manager.h"
 
 namespace frizo {
 namespace {

@@ -1,6 +1,6 @@
-#include "../outgame/outgame_test.h"
+#include "../lobby/outgame_test.h"
 #include "engine/ui/progress_bar.h"
-#include "game/events/star_safe/star_safe_popup.h"
+#include "game/lobby/events/star_safe/star_safe_popup.h"
 #include "game/server/sync_time_manager.h"
 
 namespace frizo {

@@ -1,4 +1,4 @@
-#include "../outgame/outgame_test.h"
+#include "../lobby/outgame_test.h"
 #include "engine/motion/animator.h"
 #include "game/events/event_test.h"
 #include "game/events/rankings/ranking_lists.h"

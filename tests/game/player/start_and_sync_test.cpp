@@ -1,8 +1,8 @@
 #include "engine/storage/files.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/player/user_info_manager.h"
+#include "game/server/connection_state.h"
 #include "game/server/sync_time_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
 #include "support/server_calls.h"
 
 namespace frizo {
@@ -52,13 +52,13 @@ class StartAndSyncTest : public testing::Test {
 
     void StartOffline() {
         Launch();
-        FrizoPlatformAdapter::SetAirplaneMode(true);
+        FrizoConnectionState::SetAirplaneMode(true);
         Manager().InitLocalPlay();
     }
 
     // Saves the record so that the next start goes that way, and makes that start after some time away.
     void Restart(Start way, TimeSpan after = {}) {
-        FrizoPlatformAdapter::SetAirplaneMode(way != Start::ServerWins);
+        FrizoConnectionState::SetAirplaneMode(way != Start::ServerWins);
         Manager().SyncData();
         Settle();
         away = after;
@@ -247,7 +247,7 @@ TEST_F(StartAndSyncTest, OfflinePlayOutlivesLostAnswers) {
         }
         Settle();
         const int level = Level() + 2;
-        FrizoPlatformAdapter::SetAirplaneMode(true);
+        FrizoConnectionState::SetAirplaneMode(true);
         WinStage();
         WinStage();
 
@@ -329,7 +329,7 @@ TEST_F(StartAndSyncTest, OfflineProgressIsResentUntilTheServerHasDealtWithIt) {
     progress.UserOfflineChampionsLeague = {7, 2, 1203};
     progress.UserOfflineStarRace.Set(41, 3);
     progress.UserOfflineTeamChest.Set(42, 2);
-    FrizoPlatformAdapter::SetAirplaneMode(true);
+    FrizoConnectionState::SetAirplaneMode(true);
     WinStage();
     StartOffline();
     WinStage();
@@ -440,7 +440,7 @@ TEST_F(StartAndSyncTest, LocalPlayGoesIntoTheFirstAccount) {
     WinStage();
     StartOffline();
     // The network comes back before there is an account.
-    FrizoPlatformAdapter::SetAirplaneMode(false);
+    FrizoConnectionState::SetAirplaneMode(false);
     WinStage();
     Manager().SyncData();
 

@@ -1,5 +1,5 @@
+#include "game/server/connection_state.h"
 #include "game/server/network_define.h"
-#include "game/startup/sign_in/platform_adapter.h"
 #include "support/server_test.h"
 
 namespace frizo {
@@ -48,7 +48,7 @@ TEST_F(NetworkManagerTest, WritesTheEnvelopeOfEachKind) {
 }
 
 TEST_F(NetworkManagerTest, AirplaneModeFailsAtOnceButLetsThePingOut) {
-    FrizoPlatformAdapter::SetAirplaneMode(true);
+    FrizoConnectionState::SetAirplaneMode(true);
     server.LogRequests();
     std::optional<ErrorType> code;
     network->StartRoutine(network->JoinTeam(1, [&](const auto&, ErrorType result) { code = result; }));
@@ -67,13 +67,13 @@ TEST_F(NetworkManagerTest, ListedHttpErrorsWaitHalfASecondAndAllOthersGoOffline)
     };
     for (const auto& [fault, goesOffline] : cases) {
         SCOPED_TRACE(fault.number);
-        FrizoPlatformAdapter::SetForcedOfflineMode(false);
+        FrizoConnectionState::SetForcedOfflineMode(false);
         server.LogRequests();
         server.Fail(fault);
         const double start = Time::UnscaledNow();
         EXPECT_EQ(Fetch().code, ErrorType::REACHABILITY);
         EXPECT_NEAR(Time::UnscaledNow() - start, goesOffline ? 0 : 0.5, 3.5 * Time::kStep);
-        EXPECT_EQ(FrizoPlatformAdapter::ForcedOfflineMode(), goesOffline);
+        EXPECT_EQ(FrizoConnectionState::ForcedOfflineMode(), goesOffline);
         EXPECT_EQ(server.Requests().size(), 1u);
     }
 }
@@ -140,7 +140,7 @@ TEST_F(NetworkManagerTest, AnUnreadableReplyIsAFailureWithoutData) {
         EXPECT_EQ(response.code, ErrorType::REACHABILITY);
         EXPECT_FALSE(response.data);
     }
-    EXPECT_FALSE(FrizoPlatformAdapter::ForcedOfflineMode());
+    EXPECT_FALSE(FrizoConnectionState::ForcedOfflineMode());
 }
 
 TEST_F(NetworkManagerTest, NullTextsAndListsAndUnknownMembersAreReadable) {

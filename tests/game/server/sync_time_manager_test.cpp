@@ -1,4 +1,4 @@
-#include "game/startup/sign_in/platform_adapter.h"
+#include "game/server/connection_state.h"
 #include "support/server_test.h"
 
 namespace frizo {
@@ -31,14 +31,14 @@ TEST_F(ServerClockTest, StaysOfflineUntilAPingIsAnswered) {
     server.Fail({.kind = ServerFault::Kind::Body, .body = R"({"code":0,"data":{}})"});
     Clock::Instance()->StartPingCheck();
     runtime.StepFor(1);
-    FrizoPlatformAdapter::SetAirplaneMode(true);
+    FrizoConnectionState::SetAirplaneMode(true);
     for (size_t pings = 1; pings <= 3; ++pings) {
         EXPECT_EQ(server.Requests().size(), pings);
-        EXPECT_TRUE(FrizoPlatformAdapter::ForcedOfflineMode());
+        EXPECT_TRUE(FrizoConnectionState::ForcedOfflineMode());
         EXPECT_EQ(Clock::NowMs(), Time::WallClockMs());
         runtime.StepFor(30);
     }
-    EXPECT_FALSE(FrizoPlatformAdapter::ForcedOfflineMode());
+    EXPECT_FALSE(FrizoConnectionState::ForcedOfflineMode());
 
     runtime.StepFor(60);
     EXPECT_EQ(server.Requests().size(), 4u) << "A device without a network sends no ping";
@@ -55,7 +55,7 @@ TEST_F(ServerClockTest, AlarmsFireOnceUnlessTakenBackOrOrphaned) {
     clock->SetAlarm(when, std::make_unique<Object>().get(), [&] { fired += "y"; });
     clock->OffAlarm(key, &quitter);
 
-    FrizoPlatformAdapter::SetAirplaneMode(true);
+    FrizoConnectionState::SetAirplaneMode(true);
     clock->StartPingCheck();
     runtime.StepFor(6);
     EXPECT_EQ(fired, "");

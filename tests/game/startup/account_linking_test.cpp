@@ -4,6 +4,7 @@
 #include "game/foundation/user_permission.h"
 #include "game/startup/loading_manager.h"
 #include "game/startup/sign_in/facebook_manager.h"
+#include "game/startup/sign_in/platform_adapter.h"
 #include "platform/identity/desktop_identity.h"
 #include "support/online_game_test.h"
 
@@ -49,7 +50,7 @@ TEST_F(AccountLinkingTest, ALinkKeepsThePlayerAndMarksTheGift) {
     EXPECT_EQ(Link(google), SUCCESS);
     EXPECT_FALSE(accountChanged);
     EXPECT_EQ(Network().userSeq, guestSeq);
-    EXPECT_EQ(FrizoPlatformAdapter::CurrentPlatform(), google);
+    EXPECT_EQ(FrizoConnectionState::CurrentPlatform(), google);
     EXPECT_EQ(Player().GoodsInfo.Count(eGoodsType_GOLD_FREE), 250);
     EXPECT_TRUE(CrypPlayerPrefs::GetBool("LinkWithPlatform"));
 
@@ -66,7 +67,7 @@ TEST_F(AccountLinkingTest, TheGiftIsOwedOnceForEachPlatformNewlyOnTheAccount) {
     const auto linkOwesGift = [this](eLoginPlatform platform) {
         CrypPlayerPrefs::SetBool("LinkWithPlatform", false);
         EXPECT_EQ(Link(platform), SUCCESS) << EnumName(platform);
-        EXPECT_EQ(FrizoPlatformAdapter::CurrentPlatform(), platform);
+        EXPECT_EQ(FrizoConnectionState::CurrentPlatform(), platform);
         EXPECT_EQ(Network().userSeq, guestSeq);
         return CrypPlayerPrefs::GetBool("LinkWithPlatform");
     };
@@ -93,9 +94,9 @@ TEST_F(AccountLinkingTest, WhatEndsALinkAtOnce) {
     EXPECT_EQ(Link(apple), APPLE_LOGIN_BLOCKED);
     EXPECT_EQ(Link(guest), std::nullopt) << "A guest is no platform to link to";
     EXPECT_EQ(Link(None), std::nullopt);
-    FrizoPlatformAdapter::SetAirplaneMode(true);
+    FrizoConnectionState::SetAirplaneMode(true);
     EXPECT_EQ(Link(google), NOT_CONNECTED);
-    EXPECT_EQ(FrizoPlatformAdapter::CurrentPlatform(), guest);
+    EXPECT_EQ(FrizoConnectionState::CurrentPlatform(), guest);
 }
 
 // Only an account that another player holds offers that player's progress in place of this one.
@@ -113,7 +114,7 @@ TEST_F(AccountLinkingTest, AFailedLinkReportsThePlatformsFailureAndOffersNoSwitc
     identity.directoryUrl = "https://127.0.0.1:1/id";
     EXPECT_EQ(Link(facebook), FACEBOOK_LOGIN_FAILED) << "The directory cannot be reached";
     EXPECT_FALSE(FrizoLoadingManager::Instance()->IsShowingPopup());
-    EXPECT_EQ(FrizoPlatformAdapter::CurrentPlatform(), guest);
+    EXPECT_EQ(FrizoConnectionState::CurrentPlatform(), guest);
     EXPECT_FALSE(CrypPlayerPrefs::GetBool("LinkWithPlatform"));
 }
 
@@ -137,7 +138,7 @@ TEST_F(AccountLinkingTest, SigningOutOfAppleWipesEverySettingAndComesBackAsANewG
     EXPECT_EQ(result, SUCCESS);
     EXPECT_EQ(Settings::GetInt(FrizoLoadingManager::IS_APP_FIRST_START), 0);
     EXPECT_NE(Network().userSeq, guestSeq);
-    EXPECT_EQ(FrizoPlatformAdapter::CurrentPlatform(), guest);
+    EXPECT_EQ(FrizoConnectionState::CurrentPlatform(), guest);
     EXPECT_EQ(Player().StageInfo.nLastStageID, 1);
 }
 

@@ -1,5 +1,5 @@
 #include "engine/core/time.h"
-#include "game/startup/notifications/local_notification_manager.h"
+#include "game/analytics/notifications/local_notification_manager.h"
 #include "platform/notifications/desktop_notifications.h"
 #include "support/game_test.h"
 

@@ -45,7 +45,7 @@ TEST_F(SignInTest, AnotherAccountWipesTheDeviceAndTheGuestComesBackAsThemselves)
     ASSERT_EQ(LogIn(google), SUCCESS);
     EXPECT_TRUE(accountChanged);
     EXPECT_EQ(Player().GoodsInfo.Count(eGoodsType_GOLD_FREE), 0);
-    EXPECT_EQ(FrizoPlatformAdapter::CurrentPlatform(), google);
+    EXPECT_EQ(FrizoConnectionState::CurrentPlatform(), google);
 
     ASSERT_EQ(LogIn(guest), SUCCESS);
     EXPECT_EQ(CrypPlayerPrefs::GetLong("userSeq"), guestSeq);
@@ -71,7 +71,7 @@ TEST_F(SignInTest, AFailedProviderDoesNotGoOnAsThePreviousUser) {
         EXPECT_EQ(LogIn(platform), code);
     }
     EXPECT_TRUE(server.Requests().empty());
-    EXPECT_EQ(FrizoPlatformAdapter::CurrentPlatform(), guest);
+    EXPECT_EQ(FrizoConnectionState::CurrentPlatform(), guest);
     EXPECT_EQ(Time::Scale(), 1);
 
     identity.authenticationFails = false;
@@ -120,8 +120,8 @@ TEST_F(SignInTest, ABanAwayFromTheTitleRestartsTheApp) {
     Settle();
     EXPECT_EQ(Scenes::ActiveName(), kStartScene);
     EXPECT_FALSE(before);
-    EXPECT_FALSE(FrizoPlatformAdapter::IsSignedIn());
-    EXPECT_EQ(FrizoPlatformAdapter::CurrentPlatform(), google);
+    EXPECT_FALSE(FrizoConnectionState::IsSignedIn());
+    EXPECT_EQ(FrizoConnectionState::CurrentPlatform(), google);
 }
 
 }  // namespace

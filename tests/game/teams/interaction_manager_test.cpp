@@ -132,9 +132,9 @@ TEST_F(TeamClientTest, OfflineLeaderboardIsTheLastOneLoaded) {
     const auto loadOffline = [&] {
         std::optional<std::string> country;
         teams->leaderboard.reset();
-        FrizoPlatformAdapter::SetAirplaneMode(true);
+        FrizoConnectionState::SetAirplaneMode(true);
         teams->LoadLeaderboard([&] { country = teams->leaderboard.value().country; });
-        FrizoPlatformAdapter::SetAirplaneMode(false);
+        FrizoConnectionState::SetAirplaneMode(false);
         return country;
     };
     EXPECT_EQ(loadOffline(), "");

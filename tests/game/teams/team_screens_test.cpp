@@ -1,4 +1,4 @@
-#include "../outgame/outgame_test.h"
+#include "../lobby/outgame_test.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/localization/ui_font.h"
@@ -323,7 +323,7 @@ TEST_F(TeamScreensTest, ConnectingFromTheLeaderboardShowsTheFriends) {
     board.OnConnectFacebook();
     Settle();
     runtime.StepFor(1);
-    EXPECT_EQ(FrizoPlatformAdapter::CurrentPlatform(), eLoginPlatform::facebook);
+    EXPECT_EQ(FrizoConnectionState::CurrentPlatform(), eLoginPlatform::facebook);
     EXPECT_FALSE(board.GetNode().Find("Window/Mask/Friends/Connect")->IsActive());
     EXPECT_TRUE(board.GetNode().Find("Window/Mask/Friends/List")->IsActive());
     EXPECT_FALSE(board.GetNode().Find("Loading")->IsActive());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board/records/block_info.h"
+#include "game/stage/board/records/block_info.h"
 
 namespace bake {
 

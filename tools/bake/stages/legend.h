@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bake/files.h"
-#include "game/board/records/stage_info.h"
+#include "game/stage/board/records/stage_info.h"
 
 namespace bake {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bake/files.h"
-#include "game/board/stage_file.h"
+#include "game/stage/board/stage_file.h"
 
 namespace bake {
 

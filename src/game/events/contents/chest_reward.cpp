@@ -9,7 +9,7 @@
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/foundation/tables/table_manager.h"
-#include "game/outgame/ui_manager.h"
+#include "game/screens/ui_manager.h"
 
 namespace frizo {
 namespace {

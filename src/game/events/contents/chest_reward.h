@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/events/contents/chest_rolls.h"
-#include "game/outgame/screens/screen_base.h"
+#include "game/screens/bases/screen_base.h"
 
 namespace engine {
 class Animator;

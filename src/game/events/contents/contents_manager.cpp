@@ -3,7 +3,7 @@
 #include "game/events/contents/chest_reward.h"
 #include "game/events/event_manager.h"
 #include "game/foundation/tables/reward_table.h"
-#include "game/outgame/ui_manager.h"
+#include "game/screens/ui_manager.h"
 
 namespace frizo {
 namespace {

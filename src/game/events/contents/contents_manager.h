@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "game/events/contents/chest_rolls.h"
-#include "game/events/records/content_type.h"
 #include "game/foundation/basics/singleton.h"
+#include "game/server/records/content_type.h"
 
 namespace frizo {
 

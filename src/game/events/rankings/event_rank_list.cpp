@@ -4,10 +4,10 @@
 #include "engine/draw/sprite.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
-#include "game/events/countdown_timer.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/localization/text_util.h"
-#include "game/outgame/ui_manager.h"
+#include "game/screens/countdown_timer.h"
+#include "game/screens/ui_manager.h"
 #include "game/server/sync_time_manager.h"
 
 namespace frizo {

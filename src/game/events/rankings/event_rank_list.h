@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/events/event_claims.h"
-#include "game/outgame/screens/screen_base.h"
+#include "game/screens/bases/screen_base.h"
 #include "game/server/records/event_records.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/outgame/screens/screen_base.h"
+#include "game/screens/bases/screen_base.h"
 #include "game/server/records/event_records.h"
 
 namespace frizo {

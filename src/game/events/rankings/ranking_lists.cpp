@@ -3,16 +3,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
-#include "game/events/countdown_timer.h"
 #include "game/events/event_manager.h"
 #include "game/events/rankings/event_rank_slot.h"
 #include "game/foundation/save/save_local_util.h"
-#include "game/outgame/lobby/lobby.h"
-#include "game/outgame/lobby/view_team_component.h"
-#include "game/outgame/overlays/toast_message.h"
+#include "game/lobby/lobby.h"
+#include "game/lobby/view_team_component.h"
+#include "game/screens/countdown_timer.h"
+#include "game/screens/overlays/toast_message.h"
 #include "game/server/callback_rules.h"
+#include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
 
 namespace frizo {
 namespace {
@@ -243,7 +243,7 @@ void FrizoUITeamRaceList::Claim(int rank, OnClaim callback) {
         if (lobby && outcome == ClaimOutcome::Claimed) {
             lobby->SetBadgeState(false);
         } else if (lobby && outcome == ClaimOutcome::Dismissed) {
-            lobby->SetBadgeState(FrizoPlatformAdapter::IsAirplaneMode());
+            lobby->SetBadgeState(FrizoConnectionState::IsAirplaneMode());
         }
         CallIfSet(callback, outcome);
     });

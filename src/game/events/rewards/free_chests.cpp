@@ -2,7 +2,7 @@
 
 #include "game/analytics/tarvolin_analytics_manager.h"
 #include "game/events/reward_grant.h"
-#include "game/outgame/lobby/lobby.h"
+#include "game/lobby/lobby.h"
 #include "game/player/user_info_manager.h"
 #include "game/server/sync_time_manager.h"
 

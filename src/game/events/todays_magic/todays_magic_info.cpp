@@ -1,11 +1,11 @@
 #include "game/events/todays_magic/todays_magic_info.h"
 
 #include "engine/draw/label.h"
-#include "game/events/countdown_timer.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/localization/text_util.h"
-#include "game/outgame/ui_manager.h"
 #include "game/player/user_info.h"
+#include "game/screens/countdown_timer.h"
+#include "game/screens/ui_manager.h"
 #include "game/server/sync_time_manager.h"
 
 namespace frizo {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/foundation/save/save_local_util.h"
-#include "game/outgame/stage_manager.h"
+#include "game/lobby/stage_manager.h"
 
 namespace frizo {
 namespace {

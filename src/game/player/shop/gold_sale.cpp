@@ -2,8 +2,8 @@
 
 #include "game/analytics/firebase_manager.h"
 #include "game/foundation/tables/table_manager.h"
-#include "game/outgame/overlays/toast_message.h"
 #include "game/player/user_info_manager.h"
+#include "game/screens/overlays/toast_message.h"
 
 namespace frizo {
 namespace {

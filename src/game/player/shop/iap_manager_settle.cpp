@@ -1,7 +1,7 @@
 // The road of a delivered purchase: validated, recorded by the server, granted, and only then confirmed.
 #include "game/foundation/save/cryp_player_prefs.h"
 #include "game/foundation/tables/purchase_table.h"
-#include "game/outgame/lobby/lobby.h"
+#include "game/lobby/lobby.h"
 #include "game/player/shop/iap_manager.h"
 #include "game/player/user_info_manager.h"
 #include "game/server/network_manager.h"

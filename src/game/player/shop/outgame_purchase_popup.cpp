@@ -2,11 +2,11 @@
 
 #include "engine/draw/label.h"
 #include "game/foundation/localization/localization.h"
-#include "game/outgame/ui_manager.h"
 #include "game/player/shop/gold_sale.h"
 #include "game/player/shop/outgame_shop.h"
 #include "game/player/shop/shop_shelf.h"
 #include "game/player/user_info.h"
+#include "game/screens/ui_manager.h"
 
 namespace frizo {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/foundation/goods.h"
-#include "game/outgame/screens/screen_base.h"
+#include "game/screens/bases/screen_base.h"
 
 namespace engine {
 class Label;

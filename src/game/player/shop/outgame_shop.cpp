@@ -1,10 +1,10 @@
 #include "game/player/shop/outgame_shop.h"
 
 #include "game/analytics/firebase_manager.h"
-#include "game/outgame/ui_manager.h"
 #include "game/player/shop/iap_manager.h"
 #include "game/player/shop/shop_shelf.h"
 #include "game/player/user_info.h"
+#include "game/screens/ui_manager.h"
 
 namespace frizo {
 namespace {

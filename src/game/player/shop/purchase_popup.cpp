@@ -2,10 +2,10 @@
 
 #include "engine/draw/label.h"
 #include "game/foundation/localization/localization.h"
-#include "game/gameflow/game_manager.h"
-#include "game/ingame_ui/game_ui_manager.h"
 #include "game/player/shop/gold_sale.h"
 #include "game/player/user_info.h"
+#include "game/stage/gameflow/game_manager.h"
+#include "game/stage/ingame_ui/game_ui_manager.h"
 
 namespace frizo {
 

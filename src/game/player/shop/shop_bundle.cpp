@@ -7,12 +7,12 @@
 #include "engine/text/format.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/localization/text_util.h"
-#include "game/outgame/overlays/toast_message.h"
-#include "game/outgame/tutorial/outgame_tutorial_manager.h"
-#include "game/outgame/ui_manager.h"
+#include "game/lobby/tutorial/outgame_tutorial_manager.h"
 #include "game/player/shop/iap_manager.h"
 #include "game/player/user_info.h"
-#include "game/startup/sign_in/platform_adapter.h"
+#include "game/screens/overlays/toast_message.h"
+#include "game/screens/ui_manager.h"
+#include "game/server/connection_state.h"
 
 namespace frizo {
 namespace {
@@ -131,7 +131,7 @@ void FrizoUIShopBundle::OnClickPurchase() {
     if (ui && !IsShopInFront(*ui)) {
         return;
     }
-    if (!FrizoPlatformAdapter::IsAirplaneMode()) {
+    if (!FrizoConnectionState::IsAirplaneMode()) {
         onClickPurchase(product.globalID);
     } else if (ui) {
         ui->OpenPopUpUI(eOutGamePopUpUIType_AccountNoConnection);

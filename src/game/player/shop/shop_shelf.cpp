@@ -6,10 +6,10 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/user_permission.h"
-#include "game/outgame/lobby/lobby.h"
-#include "game/outgame/ui_manager.h"
+#include "game/lobby/lobby.h"
 #include "game/player/shop/cost_director.h"
 #include "game/player/user_info.h"
+#include "game/screens/ui_manager.h"
 
 namespace frizo {
 namespace {

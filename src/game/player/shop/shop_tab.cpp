@@ -5,11 +5,11 @@
 #include "game/analytics/tarvolin_analytics_manager.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/foundation/user_permission.h"
-#include "game/outgame/ui_manager.h"
 #include "game/player/shop/iap_manager.h"
 #include "game/player/shop/milestones/special_shop_table.h"
 #include "game/player/shop/shop_shelf.h"
 #include "game/player/user_info_manager.h"
+#include "game/screens/ui_manager.h"
 
 namespace frizo {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/analytics/tarvolin_analytics_manager.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/foundation/tables/purchase_table.h"
-#include "game/outgame/lobby/lobby.h"
+#include "game/lobby/lobby.h"
 #include "game/player/shop/milestones/special_shop_manager.h"
 #include "game/player/user_info_manager.h"
 

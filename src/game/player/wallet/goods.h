@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/data/ordered_map.h"
-#include "game/events/records/content_type.h"
 #include "game/foundation/const_value.h"
 #include "game/foundation/goods.h"
+#include "game/server/records/content_type.h"
 #include "game/server/records/user_game_records.h"
 
 namespace frizo {

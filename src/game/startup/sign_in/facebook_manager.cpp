@@ -1,6 +1,6 @@
 #include "game/startup/sign_in/facebook_manager.h"
 
-#include "game/startup/sign_in/platform_adapter.h"
+#include "game/server/connection_state.h"
 
 namespace frizo {
 namespace {
@@ -46,7 +46,7 @@ Routine FrizoFacebookManager::Login(Facebook::LoginCallback callback) {
         co_return;
     }
     std::optional<Facebook::AccessToken> token = Use<Facebook>().CurrentAccessToken();
-    if (!token || FrizoPlatformAdapter::CurrentPlatform() != eLoginPlatform::facebook) {
+    if (!token || FrizoConnectionState::CurrentPlatform() != eLoginPlatform::facebook) {
         Pending<std::optional<Facebook::AccessToken>> answer;
         Use<Facebook>().LogInWithReadPermissions({"public_profile", "user_friends", "email"}, answer.Setter());
         token = co_await answer;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/foundation/prelude.h"
-#include "game/startup/sign_in/login_platform.h"
+#include "game/server/connection_state.h"
 
 namespace platform {
 struct Credential;
@@ -14,29 +14,10 @@ struct LoginResponseData;
 
 // Signs the player in, and knows whether the game is online. Every sign-in first gets a user from the authentication
 // service, anonymously or with a platform's credential, and then logs that user in at the game's server.
-// The static flags outlive a restart of the app.
-class FrizoPlatformAdapter : public Component {
+// It keeps the connection state that everyone reads.
+class FrizoPlatformAdapter : public Component, public FrizoConnectionState {
   public:
-    static constexpr const char* PLATFORM_PREF_KEY = "Signed Platform";
-
     static void Describe(Schema<FrizoPlatformAdapter>& schema);
-
-    // The game treats the network as absent: every server call but the ping fails at once.
-    static bool IsAirplaneMode();
-    static void SetAirplaneMode(bool on);
-    // A request did not get through, or the player chose to play offline. An answered ping clears it.
-    static bool ForcedOfflineMode();
-    static void SetForcedOfflineMode(bool on);
-    // The player chose to play offline: reachability is no longer watched, and no ping goes out.
-    static bool IsCheckNetworkOff();
-    static void SetCheckNetworkOff(bool off);
-    static bool IsSignedIn();
-    static bool IsProcessEnded() { return IsSignedIn() || IsAirplaneMode(); }
-    // The platform of the last sign-in.
-    static eLoginPlatform CurrentPlatform();
-    static void SetCurrentPlatform(eLoginPlatform platform);
-    // Raised with the new airplane mode when a check changes it.
-    static Event<bool>& OnReachabilityChanged();
 
     void CheckNetworkReachabilityOnce();
     // Checks once a second from now on.
@@ -53,8 +34,6 @@ class FrizoPlatformAdapter : public Component {
     void LogOut(bool isConversion, LoginCallback callback);
 
   private:
-    static void SetSignedIn(bool signedIn);
-
     Routine WatchReachability();
 
     Routine SignIn(eLoginPlatform platformType, LoginCallback callback);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/foundation/user_permission.h"
-#include "game/startup/sign_in/login_platform.h"
+#include "game/server/login_platform.h"
 
 namespace frizo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/foundation/escape_key_process.h"
-#include "game/startup/sign_in/login_platform.h"
+#include "game/server/login_platform.h"
 
 namespace frizo {
 

@@ -8,10 +8,10 @@
 #include "engine/motion/tween.h"
 #include "game/analytics/firebase_manager.h"
 #include "game/foundation/localization/localization.h"
-#include "game/outgame/popups/simple_popup.h"
-#include "game/outgame/popups/toast_popup.h"
+#include "game/screens/popups/simple_popup.h"
+#include "game/screens/popups/toast_popup.h"
+#include "game/server/connection_state.h"
 #include "game/startup/loading_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
 #include "game/startup/sign_in/social_platform.h"
 #include "game/startup/title/platform_selection.h"
 
@@ -95,7 +95,7 @@ Routine FrizoTitleController::ShowLoginBtn() {
     loginBtnGroup->SetActive(true);
     co_await EndOfFrame();
     // A guest may still save the progress with a platform's account.
-    if (SocialPlatform::Of(FrizoPlatformAdapter::CurrentPlatform())) {
+    if (SocialPlatform::Of(FrizoConnectionState::CurrentPlatform())) {
         loginBtnGroup->position = kLoneStartButtonPosition;
         btnAnimator->Play("Title_play_button_appear");
     } else {

@@ -3,8 +3,8 @@
 #include "game/analytics/firebase_manager.h"
 #include "game/analytics/support/app_reviewer.h"
 #include "game/analytics/support/help_shift_manager.h"
-#include "game/outgame/tutorial/outgame_tutorial_manager.h"
-#include "game/outgame/ui_manager.h"
+#include "game/lobby/tutorial/outgame_tutorial_manager.h"
+#include "game/screens/ui_manager.h"
 
 namespace frizo {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/outgame/screens/screen_base.h"
+#include "game/screens/bases/screen_base.h"
 
 namespace frizo {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/text_field.h"
 #include "game/foundation/tables/filter_table.h"
-#include "game/outgame/overlays/toast_message.h"
+#include "game/screens/overlays/toast_message.h"
 
 namespace frizo {
 namespace {

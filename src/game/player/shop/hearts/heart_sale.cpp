@@ -2,11 +2,11 @@
 
 #include "engine/draw/label.h"
 #include "game/analytics/firebase_manager.h"
-#include "game/events/countdown_timer.h"
 #include "game/foundation/localization/text_util.h"
 #include "game/foundation/user_permission.h"
-#include "game/outgame/overlays/toast_message.h"
 #include "game/player/user_info_manager.h"
+#include "game/screens/countdown_timer.h"
+#include "game/screens/overlays/toast_message.h"
 #include "game/server/sync_time_manager.h"
 
 namespace frizo {

@@ -7,13 +7,13 @@
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/localization/text_util.h"
 #include "game/foundation/user_permission.h"
-#include "game/outgame/lobby/lobby.h"
-#include "game/outgame/overlays/toast_message.h"
+#include "game/lobby/lobby.h"
 #include "game/player/shop/hearts/heart_counter.h"
 #include "game/player/user_info_manager.h"
+#include "game/screens/overlays/toast_message.h"
+#include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
 #include "game/server/sync_time_manager.h"
-#include "game/startup/sign_in/platform_adapter.h"
 #include "game/teams/team_tab.h"
 
 namespace frizo {
@@ -105,7 +105,7 @@ void FrizoUIHeartStorage::LoadHeartStorage() {
 // What is in storage shows at once, however long the server takes.
 Routine FrizoUIHeartStorage::Load() {
     ShowRows();
-    if (!FrizoPlatformAdapter::IsAirplaneMode()) {
+    if (!FrizoConnectionState::IsAirplaneMode()) {
         co_await CollectGifts();
         ShowRows();
     }

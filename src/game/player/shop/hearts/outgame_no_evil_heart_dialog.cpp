@@ -1,11 +1,11 @@
 #include "game/player/shop/hearts/outgame_no_evil_heart_dialog.h"
 
 #include "engine/draw/label.h"
-#include "game/events/countdown_timer.h"
-#include "game/outgame/boss/evil_spider.h"
-#include "game/outgame/ui_manager.h"
+#include "game/lobby/boss/evil_spider.h"
 #include "game/player/shop/hearts/heart_sale.h"
 #include "game/player/user_info.h"
+#include "game/screens/countdown_timer.h"
+#include "game/screens/ui_manager.h"
 
 namespace frizo {
 namespace {

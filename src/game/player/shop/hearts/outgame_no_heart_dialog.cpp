@@ -2,15 +2,15 @@
 
 #include "engine/draw/label.h"
 #include "game/analytics/firebase_manager.h"
-#include "game/events/countdown_timer.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/localization/text_util.h"
-#include "game/outgame/overlays/toast_message.h"
-#include "game/outgame/ui_manager.h"
 #include "game/player/shop/hearts/heart_sale.h"
 #include "game/player/shop/hearts/heart_storage.h"
 #include "game/player/shop/shop_shelf.h"
 #include "game/player/user_info.h"
+#include "game/screens/countdown_timer.h"
+#include "game/screens/overlays/toast_message.h"
+#include "game/screens/ui_manager.h"
 #include "game/server/sync_time_manager.h"
 
 namespace frizo {

@@ -4,10 +4,10 @@
 #include "engine/motion/animator.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/outgame/ui_manager.h"
 #include "game/player/shop/milestones/dollar_shop_result.h"
 #include "game/player/user_info.h"
-#include "game/startup/sign_in/platform_adapter.h"
+#include "game/screens/ui_manager.h"
+#include "game/server/connection_state.h"
 
 namespace frizo {
 namespace {
@@ -97,7 +97,7 @@ void FrizoUIDollarShop::Purchase() {
         Initialize(true);
         return;
     }
-    if (FrizoPlatformAdapter::IsAirplaneMode()) {
+    if (FrizoConnectionState::IsAirplaneMode()) {
         FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_AccountNoConnection);
         return;
     }

@@ -4,9 +4,9 @@
 #include "engine/draw/sprite.h"
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/outgame/ui_manager.h"
 #include "game/player/shop/milestones/dollar_shop.h"
 #include "game/player/user_info.h"
+#include "game/screens/ui_manager.h"
 
 namespace frizo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/outgame/screens/screen_base.h"
 #include "game/player/shop/milestones/special_shop_manager.h"
+#include "game/screens/bases/screen_base.h"
 
 namespace engine {
 class Label;

@@ -1,9 +1,0 @@
-#include "game/effects/presentation/special_combine_move.h"
-
-namespace frizo {
-
-COMPONENT(FrizoEffectSpecialCombineMove) {
-    FIELDS(BlockCombineSpecial, BlockBound);
-}
-
-}  // namespace frizo

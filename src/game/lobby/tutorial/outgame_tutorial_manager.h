@@ -1,0 +1,123 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+#include "game/screens/bases/screen_base.h"
+#include "game/screens/ui_types.h"
+
+namespace engine {
+class Panel;
+class Sprite;
+}  // namespace engine
+
+namespace frizo {
+
+class FrizoUIShop;
+
+// The lobby's buttons that a lesson can lift above the dark back. Each button names its own with a
+// FrizoOutGameTutorialTarget, since the lobby is built after the manager.
+NAMED_ENUM_CLASS(TutorialSlot, StarChest, WhatIsNext, Team, Shop, StartBtn, DailyMission, CrownRush, TeamChest, Boss);
+
+// Leads the player through a feature of the lobby when it is first reached: darkens the lobby, lifts the feature's
+// button above the dark, points a finger at it and opens the lesson's popup. The screen that handles the tap on that
+// button marks the lesson seen and asks the manager to put the lobby back. While a lesson runs the back key does
+// nothing outside a stage. A lesson lives on its screen (its popup or dialog) or on its lifted button: once neither
+// shows, however it went, the lesson lets go of the back key and the lobby. Nothing here is saved: the player's list
+// of seen lessons is the only record.
+class FrizoOutGameTutorialManager : public Component {
+  public:
+    static void Describe(Schema<FrizoOutGameTutorialManager>& schema);
+    // Empty outside the out-game scene.
+    static Handle<FrizoOutGameTutorialManager> I();
+    static Handle<FrizoOutGameTutorialManager> GetInstance() { return I(); }
+
+    eOutGameTutorialType eTutorialType = eOutGameTutorialType_NONE;  // The one started last.
+    bool isPreventEscapeKey = false;
+    // The lobby step of the crown-rush or team-chest lesson is showing.
+    bool bisCrownRushLobbyTutoOn = false;
+    bool bisZubkinsPartyTutoOn = false;
+
+    // The lifted buttons and where their fingers point. Set by the buttons themselves.
+    Handle<Panel> pStarChest, pWhatIsNext, pTeam, pShop, pStartBtn, pDailyMission, pCrownRush, pTeamChest, pBoss;
+    Handle<Node> starchestTr, whatIsNextTr, teamTr, shopTr, StartBtnTr, CrownRushTr, DailyMissionTr, TeamChestTr,
+        BossTr;
+    Handle<Sprite> spBoss;
+
+    void Init(eOutGameTutorialType eType);
+    void OnFinishTutorial(eOutGameTutorialType tutorialType);
+    void ShowTutorialFinger(bool isOn);
+    // A lesson's dark back is up, and it waits for the player.
+    bool IsTutorialBackShown() const { return objOutTutorialBack && objOutTutorialBack->IsActive(); }
+    // For the lessons that end when their popup closes: gives the back key back, unless a later lesson has started.
+    void ReleaseEscapeKey(eOutGameTutorialType tutorialType);
+    // The back key does nothing on out-game screens, as a lesson shows.
+    bool IsEscapeKeyHeld() const { return isPreventEscapeKey && IsLessonShown(); }
+
+    // What the opening popups hand over to when they end.
+    void InitCrownRushLobby();
+    void InitDailyMissionLobby();
+    void InitZubkinsPartyLobby();
+    void InitEvilSpiderLobby();
+    void InitChallengPass2();
+
+    static void LogTutorialEnter(int level, std::string_view parameterName, std::string_view parameterValue);
+
+    void Register(TutorialSlot slot, Handle<Panel> panel, Handle<Node> anchor, Handle<Sprite> sprite);
+    void Awake() override;
+    void LateUpdate() override;
+
+  private:
+    // Layers of the lobby buttons' animators that the lessons play on.
+    static constexpr int kDailyMissionLayer = 5;
+    static constexpr int kCrownRushLayer = 9;
+    static constexpr int kTeamChestLayer = 10;
+
+    struct Slot {
+        Handle<Panel> FrizoOutGameTutorialManager::* panel;
+        Handle<Node> FrizoOutGameTutorialManager::* anchor;
+        int restoredOrder;
+    };
+    static const Slot& SlotOf(TutorialSlot slot);
+
+    // False when the button is missing or hidden, so that a lesson never points at nothing.
+    bool IsShown(TutorialSlot slot) const;
+    void Lift(TutorialSlot slot);
+    void Restore(TutorialSlot slot);
+    void PointAt(Handle<Node> finger, TutorialSlot slot, Vec2 offset);
+    void HideFinger(Handle<Node> finger);
+    void DarkenLobby(TutorialSlot slot);
+    bool IsLessonShown() const;
+    void LetGo();
+    bool StartPointing(eOutGameTutorialType type);
+    bool StartOpening(eOutGameTutorialType type, eOutGamePopUpUIType popup);
+    void StartItem(eOutGamePopUpUIType popup);
+    void FinishSteps(eOutGameTutorialType type);
+    static void ClosePopup();
+    void PlayLobbyButton(TutorialSlot slot, std::string_view state, int layer);
+    void EndDailyMissionButtonLesson() const;
+    static Handle<FrizoUIShop> Shop();
+
+    Handle<Node> objOutTutorialBack;
+    Handle<Node> tutorialFingerDown;
+    Handle<Node> tutorialFingerRight;
+    Handle<Node> fingerHome;  // Where the fingers wait between lessons.
+    // What the lesson lives on: its popup or dialog, and the button it has lifted.
+    Handle<FrizoOutGameUIBase> lessonScreen;
+    std::optional<TutorialSlot> lessonSlot;
+};
+
+// Put on a lobby button that a lesson lifts: the button's node gets a panel of its own, which the lesson moves
+// above the dark back, and the finger points at `fingerOffset` from `anchor` (by default the button itself).
+class FrizoOutGameTutorialTarget : public Component {
+  public:
+    static void Describe(Schema<FrizoOutGameTutorialTarget>& schema);
+
+    void Awake() override;
+
+  private:
+    TutorialSlot slot = TutorialSlot::StarChest;
+    Handle<Node> anchor;
+    Vec2 fingerOffset;
+    Handle<Sprite> sprite;
+};
+
+}  // namespace frizo

@@ -1,0 +1,33 @@
+#include "game/screens/bases/screen_base.h"
+
+#include "game/lobby/tutorial/outgame_tutorial_manager.h"
+#include "game/screens/ui_manager.h"
+
+namespace frizo {
+
+COMPONENT(FrizoOutGameUIBase) {
+    HANDLERS(OnClickClose);
+}
+
+REGISTER_COMPONENT(FrizoOutGameMainUIBase);
+REGISTER_COMPONENT(FrizoOutGameSubUIBase);
+REGISTER_COMPONENT(FrizoOutGamePopUpUIBase);
+REGISTER_COMPONENT(FrizoOutGameUIEscapeKeyProcess);
+
+void FrizoOutGameUIBase::OnEscapeClick() {
+    const Handle<FrizoOutGameTutorialManager> tutorials = FrizoOutGameTutorialManager::I();
+    if (tutorials && !tutorials->IsEscapeKeyHeld()) {
+        OnClickClose();
+    }
+}
+
+void FrizoOutGameUIEscapeKeyProcess::OnEscapeClick() {
+    const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
+    if (ui->CurPopUpUI && &ui->CurPopUpUI->GetNode() == &GetNode()) {
+        ui->ClosePopUpUI(nullptr, false);
+    } else if (ui->CurSubUI && &ui->CurSubUI->GetNode() == &GetNode()) {
+        ui->CloseSubUI(true);
+    }
+}
+
+}  // namespace frizo
