@@ -2,7 +2,7 @@
 
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
-#include "game/events/records/lobby_item_get.h"
+#include "game/player/wallet/lobby_item_get.h"
 #include "game/screens/ui_manager.h"
 
 namespace frizo::drive {

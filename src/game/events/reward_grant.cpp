@@ -2,9 +2,9 @@
 
 #include "game/analytics/firebase_manager.h"
 #include "game/analytics/tarvolin_analytics_manager.h"
-#include "game/events/records/lobby_item_get.h"
 #include "game/lobby/lobby.h"
 #include "game/player/user_info_manager.h"
+#include "game/player/wallet/lobby_item_get.h"
 
 namespace frizo {
 namespace {

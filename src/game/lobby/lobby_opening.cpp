@@ -6,7 +6,6 @@
 #include "engine/motion/animator.h"
 #include "engine/ui/layout.h"
 #include "game/events/event_manager.h"
-#include "game/events/records/lobby_item_get.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/save/cryp_player_prefs.h"
 #include "game/foundation/save/save_local_util.h"
@@ -21,6 +20,7 @@
 #include "game/player/shop/milestones/special_shop_manager.h"
 #include "game/player/user_info.h"
 #include "game/player/user_info_manager.h"
+#include "game/player/wallet/lobby_item_get.h"
 #include "game/screens/ui_manager.h"
 #include "game/server/connection_state.h"
 

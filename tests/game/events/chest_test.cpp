@@ -4,12 +4,12 @@
 #include "game/events/contents/chest_reward.h"
 #include "game/events/contents/contents_manager.h"
 #include "game/events/event_manager.h"
-#include "game/events/records/lobby_item_get.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/tables/reward_table.h"
 #include "game/lobby/badges/badge_progress.h"
 #include "game/lobby/events/rewards/star_chest_popup.h"
 #include "game/lobby/events/rewards/what_is_next_popup.h"
+#include "game/player/wallet/lobby_item_get.h"
 #include "game/server/records/event_records.h"
 
 namespace frizo {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/events/event_manager.h"
-#include "game/events/records/lobby_item_get.h"
 #include "game/foundation/save/save_local_util.h"
+#include "game/player/wallet/lobby_item_get.h"
 #include "game/server/sync_time_manager.h"
 #include "support/online_game_test.h"
 

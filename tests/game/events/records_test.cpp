@@ -1,5 +1,5 @@
-#include "game/events/records/lobby_item_get.h"
-#include "game/lobby/lobby_count_indicator.h"
+#include "game/player/shop/hearts/lobby_count_indicator.h"
+#include "game/player/wallet/lobby_item_get.h"
 #include "game/server/sync_time_manager.h"
 #include "support/game_test.h"
 

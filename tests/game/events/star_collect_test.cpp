@@ -1,4 +1,4 @@
-#include "game/events/records/lobby_item_get.h"
+#include "game/player/wallet/lobby_item_get.h"
 #include "support/stage_test.h"
 
 namespace frizo {

@@ -1,8 +1,8 @@
 #include "../lobby/outgame_test.h"
-#include "game/events/records/lobby_item_get.h"
 #include "game/events/todays_magic/todays_magic_info.h"
 #include "game/foundation/localization/localization.h"
 #include "game/lobby/events/todays_magic_popup.h"
+#include "game/player/wallet/lobby_item_get.h"
 #include "game/server/sync_time_manager.h"
 
 namespace frizo {

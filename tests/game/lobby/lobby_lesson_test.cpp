@@ -1,11 +1,11 @@
 #include "engine/draw/panel.h"
 #include "engine/input/controls.h"
 #include "engine/motion/animator.h"
-#include "game/events/records/lobby_item_get.h"
 #include "game/lobby/ready/stage_ready.h"
 #include "game/lobby/tutorial/opening_popups.h"
 #include "game/lobby/tutorial/outgame_tutorial_manager.h"
 #include "game/lobby/tutorial/tutorial_popups.h"
+#include "game/player/wallet/lobby_item_get.h"
 #include "outgame_test.h"
 #include "support/touch.h"
 

@@ -1,5 +1,5 @@
 #include "game/events/event_manager.h"
-#include "game/lobby/lobby_count_indicator.h"
+#include "game/player/shop/hearts/lobby_count_indicator.h"
 #include "game/server/sync_time_manager.h"
 #include "outgame_test.h"
 #include "support/online_game_test.h"

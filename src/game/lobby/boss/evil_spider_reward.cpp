@@ -1,9 +1,9 @@
 #include "game/lobby/boss/evil_spider_reward.h"
 
 #include "engine/motion/animator.h"
-#include "game/events/records/lobby_item_get.h"
 #include "game/lobby/boss/evil_spider.h"
 #include "game/player/user_info_manager.h"
+#include "game/player/wallet/lobby_item_get.h"
 #include "game/screens/ui_manager.h"
 
 namespace frizo {

@@ -6,10 +6,10 @@
 #include "engine/motion/skeleton.h"
 #include "engine/ui/button.h"
 #include "game/analytics/firebase_manager.h"
-#include "game/events/records/lobby_item_get.h"
 #include "game/events/rewards/free_chests.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/player/user_info_manager.h"
+#include "game/player/wallet/lobby_item_get.h"
 #include "game/screens/ui_manager.h"
 #include "game/server/sync_time_manager.h"
 

@@ -4,13 +4,13 @@
 #include "engine/draw/panel.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
-#include "game/events/records/lobby_item_get.h"
 #include "game/events/rewards/free_chests.h"
 #include "game/foundation/localization/localization.h"
 #include "game/lobby/lobby.h"
 #include "game/lobby/tutorial/outgame_tutorial_manager.h"
 #include "game/player/user_info.h"
 #include "game/player/user_info_manager.h"
+#include "game/player/wallet/lobby_item_get.h"
 #include "game/screens/ui_manager.h"
 
 namespace frizo {

@@ -3,10 +3,10 @@
 
 #include "engine/storage/settings.h"
 #include "game/analytics/firebase_manager.h"
-#include "game/events/records/lobby_item_get.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/save/cryp_player_prefs.h"
 #include "game/player/user_info_manager.h"
+#include "game/player/wallet/lobby_item_get.h"
 #include "game/server/network_manager.h"
 #include "game/server/web_request_builder.h"
 #include "game/startup/app_controller.h"

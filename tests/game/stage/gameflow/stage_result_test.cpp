@@ -1,6 +1,6 @@
 #include "game/analytics/firebase_manager.h"
 #include "game/events/event_manager.h"
-#include "game/events/records/lobby_item_get.h"
+#include "game/player/wallet/lobby_item_get.h"
 #include "game/server/sync_time_manager.h"
 #include "game/teams/interaction_manager.h"
 #include "platform/analytics/desktop_analytics.h"

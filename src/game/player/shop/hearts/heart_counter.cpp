@@ -2,10 +2,10 @@
 
 #include "engine/draw/label.h"
 #include "game/analytics/notifications/local_notification_manager.h"
-#include "game/events/records/lobby_item_get.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/localization/text_util.h"
 #include "game/player/user_info_manager.h"
+#include "game/player/wallet/lobby_item_get.h"
 
 namespace frizo {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/lobby/lobby_count_indicator.h"
+#include "game/player/shop/hearts/lobby_count_indicator.h"
 
 #include <map>
 

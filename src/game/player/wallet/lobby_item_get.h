@@ -36,6 +36,8 @@ struct LobbyGetKeyFrame {
 
 // Flies what the player has gained to its counter in the lobby. Gains are queued from anywhere, also while there is no
 // lobby; the queues last for the run and hold at most one entry of a type.
+// The queues stand here with the wallet, so that every feature can fill them; the lobby plays them, and the playing
+// half of this component is the lobby's (lobby/lobby_item_fly_in.cpp).
 class FrizoUILobbyItemGet : public Component {
   public:
     // clang-format off

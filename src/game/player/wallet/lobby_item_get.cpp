@@ -1,6 +1,6 @@
-#include "game/events/records/lobby_item_get.h"
+#include "game/player/wallet/lobby_item_get.h"
 
-#include "game/lobby/lobby_count_indicator.h"
+#include "game/player/shop/hearts/lobby_count_indicator.h"
 #include "game/player/user_info.h"
 
 namespace frizo {
