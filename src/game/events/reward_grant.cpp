@@ -2,7 +2,6 @@
 
 #include "game/analytics/firebase_manager.h"
 #include "game/analytics/tarvolin_analytics_manager.h"
-#include "game/lobby/lobby.h"
 #include "game/player/user_info_manager.h"
 #include "game/player/wallet/lobby_item_get.h"
 
@@ -36,9 +35,7 @@ bool IsRanked(ContentType type) {
 }
 
 void PlayFlyIns() {
-    if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
-        lobby->LobbyRewardGetProcessing();
-    }
+    FrizoUILobbyItemGet::AskToShow();
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ void FrizoLobby::Awake() {
     ShowGoldBeforeCheckMateReward();
     SetAlarms();
     FrizoConnectionState::OnReachabilityChanged().Add(this, [this](bool offline) { OnReachabilityChanged(offline); });
+    FrizoUILobbyItemGet::OnShowAsked().Add(this, [this] { LobbyRewardGetProcessing(); });
 }
 
 void FrizoLobby::LiftTop(bool lifted) {

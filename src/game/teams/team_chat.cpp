@@ -10,7 +10,6 @@
 #include "game/analytics/firebase_manager.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/localization/ui_font.h"
-#include "game/lobby/lobby.h"
 #include "game/player/user_info.h"
 #include "game/player/user_info_manager.h"
 #include "game/player/wallet/lobby_item_get.h"
@@ -340,9 +339,7 @@ Routine FrizoUITeamChat::BuildRoutine() {
     if (isHelpRebuild) {
         scroll->SetFraction(screen->fSaveScrollValue);
         FrizoUILobbyItemGet::EnqueueReward(FrizoUILobbyItemGet::eRewardType::HelpGold, 0, screen->lOldGold, 1);
-        if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
-            lobby->LobbyRewardGetProcessing();
-        }
+        FrizoUILobbyItemGet::AskToShow();
     }
     screen->bIsHelpHeart = false;
 }

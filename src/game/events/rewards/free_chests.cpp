@@ -2,8 +2,8 @@
 
 #include "game/analytics/tarvolin_analytics_manager.h"
 #include "game/events/reward_grant.h"
-#include "game/lobby/lobby.h"
 #include "game/player/user_info_manager.h"
+#include "game/player/wallet/lobby_item_get.h"
 #include "game/server/sync_time_manager.h"
 
 namespace frizo {
@@ -53,9 +53,7 @@ void GrantWhatIsNextChest(const ChestGoods& goods) {
 }
 
 void PlayLobbyFlyIns() {
-    if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
-        lobby->LobbyRewardGetProcessing();
-    }
+    FrizoUILobbyItemGet::AskToShow();
 }
 
 }  // namespace frizo

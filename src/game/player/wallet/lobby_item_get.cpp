@@ -12,6 +12,7 @@ using Queue = FrizoUILobbyItemGet::Queue;
 struct RewardQueues : Service {
     Queue normal;
     Queue priority;
+    Event<> showAsked;
 };
 
 bool Holds(const Queue& queue, eRewardType type) {
@@ -30,6 +31,14 @@ Queue& FrizoUILobbyItemGet::GetRewardQueue() {
 
 Queue& FrizoUILobbyItemGet::GetRewardPriorityQueue() {
     return Use<RewardQueues>().priority;
+}
+
+void FrizoUILobbyItemGet::AskToShow() {
+    OnShowAsked().Raise();
+}
+
+Event<>& FrizoUILobbyItemGet::OnShowAsked() {
+    return Use<RewardQueues>().showAsked;
 }
 
 void FrizoUILobbyItemGet::EnqueueReward(eRewardType type, int key, int64_t now, int add) {

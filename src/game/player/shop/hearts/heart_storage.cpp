@@ -171,7 +171,7 @@ void FrizoUIHeartStorage::GetHeart(FrizoUIHeartStorageUnit& unit) {
     tapGuard->SetActive(true);
     FrizoUILobbyItemGet::EnqueueReward(FrizoUILobbyItemGet::eRewardType::Heart, 0,
                                        wallet.Count(eGoodsType_HEART_NOW) - 1, 1);
-    FrizoLobby::Instance()->LobbyRewardGetProcessing();
+    FrizoUILobbyItemGet::AskToShow();
     FrizoFirebaseManager::LogCustomEvent("Lives", WithUserInfo({{ClaimEventOf(unit.heartBoxInfo), 1}}));
 }
 
