@@ -11,6 +11,7 @@
 #include "game/server/callback_rules.h"
 #include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
+#include "game/startup/loading_manager.h"
 
 namespace frizo {
 namespace {
@@ -49,6 +50,7 @@ bool IsStarRaceOpen(const EventMstStarTournament& master, const UserStarTourname
 COMPONENT(FrizoEventManager) {}
 
 void FrizoEventManager::OnDestroy() {
+    FrizoLoadingManager::TakeBackEventsFetch(*this);
     isInit = false;
 }
 

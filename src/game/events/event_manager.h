@@ -71,6 +71,8 @@ class FrizoEventManager : public SingletonMono<FrizoEventManager> {
     // Calls back also when the fetch fails.
     static void FetchTreasurehunt(int64_t eventSeq, OnDone callback);
 
+    // Lends the start-up's contents fetch this manager's share, and listens for a start without the server.
+    void Awake() override;
     void OnDestroy() override;
 
     static inline bool isInit = false;
@@ -82,6 +84,9 @@ class FrizoEventManager : public SingletonMono<FrizoEventManager> {
     std::optional<UserStarTournament> userStarTournament;
 
   private:
+    // At the start and at each refresh: the events anew, then the player's records in the treasure hunt and the
+    // checkmate when they run.
+    static Routine FetchForContents(Handle<FrizoEventManager> events);
     void ApplyCachedData();
     bool HasLeagueRecord() const;
     void SendLeagueUpdate(const ChampionsLeagueUpdateParameter& parameter,

@@ -60,6 +60,7 @@ void FrizoLobby::Awake() {
     SetAlarms();
     FrizoConnectionState::OnReachabilityChanged().Add(this, [this](bool offline) { OnReachabilityChanged(offline); });
     FrizoUILobbyItemGet::OnShowAsked().Add(this, [this] { LobbyRewardGetProcessing(); });
+    FrizoGoods::OnGoldSpent().Add(this, [this] { SetCoinCount(); });
 }
 
 void FrizoLobby::LiftTop(bool lifted) {

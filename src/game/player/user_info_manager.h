@@ -41,8 +41,9 @@ class FrizoUserInfoManager : public Component {
     // Forgets the account: every saved value, and the tutorials seen.
     void ResetUserData();
 
-    // The start without the server.
+    // The start without the server. It ends with OnLocalPlayStarted, for the live events to load their stored copy.
     void InitLocalPlay();
+    static Event<>& OnLocalPlayStarted();
     // Gives the first wallet to a player who has never had it, together with the mark that says so. False otherwise.
     bool WelcomeNewPlayer();
     // The start with it. Each fetch raises its record's `isInitialized`, or calls back, also when it fails: the game
@@ -53,8 +54,9 @@ class FrizoUserInfoManager : public Component {
     void FetchTreasurehuntData(int64_t eventSeq, OnDone recvCallback = {});
     void FetchCheckMateData(int64_t eventSeq, OnDone recvCallback = {});
     void FetchLevel(int level);
-    // Opens the stage bundles, and tells the loading manager.
+    // Opens the stage bundles, then raises OnStageBundlesOpened, to which the loading manager listens.
     Routine TempAssetLoad();
+    static Event<>& OnStageBundlesOpened();
     // Whether the gift heart has outlived its day.
     static bool checkExFire(const UserHeartBox& box);
 
@@ -77,7 +79,8 @@ class FrizoUserInfoManager : public Component {
     void CheckOutHeartHistory(const std::vector<int64_t>& msgSeqList, OnDone callback);
 
     LogPairs GetUserInfoForLog() const;
-    // The goals of the stage in play.
+    // The goals of the stage in play. It reads the game flow, so it is defined with it
+    // (stage/gameflow/mission_info_log.cpp).
     static LogPairs GetMissionInfoForLog();
     LogPairs GetUserInfoForTarvolin() const;
 

@@ -5,8 +5,6 @@
 #include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
 #include "game/server/sync_time_manager.h"
-#include "game/stage/gameflow/game_manager.h"
-#include "game/stage/gameflow/mission_board.h"
 
 namespace frizo {
 
@@ -34,22 +32,6 @@ LogPairs FrizoUserInfoManager::GetUserInfoForLog() const {
                        std::string(GetStringValue(FrizoConnectionState::CurrentPlatform()).value_or("")));
     pairs.emplace_back("UserInfo_Stage", UserInfo.ChampionsLeagueInfo.nChampionLeagueLevel);
     pairs.emplace_back("UserInfo_PlayTime", ServerSyncTimeManager::NowMs());
-    return pairs;
-}
-
-LogPairs FrizoUserInfoManager::GetMissionInfoForLog() {
-    const Handle<FrizoGameManager> game = FrizoGameManager::I();
-    if (!game || !game->bMissionBoard) {
-        return {};
-    }
-    LogPairs pairs;
-    int index = 0;
-    for (const FrizoMissionBoard::MissionBoardInfo& goal : game->bMissionBoard->lMissionBoardInfo) {
-        pairs.emplace_back(fmt::format("MISSION_{}_TYPE", index),
-                           goal.BlockInfo ? EnumName(goal.BlockInfo->type) : EnumName(goal.CellInfo.value().subType));
-        pairs.emplace_back(fmt::format("MISSION_{}_COUNT", index), goal.snRemainCount);
-        ++index;
-    }
     return pairs;
 }
 

@@ -1,5 +1,4 @@
 // The ways in which the record is filled at the start: from the device, from the server's copy, or from both.
-#include "game/events/event_manager.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/foundation/tables/episode_table.h"
 #include "game/player/server_copy.h"
@@ -7,12 +6,16 @@
 #include "game/server/callback_rules.h"
 #include "game/server/network_manager.h"
 #include "game/server/sync_time_manager.h"
-#include "game/startup/loading_manager.h"
 
 namespace frizo {
 namespace {
 
 using Store = FrizoSaveLocalUtil;
+
+struct StartEvents : Service {
+    Event<> localPlayStarted;
+    Event<> stageBundlesOpened;
+};
 
 double SecondsSince(int64_t unixMs) {
     return TotalSeconds(ServerSyncTimeManager::GetSyncTime() - DateTime::FromUnixMs(unixMs));
@@ -41,10 +44,11 @@ void FrizoUserInfoManager::InitLocalPlay() {
         Store::SaveValue(FrizoNetworkManager::kUserSeqKey, FrizoNetworkManager::kPlayedOnlyLocally);
     }
     StartFromDevice();
-    if (const auto events = SceneInstance<FrizoEventManager>()) {
-        events->LoadLocalEventInfo();
-        events->SetNotification(true, {});
-    }
+    OnLocalPlayStarted().Raise();
+}
+
+Event<>& FrizoUserInfoManager::OnLocalPlayStarted() {
+    return Use<StartEvents>().localPlayStarted;
 }
 
 bool FrizoUserInfoManager::WelcomeNewPlayer() {
@@ -205,10 +209,12 @@ Routine FrizoUserInfoManager::TempAssetLoad() {
     www = Bundle::Open("frizostage");
     wwwCheckMate = Bundle::Open("checkmate");
     wwwBoss = Bundle::Open("bossstage");
-    if (const auto loading = SceneInstance<FrizoLoadingManager>()) {
-        loading->bIsStageLoad = true;
-    }
+    OnStageBundlesOpened().Raise();
     co_return;
+}
+
+Event<>& FrizoUserInfoManager::OnStageBundlesOpened() {
+    return Use<StartEvents>().stageBundlesOpened;
 }
 
 }  // namespace frizo

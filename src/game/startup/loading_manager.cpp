@@ -4,13 +4,14 @@
 #include "engine/draw/label.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/lobby/stage_manager.h"
 #include "game/player/user_info.h"
+#include "game/player/user_info_manager.h"
 #include "game/screens/overlays/loading_transition.h"
 #include "game/screens/popups/simple_popup.h"
 #include "game/screens/ui_manager.h"
 #include "game/startup/intro/intro.h"
 #include "game/startup/scene_names.h"
+#include "game/startup/stage_manager.h"
 #include "game/startup/title/title_controller.h"
 
 namespace frizo {
@@ -31,6 +32,10 @@ COMPONENT(FrizoLoadingManager) {
     FIELDS(loadingIndicator, loadingUI, bossLoadingUI, introUI, titleController, trUiRoot);
     FIELDS(accountWarningPopup, msgPopup, errorPopup);
     FIELDS(LInGameLoadingName, LOutGameLoadingName, LBossGameLoadingName, fShowTime);
+}
+
+void FrizoLoadingManager::Awake() {
+    FrizoUserInfoManager::OnStageBundlesOpened().Add(this, [this] { bIsStageLoad = true; });
 }
 
 void FrizoLoadingManager::ShowPreLoading() {

@@ -78,6 +78,13 @@ class FrizoLoadingManager : public SingletonMono<FrizoLoadingManager> {
     static void OpenURL(std::string_view url);
     static void SendCustomEvent(std::string_view methodName, LogPairs parameters);
 
+    // The live events' share of the contents fetch, which the event manager lends in its Awake and takes back in its
+    // OnDestroy. While no one has lent it there is no event manager, and the fetch leaves that share out.
+    static void LendEventsFetch(const Component& owner, std::function<Routine()> fetch);
+    static void TakeBackEventsFetch(const Component& owner);
+
+    void Awake() override;
+
   private:
     Routine TitleRoutine();
     Routine StartOnline();

@@ -1,6 +1,5 @@
 // Fetching the player's data, at the start and again when the network comes back or the account changes.
 #include "engine/storage/settings.h"
-#include "game/events/event_manager.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/player/user_info_manager.h"
 #include "game/screens/overlays/fade_in_out_texture.h"
@@ -15,6 +14,11 @@ namespace {
 
 constexpr float kRefreshLeadSeconds = 1.15f;
 constexpr float kRefreshTailSeconds = 0.5f;
+
+struct EventsFetchLoan : Service {
+    const Component* owner = nullptr;
+    std::function<Routine()> fetch;
+};
 
 }  // namespace
 
@@ -32,18 +36,22 @@ Routine FrizoLoadingManager::FetchContents() {
     player->FetchDailyMissionData();
     co_await Until([] { return Player().dailyMissionInfo.isInitialized; });
 
-    const Handle<FrizoEventManager> events = FrizoEventManager::Instance();
-    events->Initialize();
-    co_await Until([] { return FrizoEventManager::isInit; });
-    if (events->cachedData && events->cachedData->mstTreasureHunt) {
-        Pending<> fetched;
-        FrizoEventManager::FetchTreasurehunt(events->cachedData->mstTreasureHunt->eventSeq, fetched.Setter());
-        co_await fetched;
+    if (const std::function<Routine()> fetchEvents = Use<EventsFetchLoan>().fetch) {
+        co_await fetchEvents();
     }
-    if (events->cachedData && events->cachedData->mstCheckmate) {
-        Pending<> fetched;
-        player->FetchCheckMateData(events->cachedData->mstCheckmate->eventSeq, fetched.Setter());
-        co_await fetched;
+}
+
+void FrizoLoadingManager::LendEventsFetch(const Component& owner, std::function<Routine()> fetch) {
+    EventsFetchLoan& loan = Use<EventsFetchLoan>();
+    loan.owner = &owner;
+    loan.fetch = std::move(fetch);
+}
+
+void FrizoLoadingManager::TakeBackEventsFetch(const Component& owner) {
+    EventsFetchLoan& loan = Use<EventsFetchLoan>();
+    if (loan.owner == &owner) {
+        loan.owner = nullptr;
+        loan.fetch = nullptr;
     }
 }
 

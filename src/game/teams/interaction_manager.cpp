@@ -5,6 +5,7 @@
 #include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
 #include "game/startup/sign_in/facebook_manager.h"
+#include "game/startup/sign_in/platform_adapter.h"
 #include "game/teams/team_price.h"
 
 namespace frizo {
@@ -29,6 +30,17 @@ std::vector<std::string> FriendIds() {
 }  // namespace
 
 COMPONENT(FrizoInteractionManager) {}
+
+void FrizoInteractionManager::Awake() {
+    FrizoPlatformAdapter::OnLoggedIn().Add(this, [self = Handle<FrizoInteractionManager>(this)] {
+        self->GetMyTeam([self](const std::optional<TeamInfoDetailResponse>& detail) {
+            if (detail) {
+                self->GetChatList();
+            }
+        });
+        self->LoadLeaderboard();
+    });
+}
 
 template <class Call, class... Arguments>
 void FrizoInteractionManager::CallForMyTeam(Call call, const Arguments&... arguments) {

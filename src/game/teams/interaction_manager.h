@@ -24,6 +24,9 @@ class FrizoInteractionManager : public SingletonMono<FrizoInteractionManager> {
 
     static void Describe(Schema<FrizoInteractionManager>& schema);
 
+    // After each sign-in it fetches the player's team, with its chat when there is one, and the leaderboard.
+    void Awake() override;
+
     // Always calls back; after a failure with no team, and isMyTeamUnknown tells the two apart.
     void GetMyTeam(OnData<TeamInfoDetailResponse> callback = {});
     // Reports true when the cached team is gone or has accepted the player, false after a failure or when there is no

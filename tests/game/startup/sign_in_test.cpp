@@ -4,6 +4,7 @@
 #include "game/startup/scene_names.h"
 #include "game/startup/sign_in/apple_auth_adapter.h"
 #include "game/startup/sign_in/facebook_manager.h"
+#include "game/teams/interaction_manager.h"
 #include "platform/identity/desktop_identity.h"
 #include "support/online_game_test.h"
 
@@ -111,6 +112,25 @@ TEST_F(SignInTest, FacebookBringsFriendsAndEscapesTheirIds) {
 
     FrizoFacebookManager::GetProfilePicture("me/friends?x=", [](const auto&) {});
     EXPECT_EQ(identity.graphPaths.back(), "me%2Ffriends%3Fx%3D/picture");
+}
+
+// The caller of the sign-in hears first; then the team and the leaderboard of the account that came in are fetched.
+TEST_F(SignInTest, ASignInFetchesTheTeamWithItsChatAndTheLeaderboard) {
+    Answer(FrizoAPI::TeamInfoDetail, TeamInfoDetailResponse{.teamInfo = TeamInfoData{.teamSeq = 7}});
+    bool calledBack = false;
+    FrizoNetworkManager::Instance()->Login(guest, [&](ErrorType, bool) {
+        calledBack = true;
+        EXPECT_TRUE(BodiesSentTo(FrizoAPI::TeamInfoDetail).empty());
+    });
+    Settle();
+    ASSERT_TRUE(calledBack);
+    const std::optional<FrizoTeam>& team = FrizoInteractionManager::Instance()->myTeam;
+    ASSERT_TRUE(team);
+    EXPECT_EQ(team->teamData().teamSeq, 7);
+    for (const FrizoAPI api : {FrizoAPI::TeamInfoDetail, FrizoAPI::TeamChatList, FrizoAPI::LeaderboardFetch}) {
+        SCOPED_TRACE(GetStringValue(api));
+        EXPECT_EQ(BodiesSentTo(api).size(), 1u);
+    }
 }
 
 TEST_F(SignInTest, ABanAwayFromTheTitleRestartsTheApp) {

@@ -7,12 +7,12 @@
 #include "game/foundation/resources/resource_manager.h"
 #include "game/foundation/tables/item_recommend_table.h"
 #include "game/lobby/ready/item_control.h"
-#include "game/lobby/stage_manager.h"
 #include "game/lobby/tutorial/outgame_tutorial_manager.h"
 #include "game/player/shop/hearts/outgame_no_heart_dialog.h"
 #include "game/player/user_info.h"
 #include "game/screens/ui_manager.h"
 #include "game/startup/loading_manager.h"
+#include "game/startup/stage_manager.h"
 #include "game/teams/friends_area.h"
 
 namespace frizo {

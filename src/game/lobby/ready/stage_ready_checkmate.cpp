@@ -7,10 +7,10 @@
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/lobby/ready/ready_hand_off.h"
-#include "game/lobby/stage_manager.h"
 #include "game/screens/overlays/toast_message.h"
 #include "game/screens/ui_manager.h"
 #include "game/server/connection_state.h"
+#include "game/startup/stage_manager.h"
 
 namespace frizo {
 namespace {

@@ -6,10 +6,10 @@
 #include "game/foundation/localization/localization.h"
 #include "game/lobby/ready/item_control.h"
 #include "game/lobby/ready/ready_hand_off.h"
-#include "game/lobby/stage_manager.h"
 #include "game/player/shop/hearts/outgame_no_heart_dialog.h"
 #include "game/player/user_info.h"
 #include "game/screens/ui_manager.h"
+#include "game/startup/stage_manager.h"
 
 namespace frizo {
 

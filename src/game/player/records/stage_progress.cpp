@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "game/foundation/save/save_local_util.h"
-#include "game/lobby/stage_manager.h"
 
 namespace frizo {
 namespace {
@@ -30,8 +29,8 @@ void FrizoUserStageInfo::LoadLocalStageInfo() {
     userLastStageClearTimeStamp = Store::GetValue(Store::strUserLastClearStageTimeStamp, int64_t{0});
 }
 
-void FrizoUserStageInfo::OnStartStage() {
-    nLastStageID = FrizoStageManager::Instance()->CurSelectedStageID;
+void FrizoUserStageInfo::OnStartStage(int selectedStageID) {
+    nLastStageID = selectedStageID;
 }
 
 int FrizoUserStageInfo::GetEpisodeIndex(int stage, bool showDebug) {

@@ -17,8 +17,9 @@ struct FrizoUserStageInfo {
     void LoadLocalStageInfo();
     // In memory only.
     void UpdateStageInfo(int stage) { nLastStageID = stage; }
-    // Takes the stage that the lobby has selected.
-    void OnStartStage();
+    // Takes the stage that the stage manager has selected (FrizoStageManager::CurSelectedStageID), which its caller
+    // hands in.
+    void OnStartStage(int selectedStageID);
     void SetStageBooster(eGoodsType type, bool chosen) { dStageBoosterInfo[type] = chosen; }
     // The episode that analytics report for a stage. The lobby's episodes are those of FrizoEpisodeTable.
     static int GetEpisodeIndex(int stage, bool showDebug = false);

@@ -6,7 +6,6 @@
 #include "game/analytics/tarvolin_analytics_manager.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/foundation/tables/purchase_table.h"
-#include "game/lobby/lobby.h"
 #include "game/player/shop/milestones/special_shop_manager.h"
 #include "game/player/user_info_manager.h"
 
@@ -25,6 +24,10 @@ constexpr std::string_view kStarSafeId = "Star Safe";
 constexpr std::string_view kPassIdPart = "Pass";
 constexpr double kSecondsPerHour = 3600;
 constexpr double kPassSeconds = 30 * 24 * kSecondsPerHour;
+
+struct WalletEvents : Service {
+    Event<> goldSpent;
+};
 
 struct Slot {
     eGoodsType type;
@@ -120,10 +123,12 @@ bool FrizoGoods::ConsumeGold(int amount, std::string_view whereToUse) {
     CountOf(eGoodsType_GOLD_PAID) -= amount - fromFree;
     SaveChange();
     Player().AnalyticsInfo.ConsumeUserAnalytics(eGoodsType_GOLD, amount, whereToUse);
-    if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
-        lobby->SetCoinCount();
-    }
+    OnGoldSpent().Raise();
     return true;
+}
+
+Event<>& FrizoGoods::OnGoldSpent() {
+    return Use<WalletEvents>().goldSpent;
 }
 
 void FrizoGoods::GetPackage(const IAPProduct& product, const std::function<void()>& callback) {

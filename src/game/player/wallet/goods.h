@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/data/ordered_map.h"
 #include "game/foundation/const_value.h"
 #include "game/foundation/goods.h"
@@ -50,6 +51,8 @@ class FrizoGoods {
     bool AddUserGoods(eGoodsType type, int nAddCount, std::string_view whereFrom = {});
     // eGoodsType_GOLD takes free gold first and paid gold for the rest. Refused when there is too little.
     bool ConsumeGoods(eGoodsType type, int nAddCount, std::string_view whereToUse = {});
+    // Raised when gold has been spent, so that the lobby, if there is one, shows the new count.
+    static engine::Event<>& OnGoldSpent();
     // Grants a bought product and uploads the player's record.
     void GetPackage(const IAPProduct& product, const std::function<void()>& callback = {});
 

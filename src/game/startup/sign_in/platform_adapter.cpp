@@ -15,7 +15,6 @@
 #include "game/startup/sign_in/apple_auth_adapter.h"
 #include "game/startup/sign_in/facebook_manager.h"
 #include "game/startup/sign_in/social_platform.h"
-#include "game/teams/interaction_manager.h"
 #include "platform/identity/google_sign_in.h"
 
 namespace frizo {
@@ -38,20 +37,18 @@ LoginRequest MakeLoginRequest(std::string platformId, std::string token, eLoginP
     return request;
 }
 
-void FetchTeamAndLeaderboard() {
-    const Handle<FrizoInteractionManager> teams = FrizoInteractionManager::Instance();
-    teams->GetMyTeam([teams](const std::optional<TeamInfoDetailResponse>& detail) {
-        if (detail) {
-            teams->GetChatList();
-        }
-    });
-    teams->LoadLeaderboard();
-}
+struct SignInEvents : Service {
+    Event<> loggedIn;
+};
 
 }  // namespace
 
 COMPONENT(FrizoPlatformAdapter) {
     FIELDS(appleAuthAdapter, DebugReachability);
+}
+
+Event<>& FrizoPlatformAdapter::OnLoggedIn() {
+    return Use<SignInEvents>().loggedIn;
 }
 
 void FrizoPlatformAdapter::LogInAppStart(LoginCallback callback) {
@@ -190,7 +187,7 @@ Routine FrizoPlatformAdapter::LoginPlatform(std::string platformId, std::string 
     const LoginResponseData& account = answer.data.value();
     if (!account.IsBanned()) {
         callback(ErrorType::SUCCESS, AdoptAccount(account, platformType));
-        FetchTeamAndLeaderboard();
+        OnLoggedIn().Raise();
     } else if (Scenes::ActiveName() == kStartScene) {
         FrizoLoadingManager::Instance()->ShowBannedMessage(account.blockBeginDt, account.blockEndDt,
                                                            account.blockReason);

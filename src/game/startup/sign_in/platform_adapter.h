@@ -33,6 +33,10 @@ class FrizoPlatformAdapter : public Component, public FrizoConnectionState {
     // Signs out, and unless it is a conversion, in again as a new guest.
     void LogOut(bool isConversion, LoginCallback callback);
 
+    // Raised when the game's server has let in an account that is not banned, after the sign-in's caller has heard of
+    // it. The teams fetch the player's team and the leaderboard on it.
+    static Event<>& OnLoggedIn();
+
   private:
     Routine WatchReachability();
 

@@ -8,12 +8,12 @@
 #include "game/foundation/resources/resource_manager.h"
 #include "game/foundation/sound/game_sound_manager.h"
 #include "game/foundation/sound/sound_manager.h"
-#include "game/lobby/stage_manager.h"
 #include "game/player/user_info.h"
 #include "game/stage/gameflow/game_manager.h"
 #include "game/stage/ingame_ui/dialogs/dialog_tools.h"
 #include "game/stage/ingame_ui/hud/mission_icon.h"
 #include "game/startup/loading_manager.h"
+#include "game/startup/stage_manager.h"
 #include "game/teams/friends_area.h"
 
 namespace frizo {

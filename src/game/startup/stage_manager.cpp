@@ -1,4 +1,4 @@
-#include "game/lobby/stage_manager.h"
+#include "game/startup/stage_manager.h"
 
 #include "game/foundation/sound/sound_manager.h"
 #include "game/screens/ui_manager.h"
