@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/foundation/goods.h"
 #include "game/foundation/prelude.h"
 
@@ -24,8 +26,9 @@ class BoosterDialog {
 
     // Called whenever a button changes. A dialog that recommends a booster calls Recommend here.
     virtual void CheckRecommendItem() {}
-    // For a dialog inside a stage: goes away while a booster is being bought, and comes back.
-    virtual void MakeWayForPurchase(bool /*away*/) {}
+    // For a dialog inside a stage: goes away for the stage's popup that sells the booster, and comes back when that
+    // closes, before `onClosed` runs.
+    virtual void SellInStage(eGoodsType /*booster*/, std::function<void()> /*onClosed*/) {}
     // Does nothing for a booster other than the recommended one.
     void PlayRecommendation(eGoodsType booster, bool chosen) const;
     std::vector<eGoodsType> ChosenBoosters() const;

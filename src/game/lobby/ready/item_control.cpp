@@ -10,7 +10,6 @@
 #include "game/player/shop/outgame_purchase_popup.h"
 #include "game/player/user_info.h"
 #include "game/screens/ui_manager.h"
-#include "game/stage/ingame_ui/game_ui_manager.h"
 
 namespace frizo {
 namespace {
@@ -113,13 +112,10 @@ void FrizoItemControl::BuyInLobby() {
 }
 
 void FrizoItemControl::BuyInStage() {
-    Dialog()->MakeWayForPurchase(true);
-    FrizoGameUIManager::I()->OepnBuyItem(ItemData.eType, Bind([this] {
-                                             Dialog()->MakeWayForPurchase(false);
-                                             FrizoGameUIManager::I()->CloseBuyItem();
-                                             SetData(ItemData);
-                                             OnFinishPurchase();
-                                         }));
+    Dialog()->SellInStage(ItemData.eType, Bind([this] {
+                              SetData(ItemData);
+                              OnFinishPurchase();
+                          }));
 }
 
 void FrizoItemControl::OnFinishPurchase() {

@@ -1,7 +1,6 @@
 // The doors to the dialogs.
 #include "engine/scene/scenes.h"
 #include "game/foundation/sound/game_sound_manager.h"
-#include "game/player/shop/purchase_popup.h"
 #include "game/player/user_info.h"
 #include "game/stage/gameflow/game_manager.h"
 #include "game/stage/ingame_ui/dialogs/clear_dialogs.h"
@@ -13,6 +12,7 @@
 #include "game/stage/ingame_ui/dialogs/quit_dialogs.h"
 #include "game/stage/ingame_ui/game_ui_manager.h"
 #include "game/stage/ingame_ui/items/ingame_shop.h"
+#include "game/stage/ingame_ui/items/purchase_popup.h"
 #include "game/stage/ingame_ui/items/select_item_message.h"
 
 namespace frizo {

@@ -1,8 +1,8 @@
 // The doors to the two places that sell things during a stage.
-#include "game/player/shop/purchase_popup.h"
 #include "game/stage/gameflow/game_manager.h"
 #include "game/stage/ingame_ui/game_ui_manager.h"
 #include "game/stage/ingame_ui/items/ingame_shop.h"
+#include "game/stage/ingame_ui/items/purchase_popup.h"
 
 namespace frizo {
 

@@ -114,6 +114,15 @@ bool BoosterFailDialog::RequireHeart() {
     return false;
 }
 
+void BoosterFailDialog::SellInStage(eGoodsType booster, std::function<void()> onClosed) {
+    Enable(false);
+    FrizoGameUIManager::I()->OepnBuyItem(booster, Bind([this, onClosed] {
+                                             Enable(true);
+                                             FrizoGameUIManager::I()->CloseBuyItem();
+                                             onClosed();
+                                         }));
+}
+
 COMPONENT(FrizoUIStageFailDialog) {
     schema.Inherit<BoosterFailDialog>();
     FIELDS(objHardLevel, friends);

@@ -32,7 +32,7 @@ class BoosterFailDialog : public FailDialog, public BoosterDialog {
   public:
     static void Describe(Schema<BoosterFailDialog>& schema);
 
-    void MakeWayForPurchase(bool away) override { Enable(!away); }
+    void SellInStage(eGoodsType booster, std::function<void()> onClosed) override;
 
   protected:
     void ShowBoosters();

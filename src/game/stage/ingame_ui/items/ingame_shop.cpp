@@ -1,10 +1,10 @@
 #include "game/stage/ingame_ui/items/ingame_shop.h"
 
 #include "game/player/shop/iap_manager.h"
-#include "game/player/shop/purchase_popup.h"
 #include "game/player/shop/shop_shelf.h"
 #include "game/player/user_info.h"
 #include "game/stage/gameflow/game_manager.h"
+#include "game/stage/ingame_ui/items/purchase_popup.h"
 
 namespace frizo {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/player/shop/purchase_popup.h"
+#include "game/stage/ingame_ui/items/purchase_popup.h"
 
 #include "engine/draw/label.h"
 #include "game/foundation/localization/localization.h"
