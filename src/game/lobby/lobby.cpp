@@ -61,6 +61,7 @@ void FrizoLobby::Awake() {
     FrizoConnectionState::OnReachabilityChanged().Add(this, [this](bool offline) { OnReachabilityChanged(offline); });
     FrizoUILobbyItemGet::OnShowAsked().Add(this, [this] { LobbyRewardGetProcessing(); });
     FrizoGoods::OnGoldSpent().Add(this, [this] { SetCoinCount(); });
+    ListenToFeatures();
 }
 
 void FrizoLobby::LiftTop(bool lifted) {

@@ -182,6 +182,8 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     void RefreshTeamChest();
 
     void SetAlarms();
+    // Subscribes to the events by which the features below ask the lobby for something.
+    void ListenToFeatures();
     void FollowNetwork();
     void ShowNetworkState();
     Routine LobbyReConnection();

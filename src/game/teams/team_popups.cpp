@@ -4,29 +4,16 @@
 #include "engine/draw/sprite.h"
 #include "game/analytics/firebase_manager.h"
 #include "game/foundation/localization/localization.h"
-#include "game/lobby/lobby.h"
 #include "game/screens/overlays/toast_message.h"
 #include "game/screens/popups/warning_popup.h"
 #include "game/screens/ui_manager.h"
 #include "game/teams/interaction_manager.h"
-#include "game/teams/leaderboard.h"
 #include "game/teams/team_create.h"
 #include "game/teams/team_display.h"
 #include "game/teams/team_tab.h"
 
 namespace frizo {
 namespace {
-
-// The loading panel of the lobby's centred tab, when that shows teams.
-void ShowCentredLoading(bool on) {
-    const Handle<FrizoLobby> lobby = FrizoLobby::Instance();
-    const Handle<FrizoOutGameMainUIBase> centred = lobby ? lobby->CurrUI() : nullptr;
-    if (const Handle<FrizoUITeam> team = centred.As<FrizoUITeam>()) {
-        team->ShowLoadingPanel(on);
-    } else if (const Handle<FrizoUILeaderboard> board = centred.As<FrizoUILeaderboard>()) {
-        board->ShowLoadingPanel(on);
-    }
-}
 
 void RebuildTeamTab() {
     if (const Handle<FrizoUITeam> team = FrizoUITeam::Instance()) {
@@ -100,9 +87,9 @@ void FrizoUIMyTeamPopUp::OnClickLeave() {
     warning->onOK = [] {
         // The warning put this popup on the back stack; the team it shows is about to be left.
         FrizoOutGameUIManager::Instance()->ForgetPrevUI(eOutGamePopUpUIType_Team_MyTeamInfo);
-        ShowCentredLoading(true);
-        FrizoInteractionManager::Instance()->LeaveTeam([] { RebuildTeamTab(); },
-                                                       [](ErrorType) { ShowCentredLoading(false); });
+        FrizoUITeam::OnCentredLoadingAsked().Raise(true);
+        FrizoInteractionManager::Instance()->LeaveTeam(
+            [] { RebuildTeamTab(); }, [](ErrorType) { FrizoUITeam::OnCentredLoadingAsked().Raise(false); });
     };
     FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_Warning, warning);
 }
@@ -135,7 +122,7 @@ void FrizoUITeamChange::LogChange(std::string_view pair) const {
 }
 
 void FrizoUITeamChange::OnClickChangeTeam() {
-    ShowCentredLoading(true);
+    FrizoUITeam::OnCentredLoadingAsked().Raise(true);
     LogChange("ChangeYes");
     // The routine runs on the team client, since this popup closes before the answers come.
     FrizoInteractionManager::Instance()->StartRoutine(Change());
@@ -151,13 +138,13 @@ Routine FrizoUITeamChange::Change() {
     Pending<bool> left;
     client->LeaveTeam([left] { left.Set(true); }, [left](ErrorType) { left.Set(false); });
     if (!co_await left) {
-        ShowCentredLoading(false);
+        FrizoUITeam::OnCentredLoadingAsked().Raise(false);
         co_return;
     }
     Pending<ErrorType> joined;
     client->JoinTeam(next, [joined](const std::optional<TeamJoinResponse>&, ErrorType code) { joined.Set(code); });
     const ErrorType code = co_await joined;
-    ShowCentredLoading(false);
+    FrizoUITeam::OnCentredLoadingAsked().Raise(false);
     if (code == ErrorType::REJECTED_TEAM) {
         ShowToast(FrizoUIToastMessage::kBottom, "Toast_Reject");
     }

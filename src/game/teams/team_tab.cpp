@@ -28,6 +28,11 @@ namespace {
 constexpr int kNotOpenTextRow = 290;
 constexpr int kOnlineTextRow = 147;
 
+// A service, so that the listeners go with the run.
+struct TeamTabEvents : Service {
+    Event<bool> centredLoadingAsked;
+};
+
 // A member of an open team, or one whom a closed team has accepted, chats; anyone else browses.
 TeamTabType TabFor(const FrizoTeam* team) {
     if (!team) {
@@ -128,6 +133,10 @@ void FrizoUITeamTabs::OnClickSerachTextClear() {
 
 Handle<FrizoUITeam> FrizoUITeam::Instance() {
     return SceneInstance<FrizoUITeam>();
+}
+
+Event<bool>& FrizoUITeam::OnCentredLoadingAsked() {
+    return Use<TeamTabEvents>().centredLoadingAsked;
 }
 
 void FrizoUITeam::SelectUnit(IFrizoTeamUnitHandler* unit, Handle<Component> owner) {

@@ -76,6 +76,9 @@ class FrizoUITeam : public FrizoOutGameMainUIBase {
   public:
     static void Describe(Schema<FrizoUITeam>& schema);
     static Handle<FrizoUITeam> Instance();
+    // A team popup's request is under way (true) or over (false): the lobby, if there is one, listens, and shows or
+    // hides the loading panel of its centred tab when that shows teams.
+    static Event<bool>& OnCentredLoadingAsked();
 
     // From the cached team at start, and from a fresh answer otherwise.
     void Initialize(bool isFirstInit);

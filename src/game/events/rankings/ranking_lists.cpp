@@ -6,16 +6,22 @@
 #include "game/events/event_manager.h"
 #include "game/events/rankings/event_rank_slot.h"
 #include "game/foundation/save/save_local_util.h"
-#include "game/lobby/lobby.h"
-#include "game/lobby/view_team_component.h"
 #include "game/screens/countdown_timer.h"
 #include "game/screens/overlays/toast_message.h"
 #include "game/server/callback_rules.h"
 #include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
+#include "game/teams/view_team_component.h"
 
 namespace frizo {
 namespace {
+
+// A service, so that the listeners go with the run.
+struct RankingListEvents : Service {
+    Event<> starRaceTeamViewClosed;
+    Event<> teamRaceTeamViewClosed;
+    Event<bool> badgeStateAsked;
+};
 
 FrizoEventManager& Events() {
     return *FrizoEventManager::Instance();
@@ -109,6 +115,10 @@ COMPONENT(FrizoUIStarRaceList) {
     HANDLERS(TeamBtnHide);
 }
 
+Event<>& FrizoUIStarRaceList::OnTeamViewClosed() {
+    return Use<RankingListEvents>().starRaceTeamViewClosed;
+}
+
 void FrizoUIStarRaceList::TakeOption(const UIOption& option) {
     data = {};
     if (const auto given = OptionAs<FrizoUIStarRaceListOption>(option)) {
@@ -177,11 +187,7 @@ void FrizoUIStarRaceList::CloseAtRewardEnd() {
 void FrizoUIStarRaceList::OnViewTeam(Handle<Node> slot, int64_t teamSeq) {
     viewTeam->GetNode().SetActive(teamSeq != 0);
     if (teamSeq != 0) {
-        viewTeam->Set(teamSeq, slot, [] {
-            if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
-                lobby->ShowStarRaceResult();
-            }
-        });
+        viewTeam->Set(teamSeq, slot, [] { OnTeamViewClosed().Raise(); });
     }
 }
 
@@ -200,6 +206,14 @@ COMPONENT(FrizoUITeamRaceList) {
     schema.Inherit<EventRankList>();
     FIELDS(viewTeam, tabRace, tabTeam, memberTemplate, memberRoot, memberTable, memberScroll, objDivider);
     HANDLERS(OnTabRace, OnTabTeam, ShowToast, TeamBtnHide);
+}
+
+Event<>& FrizoUITeamRaceList::OnTeamViewClosed() {
+    return Use<RankingListEvents>().teamRaceTeamViewClosed;
+}
+
+Event<bool>& FrizoUITeamRaceList::OnBadgeStateAsked() {
+    return Use<RankingListEvents>().badgeStateAsked;
 }
 
 void FrizoUITeamRaceList::TakeOption(const UIOption& option) {
@@ -239,11 +253,10 @@ bool FrizoUITeamRaceList::IsRewardTaken() const {
 void FrizoUITeamRaceList::Claim(int rank, OnClaim callback) {
     // A rank without a reward is dismissed for good, and the button stops offering it.
     ClaimTeamRace(rank, [callback](ClaimOutcome outcome) {
-        const Handle<FrizoLobby> lobby = FrizoLobby::Instance();
-        if (lobby && outcome == ClaimOutcome::Claimed) {
-            lobby->SetBadgeState(false);
-        } else if (lobby && outcome == ClaimOutcome::Dismissed) {
-            lobby->SetBadgeState(FrizoConnectionState::IsAirplaneMode());
+        if (outcome == ClaimOutcome::Claimed) {
+            OnBadgeStateAsked().Raise(false);
+        } else if (outcome == ClaimOutcome::Dismissed) {
+            OnBadgeStateAsked().Raise(FrizoConnectionState::IsAirplaneMode());
         }
         CallIfSet(callback, outcome);
     });
@@ -295,11 +308,7 @@ void FrizoUITeamRaceList::ShowToast() {
 void FrizoUITeamRaceList::OnViewTeam(Handle<Node> slot, int64_t teamSeq) {
     viewTeam->GetNode().SetActive(teamSeq != 0);
     if (teamSeq != 0) {
-        viewTeam->Set(teamSeq, slot, [] {
-            if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
-                lobby->ShowTeamRaceResult();
-            }
-        });
+        viewTeam->Set(teamSeq, slot, [] { OnTeamViewClosed().Raise(); });
     }
 }
 

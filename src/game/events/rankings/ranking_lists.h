@@ -32,6 +32,9 @@ class FrizoUIChampionsLeagueList : public EventRankList {
 class FrizoUIStarRaceList : public EventRankList {
   public:
     static void Describe(Schema<FrizoUIStarRaceList>& schema);
+    // The popup of a team picked in the list has closed. The lobby, if there is one, listens, and shows the race's
+    // result anew.
+    static Event<>& OnTeamViewClosed();
 
     void OnViewTeam(Handle<Node> slot, int64_t teamSeq);
     void TeamBtnHide();
@@ -63,6 +66,11 @@ class FrizoUIStarRaceList : public EventRankList {
 class FrizoUITeamRaceList : public EventRankList {
   public:
     static void Describe(Schema<FrizoUITeamRaceList>& schema);
+    // As the star race's list has it.
+    static Event<>& OnTeamViewClosed();
+    // A claim's answer has changed what the event buttons offer: the lobby, if there is one, listens, and lays its
+    // badges out again for the network state given.
+    static Event<bool>& OnBadgeStateAsked();
 
     void OnTabRace();
     void OnTabTeam();

@@ -6,7 +6,6 @@
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/localization/text_util.h"
 #include "game/foundation/user_permission.h"
-#include "game/lobby/lobby.h"
 #include "game/player/shop/hearts/heart_counter.h"
 #include "game/player/user_info_manager.h"
 #include "game/player/wallet/lobby_item_get.h"
@@ -14,10 +13,14 @@
 #include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
 #include "game/server/sync_time_manager.h"
-#include "game/teams/team_tab.h"
 
 namespace frizo {
 namespace {
+
+// A service, so that the listeners go with the run.
+struct HeartStorageEvents : Service {
+    Event<> teamTabAsked;
+};
 
 TimeSpan TimeLeft(const UserHeartBox& box) {
     return TimeSpan(box.clientCreatedDt - ServerSyncTimeManager::NowMs()) +
@@ -85,6 +88,10 @@ void FrizoUIHeartStorageUnit::OnClickGetButton() {
 
 Handle<FrizoUIHeartStorage> FrizoUIHeartStorage::Instance() {
     return SceneInstance<FrizoUIHeartStorage>();
+}
+
+Event<>& FrizoUIHeartStorage::OnTeamTabAsked() {
+    return Use<HeartStorageEvents>().teamTabAsked;
 }
 
 bool FrizoUIHeartStorage::checkExFire(const UserHeartBox& box) {
@@ -189,8 +196,7 @@ void FrizoUIHeartStorage::RemoveRow(FrizoUIHeartStorageUnit& unit) {
 }
 
 void FrizoUIHeartStorage::OnClickAskLives() {
-    FrizoLobby::Instance()->MoveTap(FrizoLobby::kTeamTab);
-    SceneInstance<FrizoUITeam>()->Initialize(false);
+    OnTeamTabAsked().Raise();
 }
 
 }  // namespace frizo

@@ -37,6 +37,9 @@ class FrizoUIHeartStorage : public FrizoOutGameMainUIBase {
   public:
     static void Describe(Schema<FrizoUIHeartStorage>& schema);
     static Handle<FrizoUIHeartStorage> Instance();
+    // The ask-for-lives button wants the team tab: the lobby, if there is one, listens, turns to it and builds it
+    // afresh.
+    static Event<>& OnTeamTabAsked();
     // Whether the gift heart has outlived its day.
     static bool checkExFire(const UserHeartBox& box);
 

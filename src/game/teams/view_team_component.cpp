@@ -1,4 +1,4 @@
-#include "game/lobby/view_team_component.h"
+#include "game/teams/view_team_component.h"
 
 #include "engine/ui/scroll_view.h"
 #include "game/screens/ui_manager.h"
