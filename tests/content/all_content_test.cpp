@@ -1,7 +1,7 @@
 #include "engine/content/markup.h"
 #include "engine/motion/clip_player.h"
 #include "game/foundation/resources/resource_manager.h"
-#include "game/screens/ui_types.h"
+#include "game/foundation/ui_types.h"
 #include "support/engine_test.h"
 
 namespace engine {

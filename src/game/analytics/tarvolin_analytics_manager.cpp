@@ -1,7 +1,6 @@
 #include "game/analytics/tarvolin_analytics_manager.h"
 
 #include "game/foundation/tables/purchase_table.h"
-#include "game/player/user_info_manager.h"
 #include "game/server/records/team_records.h"
 
 namespace frizo {
@@ -32,7 +31,8 @@ void AddUsedItems(TarvolinAnalyticsManager::Fields& fields, const OrderedMap<eGo
     }
 }
 
-TarvolinAnalyticsManager::Fields CurrencyFields(int value, std::string_view type, bool isFree, std::string_view reason) {
+TarvolinAnalyticsManager::Fields CurrencyFields(int value, std::string_view type, bool isFree,
+                                                std::string_view reason) {
     return {{"value", value}, {"type", std::string(type)}, {"isFree", isFree}, {"reason", std::string(reason)}};
 }
 
@@ -74,12 +74,6 @@ void TarvolinAnalyticsManager::Report(TarvolinAnalyticsEvents event, const Field
 void TarvolinAnalyticsManager::AddEventData(const Fields& fields) {
     for (const auto& [name, value] : fields) {
         localEventData[name] = value;
-    }
-}
-
-void TarvolinAnalyticsManager::AddGlobalParameters() {
-    for (const auto& [name, value] : FrizoUserInfoManager::Instance()->GetUserInfoForTarvolin()) {
-        localEventData[name] = ToAnalyticsValue(value);
     }
 }
 

@@ -64,6 +64,7 @@ class TarvolinAnalyticsManager : public SingletonMono<TarvolinAnalyticsManager> 
     void Report(TarvolinAnalyticsEvents event, const Fields& fields);
     void ClearEventData() { localEventData.clear(); }
     void AddEventData(const Fields& fields);
+    // The player's totals, which the player's manager gives; it is defined with it (player/user_info_manager_log.cpp).
     void AddGlobalParameters();
 
     TarvolinAnalytics* tarvolinAnalytics = nullptr;

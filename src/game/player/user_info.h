@@ -2,19 +2,19 @@
 
 #include "game/analytics/log_info.h"
 #include "game/foundation/daily_bonus.h"
+#include "game/foundation/save/setting_info.h"
+#include "game/foundation/ui_types.h"
 #include "game/player/records/ads_info.h"
 #include "game/player/records/champions_league_info.h"
 #include "game/player/records/crown_rush_info.h"
 #include "game/player/records/daily_mission_info.h"
 #include "game/player/records/expire_info.h"
 #include "game/player/records/offline_data.h"
-#include "game/player/records/setting_info.h"
 #include "game/player/records/special_shop_info.h"
 #include "game/player/records/stage_progress.h"
 #include "game/player/records/star_safe_info.h"
 #include "game/player/records/what_is_next_info.h"
 #include "game/player/wallet/goods.h"
-#include "game/screens/ui_types.h"
 #include "game/server/records/progress_records.h"
 
 namespace frizo {

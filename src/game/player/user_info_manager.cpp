@@ -1,8 +1,10 @@
 #include "game/player/user_info_manager.h"
 
 #include "engine/draw/screen.h"
+#include "game/analytics/support/help_shift_manager.h"
 #include "game/foundation/basics/singleton.h"
 #include "game/foundation/save/save_local_util.h"
+#include "game/foundation/sound/sound_manager.h"
 
 namespace frizo {
 
@@ -19,6 +21,18 @@ void FrizoUserInfoManager::Awake() {
     UserInfo.SettingInfo.ApplySettingInfo();
     GetScreenRatios();
     GetInGameSafeArea();
+    AnswerLowerManagers();
+}
+
+void FrizoUserInfoManager::OnDestroy() {
+    FrizoSoundManager::playerSettings.Clear(this);
+    FrizoHelpShiftManager::playerLevel.Clear(this);
+}
+
+void FrizoUserInfoManager::AnswerLowerManagers() {
+    const Handle<FrizoUserInfoManager> self(this);
+    FrizoSoundManager::playerSettings.Set(this, [self] { return &self->UserInfo.SettingInfo; });
+    FrizoHelpShiftManager::playerLevel.Set(this, [self] { return self->UserInfo.StageInfo.nLastStageID; });
 }
 
 void FrizoUserInfoManager::Update() {

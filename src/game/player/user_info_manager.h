@@ -89,8 +89,12 @@ class FrizoUserInfoManager : public Component {
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
+    // The sound and support managers stand below the player and ask it for its settings and level.
+    void AnswerLowerManagers();
+
     // Makes a request that reports to one of the two callbacks.
     using VersionedRequest = std::function<Routine(OnSuccess<SyncResponse>, OnFailure)>;
 

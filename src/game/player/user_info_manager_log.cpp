@@ -35,6 +35,12 @@ LogPairs FrizoUserInfoManager::GetUserInfoForLog() const {
     return pairs;
 }
 
+void TarvolinAnalyticsManager::AddGlobalParameters() {
+    for (const auto& [name, value] : FrizoUserInfoManager::Instance()->GetUserInfoForTarvolin()) {
+        localEventData[name] = ToAnalyticsValue(value);
+    }
+}
+
 LogPairs FrizoUserInfoManager::GetUserInfoForTarvolin() const {
     using enum TarvolinAnalyticsManager::TarvolinAnalyticsGlobal;
     const FrizoLogInfo& totals = UserInfo.AnalyticsInfo;

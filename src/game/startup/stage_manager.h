@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/foundation/basics/singleton.h"
-#include "game/screens/ui_types.h"
+#include "game/foundation/ui_types.h"
 
 namespace frizo {
 

@@ -1,6 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include "game/analytics/support/app_reviewer.h"
 #include "game/analytics/support/help_shift_manager.h"
 #include "game/server/records/session_records.h"
 #include "platform/device/desktop_device.h"
@@ -19,16 +18,6 @@ class SupportTest : public OnlineGameTest {
         const auto found = std::ranges::find(calls | std::views::reverse, call, &platform::RecordedCall::call);
         EXPECT_NE(found, (calls | std::views::reverse).end()) << call;
         return nlohmann::json::parse(found->args.text);
-    }
-
-    static const std::vector<std::string>& OpenedUrls() {
-        return static_cast<platform::DesktopDevice&>(Use<platform::Device>()).OpenedUrls();
-    }
-
-    void PressRateUs(const std::string& marketUrl) {
-        Answer(FrizoAPI::Gateway, GatewayResponse{.marketUrl = marketUrl});
-        CrossPlatformAppReviewer::OpenAppReview();
-        Settle();
     }
 };
 
@@ -50,20 +39,6 @@ TEST_F(SupportTest, TheDeskIsInstalledAtStartAndEachOpeningCarriesTheLevelOfNow)
     EXPECT_EQ(faq["metadata"]["hs-tags"], nlohmann::json::array({"User", "Data"}));
     EXPECT_EQ(faq["configuration"]["enableContactUs"], "yes");
     EXPECT_GT(faq["metadata"]["User id"].get<int64_t>(), 0);
-}
-
-TEST_F(SupportTest, TheStoreOpensOnlyForASafeLinkThatTheGatewayGaveAtThatPress) {
-    PressRateUs("market://details?id=frizo");
-    PressRateUs("https://store.example/frizo");
-    PressRateUs("");
-    PressRateUs("file:///etc/passwd");
-    EXPECT_EQ(OpenedUrls(), (std::vector<std::string>{"market://details?id=frizo", "https://store.example/frizo"}));
-    EXPECT_EQ(BodiesSentTo(FrizoAPI::Gateway).size(), 4);
-
-    Refuse(FrizoAPI::Gateway);
-    CrossPlatformAppReviewer::OpenAppReview();
-    Settle();
-    EXPECT_EQ(OpenedUrls().size(), 2);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/draw/label.h"
+#include "game/foundation/basics/ask_hook.h"
 #include "game/foundation/basics/collections.h"
 #include "game/foundation/basics/mono_app_event.h"
 #include "game/foundation/basics/singleton.h"
@@ -28,6 +29,29 @@ TEST_F(Utilities, SingletonsAreFoundOrMadeOnce) {
     Spawn(R"(<node><include src="managers/foundation"/><include src="managers/pools"/></node>)");
     EXPECT_TRUE(UserPermission::IsInstantiate());
     EXPECT_TRUE(GameObjectManager::I());
+}
+
+// The one that set the question last answers it; one that goes before it leaves it alone, and its own going ends it.
+TEST_F(Utilities, AQuestionIsAnsweredByTheLastThatTookItWhileItLives) {
+    AskHook<int()> level;
+    EXPECT_FALSE(level);
+    Node& first = Spawn("<node/>");
+    Node& second = Spawn("<node/>");
+    level.Set(&first, [] { return 1; });
+    level.Set(&second, [] { return 2; });
+    level.Clear(&first);
+    first.Destroy();
+    runtime.Step();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level(), 2);
+    second.Destroy();
+    runtime.Step();
+    EXPECT_FALSE(level);
+
+    Node& third = Spawn("<node/>");
+    level.Set(&third, [] { return 3; });
+    level.Clear(&third);
+    EXPECT_FALSE(level);
 }
 
 TEST_F(Utilities, AnAppListenerIsCalledOnceForEachRegistration) {

@@ -1,6 +1,6 @@
 #include "game/server/legacy/www_manager.h"
 
-#include "game/server/legacy/www_util.h"
+#include "game/foundation/resources/www_util.h"
 #include "game/server/network_define.h"
 #include "support/server_test.h"
 

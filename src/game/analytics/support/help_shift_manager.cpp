@@ -2,7 +2,6 @@
 
 #include "engine/core/time.h"
 #include "engine/text/date_time.h"
-#include "game/player/user_info_manager.h"
 #include "game/server/network_manager.h"
 
 namespace frizo {
@@ -34,8 +33,8 @@ Values SupportMetadata(std::vector<std::string> tags) {
     if (const auto network = SceneInstance<FrizoNetworkManager>()) {
         metadata.emplace("User id", network->userSeq);
     }
-    if (const auto player = SceneInstance<FrizoUserInfoManager>()) {
-        metadata.emplace("Level", int64_t{player->UserInfo.StageInfo.nLastStageID});
+    if (FrizoHelpShiftManager::playerLevel) {
+        metadata.emplace("Level", int64_t{FrizoHelpShiftManager::playerLevel()});
     }
     const DateTime now = DateTime::FromUnixMs(Time::WallClockMs());
     metadata.emplace("Device Timestamp", now.ToString(kTimeOfDayPattern));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/basics/ask_hook.h"
 #include "game/foundation/basics/singleton.h"
 #include "platform/support/support_desk.h"
 
@@ -9,6 +10,9 @@ namespace frizo {
 // frequent questions with the player's id, level and the time attached, so that the studio sees whom it helps.
 class FrizoHelpShiftManager : public SingletonMono<FrizoHelpShiftManager> {
   public:
+    // The current stage of the scene's player, which the player's manager answers with while it is there.
+    static inline AskHook<int()> playerLevel;
+
     void Awake() override;
     void Start() override;
 

@@ -3,7 +3,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "game/foundation/basics/singleton.h"
-#include "game/server/legacy/www_util.h"
+#include "game/foundation/resources/www_util.h"
 
 namespace frizo {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/draw/atlas.h"
 #include "game/foundation/prelude.h"
-#include "game/screens/ui_types.h"
+#include "game/foundation/ui_types.h"
 
 namespace frizo {
 

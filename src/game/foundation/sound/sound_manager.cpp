@@ -2,15 +2,13 @@
 
 #include "engine/audio/interface_sounds.h"
 #include "engine/motion/tween.h"
-#include "game/player/user_info_manager.h"
 
 namespace frizo {
 namespace {
 
 // Null in a scene without a player.
 FrizoUserSettingInfo* PlayerSettings() {
-    const auto player = FrizoUserInfoManager::Instance();
-    return player ? &player->UserInfo.SettingInfo : nullptr;
+    return FrizoSoundManager::playerSettings ? FrizoSoundManager::playerSettings() : nullptr;
 }
 
 }  // namespace

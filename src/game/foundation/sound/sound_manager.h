@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "game/foundation/basics/ask_hook.h"
 #include "game/foundation/basics/singleton.h"
 #include "game/foundation/prelude.h"
+#include "game/foundation/save/setting_info.h"
 
 namespace frizo {
 
@@ -17,6 +19,8 @@ class FrizoSoundManager : public Component {
     static void Describe(Schema<FrizoSoundManager>& schema);
 
     static inline SceneRef<FrizoSoundManager> instance;
+    // The settings of the scene's player, which the player's manager answers with while it is there.
+    static inline AskHook<FrizoUserSettingInfo*()> playerSettings;
 
     Handle<AudioSource> BGM;
     std::vector<Handle<AudioSource>> lFx;  // Grows when all of them are busy.

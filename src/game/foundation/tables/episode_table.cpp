@@ -1,12 +1,6 @@
 #include "game/foundation/tables/episode_table.h"
 
-#include "game/player/user_info.h"
-
 namespace frizo {
-
-bool Episode::IsLocked() const {
-    return IsLockedAt(Player().StageInfo.nLastStageID);
-}
 
 bool Episode::IsLockedAt(int currentStage) const {
     const Episode* const reached = Table<FrizoEpisodeTable>().GetEpisodeWithStage(currentStage);

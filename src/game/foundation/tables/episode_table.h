@@ -19,7 +19,8 @@ struct Episode {
     std::string stageBgSpriteName;
     std::string bgSkeletonName;  // The animated background.
 
-    // Until the player's current stage reaches it.
+    // Until the player's current stage reaches it. It reads the player's record, so it is defined with the player
+    // (player/records/episode_lock.cpp).
     bool IsLocked() const;
     bool IsLockedAt(int currentStage) const;
     Episode Clone() const { return *this; }

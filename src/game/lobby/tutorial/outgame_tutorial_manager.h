@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/foundation/prelude.h"
+#include "game/foundation/ui_types.h"
 #include "game/screens/bases/screen_base.h"
-#include "game/screens/ui_types.h"
 
 namespace engine {
 class Panel;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/foundation/escape_key_process.h"
-#include "game/screens/ui_types.h"
+#include "game/foundation/ui_types.h"
 
 namespace frizo {
 

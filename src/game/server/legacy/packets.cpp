@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "engine/text/strings.h"
-#include "game/server/legacy/www_util.h"
+#include "game/foundation/resources/www_util.h"
 
 namespace frizo {
 namespace {

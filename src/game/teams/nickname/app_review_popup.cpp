@@ -1,10 +1,10 @@
 #include "game/teams/nickname/app_review_popup.h"
 
 #include "game/analytics/firebase_manager.h"
-#include "game/analytics/support/app_reviewer.h"
 #include "game/analytics/support/help_shift_manager.h"
 #include "game/lobby/tutorial/outgame_tutorial_manager.h"
 #include "game/screens/ui_manager.h"
+#include "game/startup/app_reviewer.h"
 
 namespace frizo {
 

@@ -4,7 +4,8 @@
 
 namespace frizo {
 
-// What the player has chosen on the settings screen and in the pause dialog.
+// What the player has chosen on the settings screen and in the pause dialog. It is part of the player's record, but
+// stands here with the saves, so that the sound manager below the player can keep its mutes in step with it.
 class FrizoUserSettingInfo {
   public:
     bool bMusic = true;

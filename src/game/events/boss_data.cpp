@@ -1,4 +1,4 @@
-#include "game/foundation/tables/boss_data.h"
+#include "game/events/boss_data.h"
 
 #include "game/events/event_manager.h"
 #include "game/server/sync_time_manager.h"

@@ -1,4 +1,4 @@
-#include "game/server/legacy/www_util.h"
+#include "game/foundation/resources/www_util.h"
 
 #include <fmt/core.h>
 

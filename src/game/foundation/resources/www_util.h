@@ -8,7 +8,7 @@
 namespace frizo {
 
 // The addresses of the older, form-based request layer. No screen sends through that layer any more; only the asset
-// bundles' address is still read.
+// bundles' address is still read, by the download of the asset bundles, which is why they stand here with it.
 class FrizoWWWUtil : public engine::Service {
   public:
     static constexpr std::string_view strServerPageExtention = ".php";

@@ -1,4 +1,4 @@
-#include "game/analytics/support/app_reviewer.h"
+#include "game/startup/app_reviewer.h"
 
 #include "game/server/network_manager.h"
 #include "game/startup/loading_manager.h"

@@ -1,4 +1,4 @@
-#include "game/player/records/setting_info.h"
+#include "game/foundation/save/setting_info.h"
 
 #include "game/foundation/save/save_local_util.h"
 #include "game/foundation/sound/game_sound_manager.h"
