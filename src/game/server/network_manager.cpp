@@ -4,8 +4,6 @@
 #include "game/foundation/save/cryp_player_prefs.h"
 #include "game/server/connection_state.h"
 #include "game/server/web_request_builder.h"
-#include "game/startup/app_controller.h"
-#include "game/startup/sign_in/platform_adapter.h"
 #include "platform/device/device.h"
 
 namespace frizo {
@@ -34,10 +32,6 @@ WebRequest BuildRequest(FrizoAPI api, std::string body) {
 
 }  // namespace
 
-COMPONENT(FrizoNetworkManager) {
-    FIELDS(platformAdapter);
-}
-
 Routine FrizoNetworkManager::CallInSession(Handle<FrizoNetworkManager> self, FrizoAPI api, std::optional<RawJson> param,
                                            ReplyHandler handler) {
     // The network has come back to a player who has never signed in. The server's refusal would restart the app.
@@ -63,7 +57,7 @@ Routine FrizoNetworkManager::Exchange(FrizoAPI api, std::string body, ReplyHandl
         co_return;
     }
     const WebResponse response = co_await Web::Send(BuildRequest(api, std::move(body)));
-    if (const auto app = SceneInstance<FrizoAppController>(); app && app->IsRestartPending()) {
+    if (restartPending && restartPending()) {
         co_return;
     }
     if (response.IsOk()) {
@@ -85,7 +79,7 @@ void FrizoNetworkManager::HandleReply(FrizoAPI api, std::string_view text, const
     if (const auto reply = FromJson<FrizoResponse<RawJson>>(text)) {
         LogDebug("{} response result == {}", GetStringValue(api), EnumName(reply->code));
         if (RestartsApp(reply->code)) {
-            return FrizoAppController::Instance()->ServerRestart();
+            return OnServerRestartAsked().Raise();
         }
         const auto error = reply->code == ErrorType::SUCCESS ? std::nullopt : std::optional<std::string>("Api error");
         if (handler(*reply, error)) {
@@ -96,6 +90,11 @@ void FrizoNetworkManager::HandleReply(FrizoAPI api, std::string_view text, const
     handler({}, "Unreadable reply");
 }
 
+Event<>& FrizoNetworkManager::OnServerRestartAsked() {
+    static Event<> asked;
+    return asked;
+}
+
 bool FrizoNetworkManager::IsWebError(long errCode) {
     for (const auto& [status, text] : kWebErrors) {
         if (status == errCode) {
@@ -104,22 +103,6 @@ bool FrizoNetworkManager::IsWebError(long errCode) {
         }
     }
     return false;
-}
-
-void FrizoNetworkManager::LinkWithPlatform(eLoginPlatform platform, LoginCallback callback) {
-    platformAdapter->LinkWithPlatform(platform, std::move(callback), false);
-}
-
-void FrizoNetworkManager::LoginAppStart(LoginCallback callback) {
-    platformAdapter->LogInAppStart(std::move(callback));
-}
-
-void FrizoNetworkManager::Login(eLoginPlatform platform, LoginCallback callback) {
-    platformAdapter->LogIn(platform, std::move(callback), false);
-}
-
-void FrizoNetworkManager::LogOut(LoginCallback callback) {
-    platformAdapter->LogOut(false, std::move(callback));
 }
 
 bool FrizoNetworkManager::CheckIfGuestMode() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/basics/ask_hook.h"
 #include "game/foundation/basics/singleton.h"
 #include "game/server/api.h"
 #include "game/server/callbacks.h"
@@ -32,6 +33,14 @@ class FrizoNetworkManager : public SingletonMono<FrizoNetworkManager> {
 
     static void Describe(Schema<FrizoNetworkManager>& schema);
 
+    // The app controller answers these while it is there. While a restart is pending, the answers that come belong to a
+    // start that is over and are dropped.
+    static inline AskHook<bool()> restartPending;
+    // Raised when the server has ended the session: the app controller restarts the app.
+    static Event<>& OnServerRestartAsked();
+    // The ids under which the app knows the player's Facebook friends; the Facebook manager answers while it is there.
+    static inline AskHook<std::vector<std::string>()> appScopedUserIds;
+
     // One request; `request` is the whole body. A reply that does not fit T counts as none.
     template <class T, class Request>
     Routine SendToServer(FrizoAPI api, const Request& request, OnResponse<T> callback) {
@@ -40,6 +49,8 @@ class FrizoNetworkManager : public SingletonMono<FrizoNetworkManager> {
     // Whether the status is the server's verdict on one request, rather than a sign that it is out of reach.
     static bool IsWebError(long errCode);
 
+    // These hand over to the sign-in, `platformAdapter`, and are defined with it, as is the schema of that field
+    // (startup/sign_in/network_sign_in.cpp).
     void LinkWithPlatform(eLoginPlatform platform, LoginCallback callback);
     void LoginAppStart(LoginCallback callback);
     void Login(eLoginPlatform platform, LoginCallback callback);

@@ -1,14 +1,13 @@
 #include "game/server/callback_rules.h"
 #include "game/server/network_manager.h"
 #include "game/server/web_request_builder.h"
-#include "game/startup/sign_in/facebook_manager.h"
 
 namespace frizo {
 namespace {
 
 std::vector<std::string> AppScopedUserIds() {
-    const Handle<FrizoFacebookManager> friends = SceneInstance<FrizoFacebookManager>();
-    return friends ? friends->ALLIDs() : std::vector<std::string>();
+    const auto& friends = FrizoNetworkManager::appScopedUserIds;
+    return friends ? friends() : std::vector<std::string>();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/player/user_info_manager.h"
 #include "game/screens/overlays/fade_in_out_texture.h"
 #include "game/screens/ui_manager.h"
+#include "game/server/network_manager.h"
 #include "game/server/sync_time_manager.h"
 #include "game/startup/loading_manager.h"
 #include "game/startup/scene_names.h"
@@ -31,6 +32,18 @@ void FrizoAppController::Init() {
     Time::SetScale(1);
     nWidth = Screen::Width();
     nHeight = Screen::Height();
+    AnswerTheRequestLayer();
+}
+
+// The request layer stands below and asks whether a restart is pending, and for one when the server ends the session.
+void FrizoAppController::AnswerTheRequestLayer() {
+    const Handle<FrizoAppController> self(this);
+    FrizoNetworkManager::restartPending.Set(this, [self] { return self->IsRestartPending(); });
+    FrizoNetworkManager::OnServerRestartAsked().Add(this, [this] { ServerRestart(); });
+}
+
+void FrizoAppController::OnDestroy() {
+    FrizoNetworkManager::restartPending.Clear(this);
 }
 
 void FrizoAppController::Start() {

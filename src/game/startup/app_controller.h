@@ -31,9 +31,11 @@ class FrizoAppController : public MonoAppEvent<FrizoAppController> {
     void Update() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
   private:
     static Routine Co_LoadAndOpenMainUI(eOutGameMainUIType type, UIOption option);
+    void AnswerTheRequestLayer();
 
     static constexpr int kMaxServerRestarts = 3;
     // Like the offline flags, it outlives the restarts that it counts.

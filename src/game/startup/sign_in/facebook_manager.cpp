@@ -1,6 +1,7 @@
 #include "game/startup/sign_in/facebook_manager.h"
 
 #include "game/server/connection_state.h"
+#include "game/server/network_manager.h"
 
 namespace frizo {
 namespace {
@@ -27,6 +28,15 @@ std::optional<Record> Read(const GraphResult& answer) {
 }  // namespace
 
 COMPONENT(FrizoFacebookManager) {}
+
+void FrizoFacebookManager::Awake() {
+    const Handle<FrizoFacebookManager> self(this);
+    FrizoNetworkManager::appScopedUserIds.Set(this, [self] { return self->ALLIDs(); });
+}
+
+void FrizoFacebookManager::OnDestroy() {
+    FrizoNetworkManager::appScopedUserIds.Clear(this);
+}
 
 void FrizoFacebookManager::Initialize() {
     const auto activate = [] { Use<Facebook>().ActivateApp(); };

@@ -36,6 +36,10 @@ class FrizoFacebookManager : public SingletonMono<FrizoFacebookManager> {
     // Every friend's app-scoped id, then the player's own.
     std::vector<std::string> ALLIDs() const;
 
+    // The request layer below asks for ALLIDs through FrizoNetworkManager::appScopedUserIds while this is there.
+    void Awake() override;
+    void OnDestroy() override;
+
   private:
     void GetMyInfo();
     void GetFriendList();
