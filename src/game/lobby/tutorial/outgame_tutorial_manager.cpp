@@ -9,6 +9,7 @@
 #include "game/lobby/lobby.h"
 #include "game/player/user_info.h"
 #include "game/player/user_info_manager.h"
+#include "game/screens/bases/outgame_lessons.h"
 #include "game/screens/ui_manager.h"
 
 namespace frizo {
@@ -102,6 +103,14 @@ Handle<FrizoOutGameTutorialManager> FrizoOutGameTutorialManager::I() {
 
 void FrizoOutGameTutorialManager::Awake() {
     ClaimSceneInstance(this);
+    FrizoOutGameLessons::AnswerEscapeKeyHeld(this, [this] { return IsEscapeKeyHeld(); });
+    FrizoOutGameLessons::OnReleaseEscapeKeyAsked().Add(this,
+                                                       [this](eOutGameTutorialType type) { ReleaseEscapeKey(type); });
+    FrizoOutGameLessons::OnFinishAsked().Add(this, [this](eOutGameTutorialType type) { OnFinishTutorial(type); });
+}
+
+void FrizoOutGameTutorialManager::OnDestroy() {
+    FrizoOutGameLessons::StopAnswering(this);
 }
 
 const FrizoOutGameTutorialManager::Slot& FrizoOutGameTutorialManager::SlotOf(TutorialSlot slot) {

@@ -63,6 +63,7 @@ class FrizoOutGameTutorialManager : public Component {
 
     void Register(TutorialSlot slot, Handle<Panel> panel, Handle<Node> anchor, Handle<Sprite> sprite);
     void Awake() override;
+    void OnDestroy() override;
     void LateUpdate() override;
 
   private:

@@ -7,9 +7,9 @@
 #include "engine/text/format.h"
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/localization/text_util.h"
-#include "game/lobby/tutorial/outgame_tutorial_manager.h"
 #include "game/player/shop/iap_manager.h"
 #include "game/player/user_info.h"
+#include "game/screens/bases/outgame_lessons.h"
 #include "game/screens/overlays/toast_message.h"
 #include "game/screens/ui_manager.h"
 #include "game/server/connection_state.h"
@@ -150,9 +150,7 @@ void FrizoUIShopBundle::EndTuto() {
         return;
     }
     objTutoPop->SetActive(false);
-    if (const auto tutorials = FrizoOutGameTutorialManager::I()) {
-        tutorials->OnFinishTutorial(eOutGameTutorialType_CHALLENGEPASS2);
-    }
+    FrizoOutGameLessons::AskToFinish(eOutGameTutorialType_CHALLENGEPASS2);
     for (const Handle<Panel>& lifted : {panel, panel2}) {
         if (lifted) {
             lifted->layer = SortingLayer::Named("UI");

@@ -1,6 +1,6 @@
 #include "game/screens/bases/screen_base.h"
 
-#include "game/lobby/tutorial/outgame_tutorial_manager.h"
+#include "game/screens/bases/outgame_lessons.h"
 #include "game/screens/ui_manager.h"
 
 namespace frizo {
@@ -15,8 +15,7 @@ REGISTER_COMPONENT(FrizoOutGamePopUpUIBase);
 REGISTER_COMPONENT(FrizoOutGameUIEscapeKeyProcess);
 
 void FrizoOutGameUIBase::OnEscapeClick() {
-    const Handle<FrizoOutGameTutorialManager> tutorials = FrizoOutGameTutorialManager::I();
-    if (tutorials && !tutorials->IsEscapeKeyHeld()) {
+    if (FrizoOutGameLessons::IsEscapeKeyFree()) {
         OnClickClose();
     }
 }

@@ -2,7 +2,7 @@
 
 #include "game/analytics/firebase_manager.h"
 #include "game/analytics/support/help_shift_manager.h"
-#include "game/lobby/tutorial/outgame_tutorial_manager.h"
+#include "game/screens/bases/outgame_lessons.h"
 #include "game/screens/ui_manager.h"
 #include "game/startup/app_reviewer.h"
 
@@ -68,9 +68,7 @@ void FrizoUIAppReviewPopUp::OnClickClose() {
 
 void FrizoUIAppReviewPopUp::Close() {
     FrizoOutGameUIManager::Instance()->ClosePopUpUI(this, true);
-    if (const auto tutorials = FrizoOutGameTutorialManager::I()) {
-        tutorials->ReleaseEscapeKey(eOutGameTutorialType_APPREVIEW);
-    }
+    FrizoOutGameLessons::AskToReleaseEscapeKey(eOutGameTutorialType_APPREVIEW);
 }
 
 }  // namespace frizo

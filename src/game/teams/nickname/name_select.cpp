@@ -1,6 +1,6 @@
 #include "engine/ui/text_field.h"
-#include "game/lobby/tutorial/outgame_tutorial_manager.h"
 #include "game/player/user_info.h"
+#include "game/screens/bases/outgame_lessons.h"
 #include "game/screens/overlays/toast_message.h"
 #include "game/screens/ui_manager.h"
 #include "game/server/network_manager.h"
@@ -64,9 +64,7 @@ void FrizoUINameSelect::OnClosed(UIOption option) {
     if (!player.IsShowTutorial(eOutGameTutorialType_NICKNAME)) {
         player.ShowTutorial(eOutGameTutorialType_NICKNAME);
     }
-    if (const auto tutorials = FrizoOutGameTutorialManager::I()) {
-        tutorials->ReleaseEscapeKey(eOutGameTutorialType_NICKNAME);
-    }
+    FrizoOutGameLessons::AskToReleaseEscapeKey(eOutGameTutorialType_NICKNAME);
 }
 
 }  // namespace frizo
