@@ -1,4 +1,4 @@
-#include "game/player/shop/hearts/outgame_no_evil_heart_dialog.h"
+#include "game/lobby/boss/outgame_no_evil_heart_dialog.h"
 
 #include "engine/draw/label.h"
 #include "game/lobby/boss/evil_spider.h"
