@@ -16,6 +16,7 @@
 #include "game/foundation/tables/episode_table.h"
 #include "game/lobby/tutorial/outgame_tutorial_manager.h"
 #include "game/player/shop/cost_director.h"
+#include "game/player/shop/iap_manager.h"
 #include "game/player/user_info.h"
 #include "game/player/wallet/lobby_item_get.h"
 #include "game/screens/popups/simple_popup.h"
@@ -62,6 +63,20 @@ void FrizoLobby::Awake() {
     FrizoUILobbyItemGet::OnShowAsked().Add(this, [this] { LobbyRewardGetProcessing(); });
     FrizoGoods::OnGoldSpent().Add(this, [this] { SetCoinCount(); });
     ListenToFeatures();
+    ListenToTheShop();
+}
+
+void FrizoLobby::OnDestroy() {
+    FrizoIAPManager::StopAnswering(this);
+}
+
+void FrizoLobby::ListenToTheShop() {
+    CostDirector::OnLobbyGoldCountAsked().Add(
+        this, [this](int64_t now, int64_t end, const auto& then) { OnLobbyGoldCountAsked(now, end, then); });
+    FrizoIAPManager::AnswerLobbyReady(this, [this] { return isDirectingEnded; });
+    FrizoIAPManager::OnPresentAsked().Add(this, [this](std::string product, std::function<void()> btnCallback) {
+        OnFinishDeferredPurchase(std::move(product), std::move(btnCallback));
+    });
 }
 
 void FrizoLobby::LiftTop(bool lifted) {
@@ -171,6 +186,13 @@ void FrizoLobby::ShowGoldBeforeCheckMateReward() {
 
 void FrizoLobby::UpdateCost(int64_t now, int64_t end) {
     CostDirector::UpdateCost(uiGoldCountLabel, now, end, "{0}");
+}
+
+void FrizoLobby::OnLobbyGoldCountAsked(int64_t now, int64_t end, const std::function<Routine()>& then) {
+    UpdateCost(now, end);
+    if (then) {
+        StartRoutine(then());
+    }
 }
 
 void FrizoLobby::LobbyRewardGetProcessing() {

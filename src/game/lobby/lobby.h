@@ -129,6 +129,7 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
 
     void OnOpened(UIOption option) override;
     void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
@@ -141,6 +142,9 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     static const Episode& CurrentEpisode();
 
     void ShowGoldBeforeCheckMateReward();
+    // What the shop and the account gift below have the lobby do: count its gold, show a purchase.
+    void ListenToTheShop();
+    void OnLobbyGoldCountAsked(int64_t now, int64_t end, const std::function<Routine()>& then);
     void ShowBackground();
     void ShowContents();
     // The levels whose players have the ready dialog opened for them when they come back.

@@ -1,5 +1,8 @@
 #include "game/events/event_manager.h"
+#include "game/foundation/save/cryp_player_prefs.h"
 #include "game/player/shop/hearts/lobby_count_indicator.h"
+#include "game/player/shop/shop_shelf.h"
+#include "game/server/connection_state.h"
 #include "game/server/sync_time_manager.h"
 #include "outgame_test.h"
 #include "support/online_game_test.h"
@@ -9,6 +12,28 @@ namespace {
 
 using LobbyTest = OutGameTest;
 using OnlineLobbyTest = WithOutGameScene<OnlineGameTest>;
+
+// The shop counts its gold on the lobby's label only once no popup covers it; the link gift counts at once.
+TEST_F(LobbyTest, TheGoldThatTheShopAndTheLinkGiftAddCountsUpOnTheLobbysLabel) {
+    const FrizoLobby& lobby = OpenLobby(3);
+    runtime.StepFor(3);
+    const int64_t before = Player().GoodsInfo.GetGold();
+    const auto shown = [&] { return TextOf(lobby, "Header/Gold/Value"); };
+    ASSERT_TRUE(Player().GoodsInfo.AddUserGoods(eGoodsType_GOLD_FREE, 100));
+    ui->OpenPopUpUI(eOutGamePopUpUIType_EndWarning);
+    CountGoldFrom(before);
+    runtime.StepFor(2);
+    EXPECT_EQ(shown(), FormatNumber(before, "N0"));
+    ui->ClosePopUpUI(nullptr, true);
+    runtime.StepFor(2);
+    EXPECT_EQ(shown(), FormatNumber(before + 100, "N0"));
+
+    FrizoConnectionState::SetAirplaneMode(false);
+    CrypPlayerPrefs::SetBool("LinkWithPlatform", true);
+    EXPECT_TRUE(ui->ShowSyncAccountGiftPopup(eLoginPlatform::google));
+    runtime.StepFor(2);
+    EXPECT_EQ(shown(), FormatNumber(before + 200, "N0"));
+}
 
 TEST_F(LobbyTest, ASecondTabIsIgnoredWhileTheFirstChangeRuns) {
     FrizoLobby& lobby = OpenLobby(3);

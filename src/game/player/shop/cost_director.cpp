@@ -10,10 +10,22 @@ constexpr float kSpeedMin = 20;
 constexpr float kSpeedMax = 3000;
 constexpr float kDurationMax = 1.2f;
 
+struct LobbyGoldCalls : Service {
+    Event<int64_t, int64_t, const CostDirector::LobbyFollowUp&> countAsked;
+};
+
 }  // namespace
 
 COMPONENT(CostDirector) {
     FIELDS(defaultPrefix, goldText, heartText);
+}
+
+void CostDirector::AskToCountLobbyGold(int64_t now, int64_t end, LobbyFollowUp then) {
+    OnLobbyGoldCountAsked().Raise(now, end, then);
+}
+
+Event<int64_t, int64_t, const CostDirector::LobbyFollowUp&>& CostDirector::OnLobbyGoldCountAsked() {
+    return Use<LobbyGoldCalls>().countAsked;
 }
 
 float CostDirector::CalcDuration(int64_t begin, int64_t end) {

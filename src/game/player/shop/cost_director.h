@@ -21,6 +21,13 @@ class CostDirector : public Component {
     static void UpdateCost(Handle<Label> label, int64_t begin, int64_t end, std::string prefix,
                            std::function<void()> completeCallback = {}, std::function<void()> updateCallback = {});
 
+    // What the lobby runs after a count, as a routine of its own, so that it ends with the lobby.
+    using LobbyFollowUp = std::function<Routine()>;
+    // Has the lobby, if there is one, count its gold label from `now` to `end` and then start `then`: the lobby
+    // listens to OnLobbyGoldCountAsked. For those below the lobby, such as the shop and the account gift.
+    static void AskToCountLobbyGold(int64_t now, int64_t end, LobbyFollowUp then = {});
+    static Event<int64_t, int64_t, const LobbyFollowUp&>& OnLobbyGoldCountAsked();
+
     // These two return the seconds that the counting takes.
     float UpdateGold(int64_t now, int64_t end);
     float UpdateHeart(int64_t now, int64_t end);

@@ -38,6 +38,13 @@ class FrizoIAPManager : public SingletonMono<FrizoIAPManager> {
     std::string PriceToShow(std::string_view purchaseID) const;
     std::string NameToShow(std::string_view purchaseID) const;
 
+    // Whether the lobby can show a purchase now. The lobby answers from its Awake, true once its opening is over, and
+    // stops in its OnDestroy; with no lobby there, it cannot.
+    static void AnswerLobbyReady(const Object* owner, std::function<bool()> answer);
+    static void StopAnswering(const Object* owner);
+    // The lobby shows a purchase that has ended, with the button callback: it listens.
+    static Event<std::string, std::function<void()>>& OnPresentAsked();
+
   private:
     using Product = platform::StoreProduct;
 
@@ -50,6 +57,7 @@ class FrizoIAPManager : public SingletonMono<FrizoIAPManager> {
     Routine ProcessPurchase(Product product);
     void Grant(const Product& product, const std::string& owedKey);
     void Present(const Product& product);
+    static bool IsLobbyReady();
     void RequeueInterruptedPurchase();
     void ConfirmPurchase(const Product& product);
     void FailPurchase(const Product& product, platform::PurchaseFailureReason reason);

@@ -1,7 +1,7 @@
 // The road of a delivered purchase: validated, recorded by the server, granted, and only then confirmed.
+#include "game/foundation/basics/ask_hook.h"
 #include "game/foundation/save/cryp_player_prefs.h"
 #include "game/foundation/tables/purchase_table.h"
-#include "game/lobby/lobby.h"
 #include "game/player/shop/iap_manager.h"
 #include "game/player/user_info_manager.h"
 #include "game/server/network_manager.h"
@@ -16,6 +16,11 @@ using ProcessResult = IAPFetchResponse::ProcessResult;
 
 constexpr const char* kRevenueEventToken = "wepzab";
 constexpr int kDeferredMarker = 1;
+
+struct LobbyCalls : Service {
+    AskHook<bool()> isReady;
+    Event<std::string, std::function<void()>> presentAsked;
+};
 
 // Stands from just before the server is asked to finish a transaction until its goods are in the wallet.
 std::string OwedKey(const Receipt& receipt) {
@@ -244,15 +249,31 @@ void FrizoIAPManager::ConfirmPurchase(const Product& product) {
 }
 
 void FrizoIAPManager::Present(const Product& product) {
-    const Handle<FrizoLobby> lobby = FrizoLobby::Instance();
-    if (!lobby || !lobby->isDirectingEnded) {
+    if (!IsLobbyReady()) {
         return;
     }
     if (CrypPlayerPrefs::GetInt(product.transactionId) == kDeferredMarker) {
         LogInfo("[IAP]OnPurchaseFinishDeferred In Lobby");
         CrypPlayerPrefs::DeleteKey(product.transactionId);
     }
-    lobby->OnFinishDeferredPurchase(product.id, btnCallbackFinish);
+    OnPresentAsked().Raise(product.id, btnCallbackFinish);
+}
+
+void FrizoIAPManager::AnswerLobbyReady(const Object* owner, std::function<bool()> answer) {
+    Use<LobbyCalls>().isReady.Set(owner, std::move(answer));
+}
+
+void FrizoIAPManager::StopAnswering(const Object* owner) {
+    Use<LobbyCalls>().isReady.Clear(owner);
+}
+
+bool FrizoIAPManager::IsLobbyReady() {
+    const AskHook<bool()>& isReady = Use<LobbyCalls>().isReady;
+    return isReady && isReady();
+}
+
+Event<std::string, std::function<void()>>& FrizoIAPManager::OnPresentAsked() {
+    return Use<LobbyCalls>().presentAsked;
 }
 
 }  // namespace frizo

@@ -6,7 +6,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/user_permission.h"
-#include "game/lobby/lobby.h"
 #include "game/player/shop/cost_director.h"
 #include "game/player/user_info.h"
 #include "game/screens/ui_manager.h"
@@ -61,21 +60,19 @@ bool IsAnyPopupUp() {
     return ui && ui->CurPopUpUI;
 }
 
-Routine CountLobbyGoldWhenSeen(Handle<FrizoLobby> lobby, int64_t before) {
+// Runs on the lobby, which it counts.
+Routine CountLobbyGoldWhenSeen(int64_t before) {
     co_await Until([] { return !IsAnyPopupUp(); });
-    lobby->UpdateCost(before, Player().GoodsInfo.GetGold());
+    CostDirector::AskToCountLobbyGold(before, Player().GoodsInfo.GetGold());
 }
 
 }  // namespace
 
 void CountGoldFrom(int64_t before) {
-    const Handle<FrizoLobby> lobby = FrizoLobby::Instance();
-    const int64_t gold = Player().GoodsInfo.GetGold();
-    if (!lobby || gold == before) {
+    if (Player().GoodsInfo.GetGold() == before) {
         return;
     }
-    lobby->UpdateCost(before, before);
-    lobby->StartRoutine(CountLobbyGoldWhenSeen(lobby, before));
+    CostDirector::AskToCountLobbyGold(before, before, [before] { return CountLobbyGoldWhenSeen(before); });
 }
 
 COMPONENT(ShopShelf) {

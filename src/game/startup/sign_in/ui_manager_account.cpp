@@ -1,6 +1,8 @@
+// The UI manager's account popups. They stand with the sign-in, above the screen system, since they name the linked
+// platforms, grant the link gift into the wallet and read the store's product names.
 #include "game/foundation/localization/localization.h"
 #include "game/foundation/save/cryp_player_prefs.h"
-#include "game/lobby/lobby.h"
+#include "game/player/shop/cost_director.h"
 #include "game/player/shop/iap_manager.h"
 #include "game/player/user_info_manager.h"
 #include "game/screens/popups/simple_popup.h"
@@ -86,9 +88,7 @@ bool FrizoOutGameUIManager::ShowSyncAccountGiftPopup(eLoginPlatform platform, Bu
     if (!wallet.AddUserGoods(eGoodsType_GOLD_FREE, kLinkGiftGold, kLinkedKey)) {
         return true;
     }
-    if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
-        lobby->UpdateCost(wallet.GetGold() - kLinkGiftGold, wallet.GetGold());
-    }
+    CostDirector::AskToCountLobbyGold(wallet.GetGold() - kLinkGiftGold, wallet.GetGold());
     FrizoUserInfoManager::Instance()->SyncData();
     OpenPopUpUI(eOutGamePopUpUIType_AccountSuccessGift,
                 AccountOption(social->TextKey("Success"), {"Success_Title", "Success_Desc", "Claim"},
