@@ -50,7 +50,7 @@ bool IsStarRaceOpen(const EventMstStarTournament& master, const UserStarTourname
 COMPONENT(FrizoEventManager) {}
 
 void FrizoEventManager::OnDestroy() {
-    FrizoLoadingManager::TakeBackEventsFetch(*this);
+    FrizoLoadingManager::eventsFetch.Clear(this);
     isInit = false;
 }
 

@@ -7,7 +7,7 @@
 namespace frizo {
 
 void FrizoEventManager::Awake() {
-    FrizoLoadingManager::LendEventsFetch(*this,
+    FrizoLoadingManager::eventsFetch.Set(this,
                                          [self = Handle<FrizoEventManager>(this)] { return FetchForContents(self); });
     FrizoUserInfoManager::OnLocalPlayStarted().Add(this, [this] {
         LoadLocalEventInfo();

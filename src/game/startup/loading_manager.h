@@ -5,6 +5,7 @@
 #include <map>
 
 #include "game/analytics/log_pairs.h"
+#include "game/foundation/basics/ask_hook.h"
 #include "game/foundation/basics/singleton.h"
 #include "game/server/login_platform.h"
 #include "game/server/records/session_records.h"
@@ -78,10 +79,9 @@ class FrizoLoadingManager : public SingletonMono<FrizoLoadingManager> {
     static void OpenURL(std::string_view url);
     static void SendCustomEvent(std::string_view methodName, LogPairs parameters);
 
-    // The live events' share of the contents fetch, which the event manager lends in its Awake and takes back in its
-    // OnDestroy. While no one has lent it there is no event manager, and the fetch leaves that share out.
-    static void LendEventsFetch(const Component& owner, std::function<Routine()> fetch);
-    static void TakeBackEventsFetch(const Component& owner);
+    // The live events' share of the contents fetch, which the event manager answers while it is there. Without it the
+    // fetch leaves that share out.
+    static inline AskHook<Routine()> eventsFetch;
 
     void Awake() override;
 

@@ -15,11 +15,6 @@ namespace {
 constexpr float kRefreshLeadSeconds = 1.15f;
 constexpr float kRefreshTailSeconds = 0.5f;
 
-struct EventsFetchLoan : Service {
-    const Component* owner = nullptr;
-    std::function<Routine()> fetch;
-};
-
 }  // namespace
 
 Routine FrizoLoadingManager::FetchPlayer() {
@@ -36,22 +31,8 @@ Routine FrizoLoadingManager::FetchContents() {
     player->FetchDailyMissionData();
     co_await Until([] { return Player().dailyMissionInfo.isInitialized; });
 
-    if (const std::function<Routine()> fetchEvents = Use<EventsFetchLoan>().fetch) {
-        co_await fetchEvents();
-    }
-}
-
-void FrizoLoadingManager::LendEventsFetch(const Component& owner, std::function<Routine()> fetch) {
-    EventsFetchLoan& loan = Use<EventsFetchLoan>();
-    loan.owner = &owner;
-    loan.fetch = std::move(fetch);
-}
-
-void FrizoLoadingManager::TakeBackEventsFetch(const Component& owner) {
-    EventsFetchLoan& loan = Use<EventsFetchLoan>();
-    if (loan.owner == &owner) {
-        loan.owner = nullptr;
-        loan.fetch = nullptr;
+    if (eventsFetch) {
+        co_await eventsFetch();
     }
 }
 
