@@ -35,7 +35,7 @@ bool IsRanked(ContentType type) {
 }
 
 void PlayFlyIns() {
-    FrizoUILobbyItemGet::AskToShow();
+    FrizoUILobbyItemGet::OnShowAsked().Raise();
 }
 
 }  // namespace

@@ -67,13 +67,13 @@ void FrizoLobby::Awake() {
 }
 
 void FrizoLobby::OnDestroy() {
-    FrizoIAPManager::StopAnswering(this);
+    FrizoIAPManager::lobbyReady.Clear(this);
 }
 
 void FrizoLobby::ListenToTheShop() {
     CostDirector::OnLobbyGoldCountAsked().Add(
         this, [this](int64_t now, int64_t end, const auto& then) { OnLobbyGoldCountAsked(now, end, then); });
-    FrizoIAPManager::AnswerLobbyReady(this, [this] { return isDirectingEnded; });
+    FrizoIAPManager::lobbyReady.Set(this, [self = Handle<FrizoLobby>(this)] { return self->isDirectingEnded; });
     FrizoIAPManager::OnPresentAsked().Add(this, [this](std::string product, std::function<void()> btnCallback) {
         OnFinishDeferredPurchase(std::move(product), std::move(btnCallback));
     });

@@ -9,6 +9,11 @@
 namespace frizo {
 namespace {
 
+// A service, so that the listeners go with the run.
+struct RestartEvents : Service {
+    Event<> asked;
+};
+
 constexpr float kTimeoutSeconds = 60;
 constexpr float kWebErrorDelaySeconds = 0.5f;
 
@@ -91,8 +96,7 @@ void FrizoNetworkManager::HandleReply(FrizoAPI api, std::string_view text, const
 }
 
 Event<>& FrizoNetworkManager::OnServerRestartAsked() {
-    static Event<> asked;
-    return asked;
+    return Use<RestartEvents>().asked;
 }
 
 bool FrizoNetworkManager::IsWebError(long errCode) {

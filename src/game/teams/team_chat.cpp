@@ -339,7 +339,7 @@ Routine FrizoUITeamChat::BuildRoutine() {
     if (isHelpRebuild) {
         scroll->SetFraction(screen->fSaveScrollValue);
         FrizoUILobbyItemGet::EnqueueReward(FrizoUILobbyItemGet::eRewardType::HelpGold, 0, screen->lOldGold, 1);
-        FrizoUILobbyItemGet::AskToShow();
+        FrizoUILobbyItemGet::OnShowAsked().Raise();
     }
     screen->bIsHelpHeart = false;
 }

@@ -53,7 +53,7 @@ void GrantWhatIsNextChest(const ChestGoods& goods) {
 }
 
 void PlayLobbyFlyIns() {
-    FrizoUILobbyItemGet::AskToShow();
+    FrizoUILobbyItemGet::OnShowAsked().Raise();
 }
 
 }  // namespace frizo

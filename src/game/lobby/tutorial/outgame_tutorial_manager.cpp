@@ -103,14 +103,15 @@ Handle<FrizoOutGameTutorialManager> FrizoOutGameTutorialManager::I() {
 
 void FrizoOutGameTutorialManager::Awake() {
     ClaimSceneInstance(this);
-    FrizoOutGameLessons::AnswerEscapeKeyHeld(this, [this] { return IsEscapeKeyHeld(); });
+    FrizoOutGameLessons::escapeKeyHeld.Set(
+        this, [self = Handle<FrizoOutGameTutorialManager>(this)] { return self->IsEscapeKeyHeld(); });
     FrizoOutGameLessons::OnReleaseEscapeKeyAsked().Add(this,
                                                        [this](eOutGameTutorialType type) { ReleaseEscapeKey(type); });
     FrizoOutGameLessons::OnFinishAsked().Add(this, [this](eOutGameTutorialType type) { OnFinishTutorial(type); });
 }
 
 void FrizoOutGameTutorialManager::OnDestroy() {
-    FrizoOutGameLessons::StopAnswering(this);
+    FrizoOutGameLessons::escapeKeyHeld.Clear(this);
 }
 
 const FrizoOutGameTutorialManager::Slot& FrizoOutGameTutorialManager::SlotOf(TutorialSlot slot) {

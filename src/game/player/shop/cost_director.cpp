@@ -20,10 +20,6 @@ COMPONENT(CostDirector) {
     FIELDS(defaultPrefix, goldText, heartText);
 }
 
-void CostDirector::AskToCountLobbyGold(int64_t now, int64_t end, LobbyFollowUp then) {
-    OnLobbyGoldCountAsked().Raise(now, end, then);
-}
-
 Event<int64_t, int64_t, const CostDirector::LobbyFollowUp&>& CostDirector::OnLobbyGoldCountAsked() {
     return Use<LobbyGoldCalls>().countAsked;
 }

@@ -23,9 +23,8 @@ class CostDirector : public Component {
 
     // What the lobby runs after a count, as a routine of its own, so that it ends with the lobby.
     using LobbyFollowUp = std::function<Routine()>;
-    // Has the lobby, if there is one, count its gold label from `now` to `end` and then start `then`: the lobby
-    // listens to OnLobbyGoldCountAsked. For those below the lobby, such as the shop and the account gift.
-    static void AskToCountLobbyGold(int64_t now, int64_t end, LobbyFollowUp then = {});
+    // Raised to have the lobby, if there is one, count its gold label from `now` to `end` and then start the follow-up
+    // when it has one: the lobby listens. For those below the lobby, such as the shop and the account gift.
     static Event<int64_t, int64_t, const LobbyFollowUp&>& OnLobbyGoldCountAsked();
 
     // These two return the seconds that the counting takes.

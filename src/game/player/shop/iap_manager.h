@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/foundation/basics/ask_hook.h"
 #include "game/foundation/basics/singleton.h"
 #include "platform/store/store.h"
 
@@ -38,10 +39,9 @@ class FrizoIAPManager : public SingletonMono<FrizoIAPManager> {
     std::string PriceToShow(std::string_view purchaseID) const;
     std::string NameToShow(std::string_view purchaseID) const;
 
-    // Whether the lobby can show a purchase now. The lobby answers from its Awake, true once its opening is over, and
-    // stops in its OnDestroy; with no lobby there, it cannot.
-    static void AnswerLobbyReady(const Object* owner, std::function<bool()> answer);
-    static void StopAnswering(const Object* owner);
+    // Whether the lobby can show a purchase now, which the lobby answers while it is there: true once its opening is
+    // over. With no lobby there, it cannot.
+    static inline AskHook<bool()> lobbyReady;
     // The lobby shows a purchase that has ended, with the button callback: it listens.
     static Event<std::string, std::function<void()>>& OnPresentAsked();
 
@@ -57,7 +57,6 @@ class FrizoIAPManager : public SingletonMono<FrizoIAPManager> {
     Routine ProcessPurchase(Product product);
     void Grant(const Product& product, const std::string& owedKey);
     void Present(const Product& product);
-    static bool IsLobbyReady();
     void RequeueInterruptedPurchase();
     void ConfirmPurchase(const Product& product);
     void FailPurchase(const Product& product, platform::PurchaseFailureReason reason);

@@ -1,5 +1,4 @@
 // The road of a delivered purchase: validated, recorded by the server, granted, and only then confirmed.
-#include "game/foundation/basics/ask_hook.h"
 #include "game/foundation/save/cryp_player_prefs.h"
 #include "game/foundation/tables/purchase_table.h"
 #include "game/player/shop/iap_manager.h"
@@ -18,7 +17,6 @@ constexpr const char* kRevenueEventToken = "wepzab";
 constexpr int kDeferredMarker = 1;
 
 struct LobbyCalls : Service {
-    AskHook<bool()> isReady;
     Event<std::string, std::function<void()>> presentAsked;
 };
 
@@ -249,7 +247,7 @@ void FrizoIAPManager::ConfirmPurchase(const Product& product) {
 }
 
 void FrizoIAPManager::Present(const Product& product) {
-    if (!IsLobbyReady()) {
+    if (!lobbyReady || !lobbyReady()) {
         return;
     }
     if (CrypPlayerPrefs::GetInt(product.transactionId) == kDeferredMarker) {
@@ -257,19 +255,6 @@ void FrizoIAPManager::Present(const Product& product) {
         CrypPlayerPrefs::DeleteKey(product.transactionId);
     }
     OnPresentAsked().Raise(product.id, btnCallbackFinish);
-}
-
-void FrizoIAPManager::AnswerLobbyReady(const Object* owner, std::function<bool()> answer) {
-    Use<LobbyCalls>().isReady.Set(owner, std::move(answer));
-}
-
-void FrizoIAPManager::StopAnswering(const Object* owner) {
-    Use<LobbyCalls>().isReady.Clear(owner);
-}
-
-bool FrizoIAPManager::IsLobbyReady() {
-    const AskHook<bool()>& isReady = Use<LobbyCalls>().isReady;
-    return isReady && isReady();
 }
 
 Event<std::string, std::function<void()>>& FrizoIAPManager::OnPresentAsked() {

@@ -150,7 +150,7 @@ void FrizoUIShopBundle::EndTuto() {
         return;
     }
     objTutoPop->SetActive(false);
-    FrizoOutGameLessons::AskToFinish(eOutGameTutorialType_CHALLENGEPASS2);
+    FrizoOutGameLessons::OnFinishAsked().Raise(eOutGameTutorialType_CHALLENGEPASS2);
     for (const Handle<Panel>& lifted : {panel, panel2}) {
         if (lifted) {
             lifted->layer = SortingLayer::Named("UI");

@@ -63,7 +63,7 @@ bool IsAnyPopupUp() {
 // Runs on the lobby, which it counts.
 Routine CountLobbyGoldWhenSeen(int64_t before) {
     co_await Until([] { return !IsAnyPopupUp(); });
-    CostDirector::AskToCountLobbyGold(before, Player().GoodsInfo.GetGold());
+    CostDirector::OnLobbyGoldCountAsked().Raise(before, Player().GoodsInfo.GetGold(), {});
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void CountGoldFrom(int64_t before) {
     if (Player().GoodsInfo.GetGold() == before) {
         return;
     }
-    CostDirector::AskToCountLobbyGold(before, before, [before] { return CountLobbyGoldWhenSeen(before); });
+    CostDirector::OnLobbyGoldCountAsked().Raise(before, before, [before] { return CountLobbyGoldWhenSeen(before); });
 }
 
 COMPONENT(ShopShelf) {

@@ -33,10 +33,6 @@ Queue& FrizoUILobbyItemGet::GetRewardPriorityQueue() {
     return Use<RewardQueues>().priority;
 }
 
-void FrizoUILobbyItemGet::AskToShow() {
-    OnShowAsked().Raise();
-}
-
 Event<>& FrizoUILobbyItemGet::OnShowAsked() {
     return Use<RewardQueues>().showAsked;
 }

@@ -74,8 +74,7 @@ class FrizoUILobbyItemGet : public Component {
     // In the normal queue.
     static bool ContainQueue(eRewardType type);
     static void Clear();
-    // Has the lobby, if there is one, play what is queued now: the lobby listens to OnShowAsked.
-    static void AskToShow();
+    // Raised to have the lobby, if there is one, play what is queued now: the lobby listens.
     static Event<>& OnShowAsked();
 
     // These play a queue, holding the input until it is empty.

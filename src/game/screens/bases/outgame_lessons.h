@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "game/foundation/basics/ask_hook.h"
 #include "game/foundation/prelude.h"
 #include "game/foundation/ui_types.h"
 
@@ -14,16 +13,13 @@ class FrizoOutGameLessons {
   public:
     // True when a manager answers and no lesson of its holds the back key.
     static bool IsEscapeKeyFree();
-    // The manager answers from its Awake, and stops in its OnDestroy; a later manager's answer is kept.
-    static void AnswerEscapeKeyHeld(const Object* owner, std::function<bool()> answer);
-    static void StopAnswering(const Object* owner);
+    // Whether a lesson holds the back key, which the manager answers while it stands.
+    static inline AskHook<bool()> escapeKeyHeld;
 
     // For the lessons that end when their popup closes: the manager gives the back key back, unless a later lesson
     // has started.
-    static void AskToReleaseEscapeKey(eOutGameTutorialType type);
     static Event<eOutGameTutorialType>& OnReleaseEscapeKeyAsked();
     // The manager puts the lobby back from the lesson.
-    static void AskToFinish(eOutGameTutorialType type);
     static Event<eOutGameTutorialType>& OnFinishAsked();
 };
 

@@ -88,7 +88,7 @@ bool FrizoOutGameUIManager::ShowSyncAccountGiftPopup(eLoginPlatform platform, Bu
     if (!wallet.AddUserGoods(eGoodsType_GOLD_FREE, kLinkGiftGold, kLinkedKey)) {
         return true;
     }
-    CostDirector::AskToCountLobbyGold(wallet.GetGold() - kLinkGiftGold, wallet.GetGold());
+    CostDirector::OnLobbyGoldCountAsked().Raise(wallet.GetGold() - kLinkGiftGold, wallet.GetGold(), {});
     FrizoUserInfoManager::Instance()->SyncData();
     OpenPopUpUI(eOutGamePopUpUIType_AccountSuccessGift,
                 AccountOption(social->TextKey("Success"), {"Success_Title", "Success_Desc", "Claim"},

@@ -68,7 +68,7 @@ void FrizoUIAppReviewPopUp::OnClickClose() {
 
 void FrizoUIAppReviewPopUp::Close() {
     FrizoOutGameUIManager::Instance()->ClosePopUpUI(this, true);
-    FrizoOutGameLessons::AskToReleaseEscapeKey(eOutGameTutorialType_APPREVIEW);
+    FrizoOutGameLessons::OnReleaseEscapeKeyAsked().Raise(eOutGameTutorialType_APPREVIEW);
 }
 
 }  // namespace frizo

@@ -64,7 +64,7 @@ void FrizoUINameSelect::OnClosed(UIOption option) {
     if (!player.IsShowTutorial(eOutGameTutorialType_NICKNAME)) {
         player.ShowTutorial(eOutGameTutorialType_NICKNAME);
     }
-    FrizoOutGameLessons::AskToReleaseEscapeKey(eOutGameTutorialType_NICKNAME);
+    FrizoOutGameLessons::OnReleaseEscapeKeyAsked().Raise(eOutGameTutorialType_NICKNAME);
 }
 
 }  // namespace frizo

@@ -178,7 +178,7 @@ void FrizoUIHeartStorage::GetHeart(FrizoUIHeartStorageUnit& unit) {
     tapGuard->SetActive(true);
     FrizoUILobbyItemGet::EnqueueReward(FrizoUILobbyItemGet::eRewardType::Heart, 0,
                                        wallet.Count(eGoodsType_HEART_NOW) - 1, 1);
-    FrizoUILobbyItemGet::AskToShow();
+    FrizoUILobbyItemGet::OnShowAsked().Raise();
     FrizoFirebaseManager::LogCustomEvent("Lives", WithUserInfo({{ClaimEventOf(unit.heartBoxInfo), 1}}));
 }
 
