@@ -5,7 +5,9 @@
 #include "game/analytics/log_pairs.h"
 #include "game/foundation/tables/item_recommend_table.h"
 #include "game/lobby/ready/item_control.h"
+#include "game/player/shop/hearts/outgame_no_heart_dialog.h"
 #include "game/player/user_info.h"
+#include "game/screens/ui_manager.h"
 
 namespace frizo {
 namespace {
@@ -17,6 +19,17 @@ int IndexOf(eGoodsType booster) {
 }
 
 }  // namespace
+
+void OfferHeartsFrom(Component& ready, BoosterDialog& boosters) {
+    const auto option = std::make_shared<FrizoUIOutGameNoHeartDialog::FrizoUIOutGameNoHeartOption>();
+    option->callback = ready.Bind([&ready, &boosters] {
+        ready.GetNode().SetActive(true);
+        boosters.CheckRecommendItem();
+    });
+    if (FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_NoHeartDialog, option)) {
+        ready.GetNode().SetActive(false);
+    }
+}
 
 void BoosterDialog::BindBoosters() {
     for (const eGoodsType booster :

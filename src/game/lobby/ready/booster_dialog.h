@@ -44,4 +44,8 @@ class BoosterDialog {
     static void LogStart(std::string_view eventName);
 };
 
+// For a ready dialog with no heart to spend: opens the lives dialog and hides the ready dialog while it shows; back,
+// the ready dialog offers its boosters again.
+void OfferHeartsFrom(Component& ready, BoosterDialog& boosters);
+
 }  // namespace frizo

@@ -8,7 +8,6 @@
 #include "game/foundation/tables/item_recommend_table.h"
 #include "game/lobby/ready/item_control.h"
 #include "game/lobby/tutorial/outgame_tutorial_manager.h"
-#include "game/player/shop/hearts/outgame_no_heart_dialog.h"
 #include "game/player/user_info.h"
 #include "game/screens/ui_manager.h"
 #include "game/startup/loading_manager.h"
@@ -123,24 +122,13 @@ void FrizoStageReady::OnClickStartBtn() {
         StartStage(uidata && uidata->StartEndCallback ? uidata->StartEndCallback : HandOff);
         LogStart("Level");
     } else {
-        OfferHearts();
+        OfferHeartsFrom(*this, *this);
     }
 }
 
 void FrizoStageReady::StartStage(std::function<void()> handOff) {
     isStarting = true;
     FrizoStageManager::Instance()->StartCurrentStage(std::move(handOff));
-}
-
-void FrizoStageReady::OfferHearts() {
-    const auto option = std::make_shared<FrizoUIOutGameNoHeartDialog::FrizoUIOutGameNoHeartOption>();
-    option->callback = Bind([this] {
-        GetNode().SetActive(true);
-        CheckRecommendItem();
-    });
-    if (FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_NoHeartDialog, option)) {
-        GetNode().SetActive(false);
-    }
 }
 
 void FrizoStageReady::CloseTutorialPopup() {

@@ -45,7 +45,6 @@ class FrizoStageReady : public FrizoOutGameSubUIBase, public BoosterDialog {
     void HideTutorial();
     bool ShowLinkGift();
     void ShowLinkError(ErrorType type);
-    void OfferHearts();
     void StartStage(std::function<void()> handOff);
 
     Handle<Label> titleLabel;

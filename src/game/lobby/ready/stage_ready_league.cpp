@@ -6,7 +6,6 @@
 #include "game/foundation/localization/localization.h"
 #include "game/lobby/ready/item_control.h"
 #include "game/lobby/ready/ready_hand_off.h"
-#include "game/player/shop/hearts/outgame_no_heart_dialog.h"
 #include "game/player/user_info.h"
 #include "game/screens/ui_manager.h"
 #include "game/startup/stage_manager.h"
@@ -38,23 +37,12 @@ void FrizoStageReadyChampionsLeague::OnClickStartBtn() {
         return;
     }
     if (!Player().HasHeartToSpend()) {
-        OfferHearts();
+        OfferHeartsFrom(*this, *this);
         return;
     }
     isStarting = true;
     FrizoStageManager::Instance()->StartCurrentStage([] { HandOffToStage(false); });
     LogStart("Stage");
-}
-
-void FrizoStageReadyChampionsLeague::OfferHearts() {
-    const auto option = std::make_shared<FrizoUIOutGameNoHeartDialog::FrizoUIOutGameNoHeartOption>();
-    option->callback = Bind([this] {
-        GetNode().SetActive(true);
-        CheckRecommendItem();
-    });
-    if (FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_NoHeartDialog, option)) {
-        GetNode().SetActive(false);
-    }
 }
 
 void FrizoStageReadyChampionsLeague::OnClickClose() {

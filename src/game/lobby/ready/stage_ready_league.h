@@ -24,8 +24,6 @@ class FrizoStageReadyChampionsLeague : public FrizoOutGameSubUIBase, public Boos
     void CheckRecommendItem() override;
 
   private:
-    void OfferHearts();
-
     Handle<Label> titleLabel;
     Handle<Node> objBackRect;
     Handle<Node> objPivot;
