@@ -60,10 +60,16 @@ TEST_F(LocalServerTest, KeepsAPlayerAcrossRestartsAndNoTokenInTheClear) {
     EXPECT_FALSE(SignIn().newUser);
     EXPECT_EQ(Fetch().userHeartBoxes.at(0).msgSeq, "77");
 
-    lasting.reset();
-    WriteFileAtomically(folder.Path() / "key.pem", "damaged");
-    ConnectTo(lasting.emplace(LocalServer::Options{folder.Path()}));
-    EXPECT_EQ(Fetch().userItems.at(0).itemQty, 3);
+    // One other letter in the secret half of the key: it still reads, and its public half still matches.
+    std::string keyWithAFlip = ReadFile(folder.Path() / "key.pem").value();
+    constexpr size_t kInTheSecret = 86;
+    keyWithAFlip[kInTheSecret] = keyWithAFlip[kInTheSecret] == 'A' ? 'B' : 'A';
+    for (const std::string& damagedKey : {keyWithAFlip, std::string("damaged")}) {
+        lasting.reset();
+        WriteFileAtomically(folder.Path() / "key.pem", damagedKey);
+        ConnectTo(lasting.emplace(LocalServer::Options{folder.Path()}));
+        EXPECT_EQ(Fetch().userItems.at(0).itemQty, 3);
+    }
 }
 
 TEST_F(LocalServerTest, ChecksTokensAndRetiresTheOldOneOnceTheNewIsUsed) {

@@ -1,11 +1,13 @@
 #include "local_server/certificate.h"
 
 #include <openssl/err.h>
+#include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/storage/files.h"
 
@@ -21,11 +23,30 @@ using Bio = Owned<BIO, BIO_free>;
 using Key = Owned<EVP_PKEY, EVP_PKEY_free>;
 using Signed = Owned<X509, X509_free>;
 using Extension = Owned<X509_EXTENSION, X509_EXTENSION_free>;
+using DigestContext = Owned<EVP_MD_CTX, EVP_MD_CTX_free>;
 
 void Check(bool succeeded) {
     if (!succeeded) {
         throw std::runtime_error("The local server cannot make its certificate");
     }
+}
+
+// A key can be read and still match the certificate's public half while its secret half is damaged: only signing
+// with it shows that. The handshake would fail on every connection.
+bool CanSign(EVP_PKEY* key, EVP_PKEY* publicKey) {
+    constexpr unsigned char kMessage[] = "Frizo local server";
+    const DigestContext signing(EVP_MD_CTX_new());
+    const DigestContext verifying(EVP_MD_CTX_new());
+    size_t length = 0;
+    if (!signing || !verifying || publicKey == nullptr ||
+        EVP_DigestSignInit(signing.get(), nullptr, EVP_sha256(), nullptr, key) != 1 ||
+        EVP_DigestSign(signing.get(), nullptr, &length, kMessage, sizeof kMessage) != 1) {
+        return false;
+    }
+    std::vector<unsigned char> signature(length);
+    return EVP_DigestSign(signing.get(), signature.data(), &length, kMessage, sizeof kMessage) == 1 &&
+           EVP_DigestVerifyInit(verifying.get(), nullptr, EVP_sha256(), nullptr, publicKey) == 1 &&
+           EVP_DigestVerify(verifying.get(), signature.data(), length, kMessage, sizeof kMessage) == 1;
 }
 
 bool IsUsable(const Certificate& paths) {
@@ -38,6 +59,7 @@ bool IsUsable(const Certificate& paths) {
     const Key key(PEM_read_bio_PrivateKey(keyFile.get(), nullptr, nullptr, nullptr));
     time_t nextMonth = time(nullptr) + 30 * kDaySeconds;
     return certificate && key && X509_check_private_key(certificate.get(), key.get()) == 1 &&
+           CanSign(key.get(), X509_get0_pubkey(certificate.get())) &&
            X509_cmp_current_time(X509_get0_notBefore(certificate.get())) < 0 &&
            X509_cmp_time(X509_get0_notAfter(certificate.get()), &nextMonth) > 0;
 }
