@@ -113,8 +113,12 @@ TEST_F(LocalServerTest, ABadRequestChangesNothing) {
     SignIn();
     Upload(5);
     const std::string nested = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const std::string param : {"null", "{}", "[]", R"({"userGame":{"userLv":"9"}})", "{", nested.c_str(),
-                                    "{\"userGame\":{\"userLv\":9},\"userHeartBoxes\":[{\"fromNickname\":\"\xff\"}]}"}) {
+    for (const std::string param :
+         {"null", "{}", "[]", R"({"userGame":{"userLv":"9"}})", "{", nested.c_str(),
+          "{\"userGame\":{\"userLv\":9},\"userHeartBoxes\":[{\"fromNickname\":\"\xff\"}]}",
+          R"({"userGame":{"userLv":9,"freeCoin":-5000}})", R"({"userGame":{"userLv":9,"chargeCoin":-1}})",
+          R"({"userGame":{"userLv":9,"heart":-1}})",
+          R"({"userGame":{"userLv":9},"userItems":[{"itemId":1001,"itemQty":-2}]})"}) {
         EXPECT_EQ(Call(FrizoAPI::UsergameSync, RawJson{param}).code, INVALID_PARAMETER) << param.substr(0, 40);
     }
     const UserGameSyncParam oversized{UserGameData{9}, {}, {{.fromNickname = std::string(2 << 20, 'x')}}};

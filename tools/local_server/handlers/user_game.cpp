@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "local_server/handlers/handlers.h"
 
 namespace frizo::local_server {
@@ -36,8 +38,16 @@ UserGameFetchResponse Fetch(const Call& call) {
     return answer;
 }
 
+// No play makes a balance or a count of goods negative: a record that holds one is damaged, and is not kept.
+bool HoldsNothingNegative(const UserGameSyncParam& game) {
+    const UserGameData& data = *game.userGame;
+    return data.freeCoin >= 0 && data.chargeCoin >= 0 && data.heart >= 0 &&
+           std::ranges::all_of(game.userItems, [](const UserItemData& item) { return item.itemQty >= 0; });
+}
+
 SyncResponse Sync(const Call& call, const UserGameSyncParam& game) {
     Require(game.userGame && game.userGame->userLv >= 1);
+    Require(HoldsNothingNegative(game));
     call.Save(kGame, 0, game);
     return NextVersion(call);
 }
