@@ -1,6 +1,8 @@
+#include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 
@@ -18,14 +20,14 @@ constexpr int kAnswerSeconds = 5;
 // promised body.
 class RawConnection {
   public:
-    explicit RawConnection(const std::string& hostAndPort)
+    explicit RawConnection(const std::string& hostAndPort, int patienceSeconds = kAnswerSeconds)
         : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free),
           bio(BIO_new_ssl_connect(context.get()), BIO_free_all) {
         BIO_set_conn_hostname(bio.get(), hostAndPort.c_str());
         EXPECT_EQ(BIO_do_connect(bio.get()), 1);
         EXPECT_EQ(BIO_do_handshake(bio.get()), 1);
         const int socket = static_cast<int>(BIO_get_fd(bio.get(), nullptr));
-        const timeval patience{.tv_sec = kAnswerSeconds, .tv_usec = 0};
+        const timeval patience{.tv_sec = patienceSeconds, .tv_usec = 0};
         setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     }
 
@@ -52,12 +54,39 @@ class RawConnection {
     std::unique_ptr<BIO, decltype(&BIO_free_all)> bio;
 };
 
+// A connection that never begins its handshake.
+class SilentSocket {
+  public:
+    SilentSocket(uint16_t port, int patienceSeconds) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const timeval patience{.tv_sec = patienceSeconds, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+    SilentSocket(const SilentSocket&) = delete;
+    ~SilentSocket() { close(socket); }
+
+    // True once the server has closed its end, false when it has not in time.
+    bool IsClosed() {
+        char byte = 0;
+        return recv(socket, &byte, 1, 0) == 0;
+    }
+
+  private:
+    int socket;
+};
+
 class HttpLimitsTest : public ServerTest {
   protected:
     std::string HostAndPort() const {
         const std::string url = server.GatewayUrl();
         const size_t begin = url.find("://") + 3;
         return url.substr(begin, url.find('/', begin) - begin);
+    }
+
+    uint16_t Port() const {
+        const std::string hostAndPort = HostAndPort();
+        return static_cast<uint16_t>(std::stoi(hostAndPort.substr(hostAndPort.find(':') + 1)));
     }
 
     // Only the header of a request to the game server, with that length.
@@ -90,17 +119,35 @@ TEST_F(HttpLimitsTest, ALengthTooLongOrUnreadableIsRefusedFromTheHeader) {
     }
 }
 
-// Connections that promised a body and send none hold up nobody else.
-TEST_F(HttpLimitsTest, IdleConnectionsDoNotHoldOtherRequests) {
-    std::vector<std::unique_ptr<RawConnection>> idle;
-    for (int i = 0; i < 3; ++i) {
-        idle.push_back(std::make_unique<RawConnection>(HostAndPort()));
-        idle.back()->Write(Header("100"));
+// As many connections as the server once had workers, and more, of each kind that sends nothing: one that never begins
+// its handshake, one that sends no request, one that promised a body and sends none, and one that stops half-way
+// through its body. A request that comes meanwhile waits for none of them, and each of them is closed once idle.
+TEST_F(HttpLimitsTest, IdleConnectionsHoldUpNoOtherRequestAndAreClosed) {
+    constexpr int kEachKind = 10;
+    constexpr int kPatience = LocalServer::kIdleSeconds + kAnswerSeconds;
+    std::vector<std::unique_ptr<SilentSocket>> unshaken;
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    std::vector<std::unique_ptr<RawConnection>> bodiless;
+    std::vector<std::unique_ptr<RawConnection>> halfSent;
+    for (int i = 0; i < kEachKind; ++i) {
+        unshaken.push_back(std::make_unique<SilentSocket>(Port(), kPatience));
+        silent.push_back(std::make_unique<RawConnection>(HostAndPort(), kPatience));
+        bodiless.push_back(std::make_unique<RawConnection>(HostAndPort(), kPatience));
+        bodiless.back()->Write(Header("100"));
+        halfSent.push_back(std::make_unique<RawConnection>(HostAndPort(), kPatience));
+        halfSent.back()->Write(Header("100") + R"({"userSeq":)");
     }
     const auto before = steady_clock::now();
-    const LoginResponseData signedIn = SignIn();
-    EXPECT_GT(signedIn.userSeq, 0);
-    EXPECT_LT(steady_clock::now() - before, std::chrono::seconds(kAnswerSeconds));
+    EXPECT_GT(SignIn().userSeq, 0);
+    EXPECT_LT(steady_clock::now() - before, std::chrono::seconds(1));
+
+    for (int i = 0; i < kEachKind; ++i) {
+        EXPECT_TRUE(unshaken[i]->IsClosed()) << i;
+        EXPECT_EQ(silent[i]->StatusLine(), "") << i;
+        EXPECT_EQ(bodiless[i]->StatusLine(), "HTTP/1.1 408 Request Timeout") << i;
+        EXPECT_EQ(halfSent[i]->StatusLine(), "HTTP/1.1 408 Request Timeout") << i;
+    }
+    EXPECT_LT(steady_clock::now() - before, std::chrono::seconds(kPatience));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/storage/files.h"
 #include "local_server/backend.h"
 #include "local_server/certificate.h"
+#include "local_server/connection_threads.h"
 #include "local_server/handlers/audit.h"
 #include "local_server/handlers/event_schedule.h"
 #include "local_server/handlers/handlers.h"
@@ -25,13 +26,9 @@ constexpr char kJson[] = "application/json";
 constexpr size_t kMaxRequestBytes = 1 << 20;
 constexpr int kHttpBadRequest = 400;
 constexpr int kHttpNotFound = 404;
+constexpr int kHttpTimedOut = 408;
 constexpr int kHttpTooLarge = 413;
-// Each connection holds a worker until its request is read, so one that promised a body and sends none holds only its
-// own. The backend still answers one request at a time.
-constexpr size_t kWorkers = 8;
 constexpr std::string_view kIdentityPaths = "/identity/";
-// The game works on its requests once a frame, and a frame that loads a scene can be long.
-constexpr int kPatienceSeconds = 20;
 
 int64_t SystemTimeMs() {
     using namespace std::chrono;
@@ -118,11 +115,12 @@ LocalServer::Host::Host(const Options& options)
       backend(options.dataDir.empty() ? "" : options.dataDir / "server.db",
               options.clock ? options.clock : SystemTimeMs),
       https(certificate.file.c_str(), certificate.keyFile.c_str()) {
-    // Runs repeat all the same: the driver sends one request at a time and waits for its answer.
-    https.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    // Connections are read side by side; the backend still answers one request at a time, so that runs repeat all the
+    // same: the driver sends one request at a time and waits for its answer.
+    https.new_task_queue = [] { return new local_server::ConnectionThreads(); };
     https.set_keep_alive_max_count(1);
-    https.set_keep_alive_timeout(kPatienceSeconds);
-    https.set_read_timeout(kPatienceSeconds);
+    https.set_keep_alive_timeout(LocalServer::kIdleSeconds);
+    https.set_read_timeout(LocalServer::kIdleSeconds);
     https.set_tcp_nodelay(true);
     https.set_payload_max_length(kMaxRequestBytes);
     https.set_pre_routing_handler(CheckAnnouncedLength);
@@ -157,7 +155,7 @@ void LocalServer::Host::Listen(int port) {
 }
 
 // The limit on a body's length holds however it is sent: a chunked body is cut off where it passes the limit, instead
-// of being read whole first.
+// of being read whole first. A body that stops coming before its end has been idle too long.
 void LocalServer::Host::Receive(const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& reader) {
     std::string body;
@@ -166,7 +164,7 @@ void LocalServer::Host::Receive(const httplib::Request& request, httplib::Respon
         return body.size() <= kMaxRequestBytes;
     });
     if (!whole) {
-        response.status = kHttpTooLarge;
+        response.status = body.size() > kMaxRequestBytes ? kHttpTooLarge : kHttpTimedOut;
         response.set_header("Connection", "close");
         return;
     }

@@ -59,6 +59,10 @@ class LocalServer {
         std::string body;
     };
 
+    // A connection that sends nothing for this long, in its handshake, before its request or within it, is closed.
+    // The game moves its requests on once a frame, and this leaves room for a frame that loads a scene.
+    static constexpr int kIdleSeconds = 5;
+
     // Throws std::runtime_error when the folder or the port cannot be used.
     explicit LocalServer(Options options);
     ~LocalServer();
