@@ -16,6 +16,8 @@ constexpr const char* kUnknown = "unknown";
 constexpr const char* kStoreFailure = "StoreProduct";
 // What a buy button says while the store has told no price.
 constexpr const char* kBuyWithoutPrice = "Purchase_Buy";
+// The game's own names of its products, by their store id.
+constexpr const char* kOwnNamePrefix = "Store_";
 
 }  // namespace
 
@@ -132,7 +134,11 @@ std::string FrizoIAPManager::PriceToShow(std::string_view purchaseID) const {
 }
 
 std::string FrizoIAPManager::NameToShow(std::string_view purchaseID) const {
-    return FindProduct(purchaseID) ? GetlocalizedProductName(purchaseID) : std::string();
+    if (FindProduct(purchaseID)) {
+        return GetlocalizedProductName(purchaseID);
+    }
+    const IAPProduct* const row = Table<FrizoPurchaseTable>().GetProductById(purchaseID);
+    return row ? Localized(Contents, kOwnNamePrefix + row->googlePlayID) : std::string();
 }
 
 void FrizoIAPManager::ShowIndicator(bool show) const {

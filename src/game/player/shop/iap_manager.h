@@ -34,8 +34,8 @@ class FrizoIAPManager : public SingletonMono<FrizoIAPManager> {
     // These two give "unknown" for a product that the store does not list.
     std::string GetlocalizedPriceString(std::string_view purchaseID) const;
     std::string GetlocalizedProductName(std::string_view purchaseID) const;
-    // What a shop shows: these, or else a plain "Buy" and no name, while the store has not told them, as in local
-    // play, where it is not started.
+    // What a shop shows: these, or else a plain "Buy" and the game's own name of the product, while the store has not
+    // told them, as in local play, where it is not started.
     std::string PriceToShow(std::string_view purchaseID) const;
     std::string NameToShow(std::string_view purchaseID) const;
 
