@@ -1,6 +1,7 @@
 #include "game/lobby/episodes/episode_list.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/draw/label.h"
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "outgame_test.h"
@@ -59,6 +60,18 @@ TEST_F(EpisodeListTest, TheFirstEpisodeOpensAtTheBottomAndTheLeagueAtItsCard) {
     Player().ChampionsLeagueInfo.bIsChampionsLeague = true;
     Open(5);
     EXPECT_FLOAT_EQ(view->Offset(), view->limits->min);
+}
+
+// The league has no number and no levels of its own, so its card shows no badge or label for them, open or locked.
+TEST_F(EpisodeListTest, NoCardShowsAnEmptyLabel) {
+    for (const bool inLeague : {false, true}) {
+        Player().ChampionsLeagueInfo.bIsChampionsLeague = inLeague;
+        FrizoUIEpisodeList& list = Open(45);
+        for (const Handle<Label>& label : list.GetNode().GetComponentsInChildren<Label>()) {
+            EXPECT_NE(label->PlainText(), "") << label->GetNode().Path() << (inLeague ? " in the league" : "");
+        }
+        list.OnClickClose();
+    }
 }
 
 TEST_F(EpisodeListTest, ScrollingEndToEndKeepsItsCardsAroundTheEpisodeInView) {
