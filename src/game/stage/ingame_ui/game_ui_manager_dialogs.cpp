@@ -49,8 +49,9 @@ bool FrizoGameUIManager::CanPause() const {
     }
     const auto screens = Scenes::WorldRoot().GetComponentsInChildren<FrizoEscapeKeyProcess>();
     const bool isAlone = std::ranges::all_of(screens, [this](const auto& screen) { return &*screen == this; });
-    // A move holds the board from its first frame, some frames before its blocks begin to fall.
-    return isAlone && game.qSelectCell.empty() && game.IsBoardAtRest();
+    // The board's full rest, which the result check waits for too: a move holds the board from its first frame, some
+    // frames before its blocks begin to fall, and an item's blow and the goal items in flight keep it busy.
+    return isAlone && game.IsAllEffectStop() && game.IsBoardAtRest();
 }
 
 void FrizoGameUIManager::OnPauseButtonDown() {

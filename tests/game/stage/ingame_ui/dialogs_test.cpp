@@ -1,10 +1,13 @@
 #include "engine/draw/label.h"
+#include "engine/input/input.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/server/network_manager.h"
+#include "game/stage/gameflow/board_queries.h"
 #include "game/stage/gameflow/mission_board.h"
 #include "game/stage/ingame_ui/dialogs/clear_dialogs.h"
 #include "game/stage/ingame_ui/dialogs/continue_dialog.h"
 #include "game/stage/ingame_ui/dialogs/fail_dialogs.h"
+#include "game/stage/ingame_ui/dialogs/pause_dialog.h"
 #include "game/stage/ingame_ui/screen_test.h"
 #include "game/teams/facebook_friends.h"
 
@@ -15,6 +18,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::Not;
+
+constexpr int kFramesToRest = 600;
 
 class DialogsTest : public ScreenTest {
   protected:
@@ -40,6 +45,21 @@ class DialogsTest : public ScreenTest {
         }
     }
 
+    // Each block's type and hit points, and what each goal still wants.
+    static std::vector<std::pair<int, int>> BoardAndGoals() {
+        std::vector<std::pair<int, int>> picture;
+        for (const Handle<FrizoCell> cell : flow::AllCells()) {
+            const FrizoBlockBase* const block = flow::BlockIn(cell);
+            picture.emplace_back(block ? block->blockInfo.type : 0, block ? block->blockInfo.nHP : 0);
+        }
+        for (const auto& goal : Game().bMissionBoard->lMissionBoardInfo) {
+            picture.emplace_back(-1, goal.snRemainCount);
+        }
+        return picture;
+    }
+
+    static bool IsPaused() { return Ui().gamePauseDialog->GetNode().IsActive(); }
+
     static void GiveCrown(int level) {
         Player().CrownRushInfo.SetIsCrown(true);
         Player().CrownRushInfo.nCrownRushLevel = level;
@@ -64,6 +84,64 @@ TEST_F(DialogsTest, TheOfferShowsOnlyOpenGoalsAndIsSoCloseFromFiveItemsDown) {
     EXPECT_THAT(offer(3, 2), IsSupersetOf({"So close!", "3", "2"}));
     EXPECT_THAT(offer(0, 7), Not(Contains("0")));
     EXPECT_THAT(offer(0, 0), Not(Contains("Still to collect")));
+}
+
+// Asked in every frame from the tap, the pause opens only once the board rests: after a move, an item's blow and the
+// goal items' flights, so that nothing breaks, falls or counts under the open dialog.
+TEST_F(DialogsTest, NoWayOfPausingOpensTheDialogBeforeTheBoardRests) {
+    struct Case {
+        std::string_view what;
+        eGoodsType item;  // None for a move.
+        Point cell;
+    };
+    const Case plays[] = {{"a move", eGoodsType_NONE, {1, 9}},
+                          {"ItemHammer", eGoodsType_GAME_HAMMER, {5, 5}},
+                          {"ItemPunch", eGoodsType_GAME_PUNCH, {5, 5}},
+                          {"ItemIron", eGoodsType_GAME_IRON, {5, 5}}};
+    Vec2 pauseButton;
+    // The window's focus goes and comes back as the phone's pause and resume do.
+    const std::pair<std::string_view, std::function<void()>> pauses[] = {
+        {"the button", [&] { Input::QueueTap(pauseButton); }},
+        {"the back key", [] { Input::QueueBack(); }},
+        {"the focus and the app's pause",
+         [this] {
+             for (const AppEvent event :
+                  {AppEvent::FocusLost, AppEvent::Paused, AppEvent::Resumed, AppEvent::FocusGained}) {
+                 runtime.Notify(event);
+             }
+         }},
+    };
+    for (const Case& play : plays) {
+        for (const auto& [way, askForPause] : pauses) {
+            SCOPED_TRACE(fmt::format("{} and {}", play.what, way));
+            Player().StageInfo.nLastStageID = 30;
+            LayFullBoard();
+            Plan({1, 9}, 'R');  // The move's pair.
+            Plan({2, 9}, 'R');
+            PlanGoal(eBlockType_RED, 3);
+            PlanGoal(eBlockType_BLUE, 3);
+            Play(30);
+            const auto reachable = ReachableControls();
+            const auto pause = std::ranges::find(reachable, "Pause", [](const Control& c) { return c.node->Name(); });
+            ASSERT_NE(pause, reachable.end());
+            pauseButton = *pause->point;
+            if (play.item != eGoodsType_NONE) {
+                Own(play.item, 1);
+                ASSERT_TRUE(Press(play.what));
+            }
+            player.Tap(play.cell);
+            for (int frame = 0; !IsPaused(); ++frame) {
+                ASSERT_LT(frame, kFramesToRest) << "the pause never opened";
+                askForPause();
+                do {
+                    runtime.Step();
+                } while (Input::HasQueuedEvents());
+            }
+            const auto underThePause = BoardAndGoals();
+            runtime.StepFor(2);
+            EXPECT_EQ(BoardAndGoals(), underThePause);
+        }
+    }
 }
 
 TEST_F(DialogsTest, GivingUpWarnsOfTheCrownAndRetryingLosesIt) {
