@@ -107,6 +107,20 @@ TEST_F(TeamServerTest, ChatKeepsWhatWasSentNewestFirst) {
     EXPECT_NE(Chat(team)[0].msgSeq, chat[0].msgSeq);
 }
 
+// A message that would show as an empty bubble is refused and stored nowhere, whatever invisible characters make it up.
+TEST_F(TeamServerTest, ChatRefusesBlankMessages) {
+    using namespace std::string_literals;
+    Player("ada", 41);
+    const int64_t team = Scripted("Bubble").teamSeq;
+    ASSERT_EQ(Join(team), SUCCESS);
+    const size_t before = Chat(team).size();
+    for (const std::string& text : {"   "s, "\u200b\u2060\ufeff"s, "\0"s, "\u00ad \u180e"s}) {
+        EXPECT_EQ(Call(TeamChatSend, TeamSendChatParam{team, text}).code, INVALID_PARAMETER)
+            << testing::PrintToString(text);
+    }
+    EXPECT_EQ(Chat(team).size(), before);
+}
+
 TEST_F(TeamServerTest, MembershipRulesAreTheServers) {
     const int64_t ada = Player("ada", 120);
     const int64_t own = Create("Ada Team");

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <utf8proc.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -13,6 +15,12 @@ bool IsSpace(char32_t character) {
     const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
     return (character >= '\t' && character <= '\r') || category == UTF8PROC_CATEGORY_ZS ||
            category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
+}
+
+// A control character (NUL among them) or a format character draws nothing of its own.
+bool IsInvisible(char32_t character) {
+    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
+    return IsSpace(character) || category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_CF;
 }
 
 std::string MapCharacters(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int32_t)) {
@@ -67,6 +75,10 @@ std::string Trim(std::string_view text) {
         rest.remove_suffix(1);
     }
     return FromCodePoints(rest);
+}
+
+bool IsBlank(std::string_view text) {
+    return std::ranges::all_of(ToCodePoints(text), IsInvisible);
 }
 
 std::string ToLower(std::string_view text) {

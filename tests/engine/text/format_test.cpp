@@ -52,6 +52,21 @@ TEST(Strings, WorkOnCharactersOfAnyScript) {
     EXPECT_EQ(ReplaceAll("aXXbXX", "XX", "X"), "aXbX");
 }
 
+// A text that would show as nothing, such as an empty chat bubble, is blank however it was typed.
+TEST(Strings, BlankIsWhatShowsNothing) {
+    using namespace std::string_literals;
+    const std::string blank[] = {
+        "",       " \t\n",  "\u3000\u00a0", "\u200b", "\u200c\u200d",      "\u2060",
+        "\ufeff", "\u00ad", "\u180e",       "\0"s,    " \u200b \ufeff\0"s,
+    };
+    for (const std::string& text : blank) {
+        EXPECT_TRUE(IsBlank(text)) << testing::PrintToString(text);
+    }
+    for (const char* text : {"a", "\u200ba", "\U0001F44D\u200d", "\u0e01", ".", "\xff"}) {
+        EXPECT_FALSE(IsBlank(text)) << testing::PrintToString(text);
+    }
+}
+
 TEST(DateTime, CalendarFieldsOnBothSidesOfTheEpoch) {
     const DateTime leapDay = DateTime::FromUnixMs(1709218805007);
     EXPECT_EQ(leapDay.ToString("yyyy/MM/dd HH hh:mm:ss.fff"), "2024/02/29 15 03:00:05.007");

@@ -56,12 +56,13 @@ TeamChatListResponse ChatList(const Call& call, const TeamParam& param) {
     return answer;
 }
 
-// Stored as sent: the text is a value of the statement, never part of it.
+// Stored as sent: the text is a value of the statement, never part of it. A blank message, of spaces or of invisible
+// characters alone, would show as an empty bubble.
 TeamSendChatResponse SendChat(const Call& call, const TeamSendChatParam& param) {
     Seen(call);
     RequireAcceptedMember(call, param.teamSeq);
     const size_t length = engine::CharacterCount(param.msgBody);
-    Require(!engine::Trim(param.msgBody).empty() && length <= NameLimits::kLongestChatMessage);
+    Require(!engine::IsBlank(param.msgBody) && length <= NameLimits::kLongestChatMessage);
     return {std::to_string(PostMessage(call, param.teamSeq, "C", call.userSeq, param.msgBody))};
 }
 
