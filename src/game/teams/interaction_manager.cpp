@@ -141,6 +141,7 @@ void FrizoInteractionManager::LeaveTeam(OnDone callback, OnFailure onFailure) {
                         myTeam.reset();
                         isMyTeamUnknown = false;
                         teamChatList.clear();
+                        unsentChat.clear();
                         CallIfSet(callback);
                     }));
 }
@@ -193,7 +194,11 @@ void FrizoInteractionManager::Transact(TeamTransactionType type, int64_t targetU
 }
 
 void FrizoInteractionManager::SendChat(const std::string& message, OnFailure onRefused) {
-    CallForMyTeamOr(std::move(onRefused), &FrizoNetworkManager::SendChat, message,
+    const auto keep = [this, message, onRefused](ErrorType why) {
+        unsentChat = message;
+        CallIfSet(onRefused, why);
+    };
+    CallForMyTeamOr(keep, &FrizoNetworkManager::SendChat, message,
                     Bind([this](const TeamSendChatResponse&) { chatChanged.Raise(); }));
 }
 

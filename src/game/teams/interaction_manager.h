@@ -52,7 +52,8 @@ class FrizoInteractionManager : public SingletonMono<FrizoInteractionManager> {
     void PromoteMember(int64_t targetUserSeq, OnDone callback);
     void DemoteMember(int64_t targetUserSeq, OnDone callback);
     void KickMember(int64_t targetUserSeq, OnDone callback);
-    // A message that the server refuses, or that finds no team to go to, is reported to `onRefused`.
+    // A message that the server refuses, that never reaches it, or that finds no team to go to, is kept in unsentChat
+    // and reported to `onRefused`.
     void SendChat(const std::string& message, OnFailure onRefused = {});
     void AskHeart();
     void AcceptHelpHeart(int64_t msgSeq, OnDone callback);
@@ -68,6 +69,9 @@ class FrizoInteractionManager : public SingletonMono<FrizoInteractionManager> {
     // still hold the player.
     bool isMyTeamUnknown = false;
     std::vector<TeamChat> teamChatList;  // Oldest first.
+    // A message that did not go, for the chat's field to open with at the next write. It is kept here, since the lobby
+    // that a lost connection takes away is built anew when the connection is back.
+    std::string unsentChat;
     // The server took a message, a heart request or a block: the team screen should refresh its chat.
     Event<> chatChanged;
     // A fetch of the own team failed, so that a screen showing the team can say so.

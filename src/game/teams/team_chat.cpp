@@ -373,31 +373,46 @@ void FrizoUITeamChat::OnClickSendChat() {
 // The input blocker and the line that shows the typing are held by the routine itself, so they go whenever the wait
 // ends: done, cancelled, a new write, or the panel hidden when the network goes. A tap anywhere puts the keyboard away
 // unsent, as it does from a text field: else the blocker would leave the whole screen dead to a player who tapped away.
+// A message that did not go waits with the team client until the player has had it back in the field and put the
+// keyboard away; a wait that is cut short, as by the offline panel, leaves it for the next write.
 Routine FrizoUITeamChat::WaitForKeyboard() {
-    const std::shared_ptr<TextEntry> entry =
-        Keyboard::Open(std::exchange(refusedText, {}), static_cast<int>(NameLimits::kLongestChatMessage));
     const InputBlock block("TeamChat");
-    compose->SetText(entry->text);
     const ShownWhileAlive typing(compose->GetNode().Parent());
-    co_await While([this, entry] {
+    const Handle<FrizoInteractionManager> client = FrizoInteractionManager::Instance();
+    for (;;) {
+        const std::string shown = client->unsentChat;
+        const std::shared_ptr<TextEntry> entry =
+            Keyboard::Open(shown, static_cast<int>(NameLimits::kLongestChatMessage));
         compose->SetText(entry->text);
-        return entry->IsVisible() && !Input::PointerDown();
-    });
-    // Spaces alone say nothing, and the server takes no such message.
-    if (entry->status != KeyboardStatus::Done || Trim(entry->text).empty()) {
-        co_return;
-    }
-    if (!IsSafeText(entry->text)) {
+        co_await While([this, entry] {
+            compose->SetText(entry->text);
+            return entry->IsVisible() && !Input::PointerDown();
+        });
+        // The player has had the message back; one that was refused while the keyboard was up waits for the next write.
+        if (client->unsentChat == shown) {
+            client->unsentChat.clear();
+        }
+        // A blank message says nothing, and the server takes no such message.
+        if (entry->status != KeyboardStatus::Done || IsBlank(entry->text)) {
+            co_return;
+        }
+        if (IsSafeText(entry->text)) {
+            Send(entry->text);
+            co_return;
+        }
+        // A word that the filter refuses is for the player to change, so the field opens again with the message.
         frizo::ShowToast(FrizoUIToastMessage::kBottom, "Toast_Inappropriate");
-        co_return;
+        client->unsentChat = entry->text;
     }
-    const std::string text = entry->text;
-    FrizoInteractionManager::Instance()->SendChat(text, Bind([this, text](ErrorType why) { OnRefused(text, why); }));
+}
+
+void FrizoUITeamChat::Send(const std::string& text) {
+    FrizoInteractionManager::Instance()->SendChat(text, Bind([this](ErrorType why) { OnRefused(why); }));
     scroll->SetFraction(1);
 }
 
 // The message stays in the field for the player to mend or send again, and a toast tells why it did not go.
-void FrizoUITeamChat::OnRefused(const std::string& text, ErrorType why) {
+void FrizoUITeamChat::OnRefused(ErrorType why) {
     struct Reason {
         ErrorType code;
         const char* toast;
@@ -412,7 +427,6 @@ void FrizoUITeamChat::OnRefused(const std::string& text, ErrorType why) {
     FrizoUIToastMessage::Instance()->ShowToastMessage(
         isRefusal ? FrizoUIToastMessage::kBottom : FrizoUIToastMessage::kMiddle,
         Localized(ToastMsg, toast, NameLimits::kLongestChatMessage));
-    refusedText = text;
     // A panel out of view opens the field with it at the next write.
     if (GetNode().IsActiveInTree() && !IsRoutineRunning(keyboardWait)) {
         keyboardWait = StartRoutine(WaitForKeyboard());

@@ -101,7 +101,8 @@ class FrizoUITeamChat : public Component {
   private:
     Routine BuildRoutine();
     Routine WaitForKeyboard();
-    void OnRefused(const std::string& text, ErrorType why);
+    void Send(const std::string& text);
+    void OnRefused(ErrorType why);
     Routine AskButtonTimer();
     void OnScrolled();
     void RecycleTowardsNewer();
@@ -131,7 +132,6 @@ class FrizoUITeamChat : public Component {
     bool isBuildCutShort = false;
     RoutineId build = RoutineId::None;
     RoutineId keyboardWait = RoutineId::None;
-    std::string refusedText;  // The field opens with it at the next write.
 };
 
 // Whether the text holds Thai letters, which have a face of their own.

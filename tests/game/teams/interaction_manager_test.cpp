@@ -92,7 +92,8 @@ TEST_F(TeamClientTest, ChatRunsOldestFirstAndLeavesWithTheTeam) {
     EXPECT_TRUE(teams->teamChatList.empty());
 }
 
-// The chat field keeps what was refused, so it has to hear why; without a team the message never leaves.
+// The chat field keeps what was refused, so it has to hear why; without a team the message never leaves. A message
+// lost with the connection is kept as well, for the field of a lobby that is built anew once the connection is back.
 TEST_F(TeamClientTest, RefusedChatMessageIsReportedWithItsCode) {
     std::vector<ErrorType> refusals;
     const auto refused = [&](ErrorType code) { refusals.push_back(code); };
@@ -103,6 +104,12 @@ TEST_F(TeamClientTest, RefusedChatMessageIsReportedWithItsCode) {
     Settle();
     EXPECT_THAT(refusals, ElementsAre(ErrorType::JOINED_TEAM_NOT_FOUND, ErrorType::INVALID_PARAMETER));
     EXPECT_EQ(Sent<TeamSendChatParam>(FrizoAPI::TeamChatSend).size(), 1u);
+
+    server.Fail({.kind = ServerFault::Kind::LoseRequest, .path = "/team/chat/send"});
+    teams->SendChat("Still here", refused);
+    Settle();
+    EXPECT_EQ(refusals.size(), 3u);
+    EXPECT_EQ(teams->unsentChat, "Still here");
 }
 
 TEST_F(TeamClientTest, MemberActionsNeedATeamAndNameIt) {

@@ -1,4 +1,5 @@
 #include "../lobby/outgame_test.h"
+#include "engine/input/keyboard.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/localization/ui_font.h"
@@ -218,6 +219,36 @@ TEST_F(TeamScreensTest, AnEmptyChatStillStartsTheAskButtonsTimer) {
     EXPECT_TRUE(panel.GetNode().Find("Footer/AskLivesLater")->IsActive());
     EXPECT_EQ(TextOf(panel, "Footer/AskLivesLater/Timer/Time"), "3h 59min");
     EXPECT_FALSE(FrizoUITeam::Instance()->IsLoadingShown());
+}
+
+// A blank message, of spaces or of invisible characters, is not sent and puts the keyboard away; one that the word
+// filter refuses is not sent either, and the field opens again with it so that the player can change a word.
+TEST_F(TeamScreensTest, TheChatSendsNoBlankMessageAndGivesAFilteredOneBack) {
+    const struct {
+        std::string typed;
+        bool sent;
+        bool backInTheField;
+    } cases[] = {
+        {"   ", false, false},    {"\u200b\u200c\u200d", false, false}, {"\u2060 \ufeff\u00ad\u180e", false, false},
+        {"Go team", true, false}, {"what the shit", false, true},
+    };
+    FrizoUITeamChat& panel = *OpenChat(Messages(1)).teamChatPanel;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.typed));
+        server.LogRequests();
+        panel.OnClickSendChat();
+        runtime.Step();
+        Keyboard::Type(test.typed + "\n");
+        runtime.StepFor(0.2f);
+        EXPECT_EQ(Sent(FrizoAPI::TeamChatSend).size(), test.sent ? 1u : 0u);
+        const std::shared_ptr<TextEntry> field = Keyboard::Current();
+        ASSERT_EQ(field != nullptr, test.backInTheField);
+        if (field) {
+            EXPECT_EQ(field->text, test.typed);
+            Keyboard::Close(KeyboardStatus::Canceled);
+            runtime.StepFor(0.2f);
+        }
+    }
 }
 
 // With ten gift hearts nothing is asked for, and the wait that the toast gives, long over, still reads a minute.
