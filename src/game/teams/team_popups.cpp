@@ -155,9 +155,13 @@ Routine FrizoUITeamChange::Change() {
     }
 }
 
+// The info popup that asked for the change waits under this one, and goes with it: after a change it would show the
+// team as it was before, and after No the player is done with it too.
 void FrizoUITeamChange::OnClickClose() {
     LogChange("ChangeNo");
-    FrizoOutGameUIManager::Instance()->ClosePopUpUI(this, true);
+    const Handle<FrizoOutGameUIManager> manager = FrizoOutGameUIManager::Instance();
+    manager->ForgetPrevUI(eOutGamePopUpUIType_Team_Info);
+    manager->ClosePopUpUI(this, true);
 }
 
 }  // namespace frizo
