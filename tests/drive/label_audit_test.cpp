@@ -1,5 +1,6 @@
 #include "drive/label_audit.h"
 
+#include "engine/draw/panel.h"
 #include "support/engine_test.h"
 
 namespace frizo {
@@ -30,6 +31,29 @@ TEST_F(LabelAudit, SeesCutShrunkOverlappingAndMissingTexts) {
                                                   HasSubstr("Tiny \"Congratulations on every level\" is shrunk to 12"),
                                                   HasSubstr("Over \"Stay here\" overlaps Unnamed/Faulty/Under"),
                                                   HasSubstr("has a missing glyph")));
+}
+
+// A cell that a lesson lifts over its screen may not stay over a dialog that opens later: the dialog must show its
+// title and take its taps. What the dialog lifts of its own, and what stays on its screen's layer, are no fault.
+TEST_F(LabelAudit, SeesALessonsLiftedPartOverALaterDialogsTitleAndButtons) {
+    engine::Node& screen = Spawn(R"(<node name="Screen">
+               <Panel name="Cell" layer="UI"><Sprite name="Plate" sprite="white" size="600 500" pos="0 100"/></Panel>
+               <Panel name="Popups" layer="Popup">
+                 <node name="Dialog">
+                   <Sprite name="Backdrop" sprite="white" size="4000" color="#00000080"/>
+                   <Sprite name="Ribbon" sprite="white" size="300 80" pos="0 300"/>
+                   <Button name="Yes" pos="0 -100"><Sprite sprite="white" size="200 80"/></Button>
+                   <Button name="No" pos="0 -400"><Sprite sprite="white" size="200 80"/></Button>
+                   <Panel name="Own" layer="Tutorial"><Sprite sprite="white" size="100" pos="0 300"/></Panel>
+                 </node>
+               </Panel>
+             </node>)");
+    EXPECT_THAT(drive::AuditLabels(), IsEmpty());
+
+    screen.Find("Cell")->GetComponent<engine::Panel>()->SetLayer("Tutorial");
+    EXPECT_THAT(drive::AuditLabels(),
+                ElementsAre(HasSubstr("Dialog/Ribbon lies under Unnamed/Screen/Cell/Plate, which a lesson lifted"),
+                            HasSubstr("Dialog/Yes lies under Unnamed/Screen/Cell/Plate")));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 //     labels
 //
 // answers with "problems", one line for each label whose text is cut, shrunk below a readable size, lying over
-// another text, or drawn with a glyph that no font has; and one for each dialog whose title or close button lies
-// under a toast.
+// another text, or drawn with a glyph that no font has; one for each dialog whose title or close button lies under a
+// toast; and one for each title or button of a dialog that lies under what a lesson has lifted from another screen.
 #include "drive/label_audit.h"
 
 #include <fmt/core.h>
@@ -17,6 +17,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text_layout.h"
+#include "engine/ui/button.h"
 #include "game/screens/overlays/toast_message.h"
 
 namespace frizo::drive {
@@ -33,6 +34,8 @@ constexpr unsigned kMissingGlyph = 0;
 constexpr std::string_view kBackdrop = "Backdrop";
 constexpr std::string_view kRibbon = "Ribbon";
 constexpr std::string_view kCloseButton = "Close";
+// What a lesson lifts above every screen, so that it shows through the dark of its lesson.
+constexpr std::string_view kLiftedLayer = "Tutorial";
 
 struct Shown {
     Handle<Label> label;
@@ -122,6 +125,82 @@ struct Toasts {
     }
 };
 
+// A lesson lifts a part of the screen it teaches above the others. A dialog that opens over the lesson's screen must
+// still show its title and take the taps of its buttons: nothing lifted from another screen may lie over them.
+struct Lifted {
+    struct Part {
+        Handle<Node> node;
+        Rect area;
+    };
+    std::vector<Part> parts;
+
+    static Lifted Showing() {
+        Lifted lifted;
+        const Node& root = Scenes::WorldRoot();
+        for (const Handle<Sprite>& sprite : root.GetComponentsInChildren<Sprite>()) {
+            if (sprite->LayerName() == kLiftedLayer && IsShowing(*sprite) && sprite->color.a > 0) {
+                lifted.parts.push_back({&sprite->GetNode(), WorldArea(sprite->GetNode(), sprite->LocalBounds())});
+            }
+        }
+        for (const Handle<Label>& label : root.GetComponentsInChildren<Label>()) {
+            if (label->LayerName() == kLiftedLayer && IsVisible(*label)) {
+                lifted.parts.push_back({&label->GetNode(), WorldArea(*label)});
+            }
+        }
+        return lifted;
+    }
+
+    std::vector<std::string> Problems() const {
+        std::vector<std::string> problems;
+        if (parts.empty()) {
+            return problems;
+        }
+        for (const Handle<Sprite>& backdrop : Scenes::WorldRoot().GetComponentsInChildren<Sprite>()) {
+            if (backdrop->GetNode().Name() == kBackdrop && IsShowing(*backdrop) && backdrop->GetNode().Parent()) {
+                AuditDialog(*backdrop->GetNode().Parent(), problems);
+            }
+        }
+        return problems;
+    }
+
+    void AuditDialog(const Node& dialog, std::vector<std::string>& problems) const {
+        for (const Handle<Sprite>& ribbon : dialog.GetComponentsInChildren<Sprite>()) {
+            if (ribbon->GetNode().Name() == kRibbon && IsShowing(*ribbon)) {
+                AuditGuide(dialog, ribbon->GetNode(), WorldArea(ribbon->GetNode(), ribbon->LocalBounds()), problems);
+            }
+        }
+        for (const Handle<Pressable>& button : dialog.GetComponentsInChildren<Pressable>()) {
+            if (const std::optional<Rect> area = DrawnArea(button->GetNode())) {
+                AuditGuide(dialog, button->GetNode(), *area, problems);
+            }
+        }
+    }
+
+    void AuditGuide(const Node& dialog, const Node& guide, const Rect& area, std::vector<std::string>& problems) const {
+        const SortKey guideKey = SortKeyOf(guide);
+        for (const Part& part : parts) {
+            const bool isForeign = !part.node->IsInside(dialog);
+            if (isForeign && SortKeyOf(*part.node) > guideKey && part.area.Overlaps(area)) {
+                problems.push_back(
+                    fmt::format("{} lies under {}, which a lesson lifted", guide.Path(), part.node->Path()));
+                return;
+            }
+        }
+    }
+
+    // What the sprites on a button and below it cover, in world units.
+    static std::optional<Rect> DrawnArea(const Node& button) {
+        std::optional<Rect> area;
+        for (const Handle<Sprite>& sprite : button.GetComponentsInChildren<Sprite>()) {
+            if (IsShowing(*sprite)) {
+                const Rect one = WorldArea(sprite->GetNode(), sprite->LocalBounds());
+                area = area ? area->Including(one.min).Including(one.max) : one;
+            }
+        }
+        return area;
+    }
+};
+
 // The printed font size as the design screen would show it.
 float ReadableSize(const Label& label) {
     const float scale = std::sqrt(std::abs(label.GetNode().WorldTransform().Determinant()));
@@ -181,6 +260,9 @@ const Driver::Commands kCommands = {{"labels", Labels}};
 std::vector<std::string> AuditLabels() {
     const std::vector<Shown> shown = ShownLabels();
     std::vector<std::string> problems = Toasts::Showing().Problems();
+    for (std::string& problem : Lifted::Showing().Problems()) {
+        problems.push_back(std::move(problem));
+    }
     for (size_t i = 0; i < shown.size(); ++i) {
         const Label& label = *shown[i].label;
         for (const std::string& problem : ProblemsOf(label)) {
