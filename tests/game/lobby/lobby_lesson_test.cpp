@@ -5,6 +5,8 @@
 #include "game/lobby/tutorial/opening_popups.h"
 #include "game/lobby/tutorial/outgame_tutorial_manager.h"
 #include "game/lobby/tutorial/tutorial_popups.h"
+#include "game/player/shop/shop_bundle.h"
+#include "game/player/shop/shop_tab.h"
 #include "game/player/wallet/lobby_item_get.h"
 #include "outgame_test.h"
 #include "support/touch.h"
@@ -265,6 +267,53 @@ TEST_F(LobbyLessonTest, ThePassLessonGoesOnToThePassCellOnlyWhileThePassIsOnSale
         EXPECT_EQ(Player().IsShowTutorial(eOutGameTutorialType_CHALLENGEPASS2), !owned);
         EXPECT_FALSE(Tutorials().isPreventEscapeKey) << owned;
     }
+}
+
+// The pass's tip lifts its cell over the shop; whatever opens over the shop covers the cell until it closes.
+TEST_F(LobbyLessonTest, ThePassCellLiesUnderEachScreenOpenedOverTheShopUntilItCloses) {
+    struct Case {
+        std::string_view name;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const std::vector<Case> cases = {
+        {"exit question", [this] { ui->OpenPopUpUI(eOutGamePopUpUIType_EndWarning); },
+         [this] { ui->ClosePopUpUI(nullptr, true); }},
+        {"settings", [this] { ui->OpenSubUI(eOutGameSubUIType_Option); }, [this] { ui->CloseSubUI(true); }},
+        {"offline notice over the settings",
+         [this] {
+             ui->OpenSubUI(eOutGameSubUIType_Option);
+             ui->OpenPopUpUI(eOutGamePopUpUIType_AccountNoConnection);
+         },
+         [this] {
+             ui->ClosePopUpUI(nullptr, true);
+             ui->CloseSubUI(true);
+         }},
+    };
+    FrizoLobby& lobby = OpenLobbyBeforeLessons(22);
+    Tutorials().Init(eOutGameTutorialType_CHALLENGEPASS);
+    runtime.StepFor(0.5f);
+    lobby.OnClickShop();
+    runtime.Step();
+    const Handle<FrizoUIShopBundle> pass =
+        lobby.GetNode().GetComponentInChildren<FrizoUIShop>(Inactive::Include)->challangeBundle;
+    ASSERT_TRUE(pass);
+    const Panel& cell = *pass->panel;
+    ASSERT_EQ(cell.LayerName(), "Tutorial");
+    for (const Case& c : cases) {
+        c.open();
+        runtime.Step();
+        EXPECT_EQ(cell.LayerName(), "UI") << c.name;
+        c.close();
+        runtime.Step();
+        EXPECT_EQ(cell.LayerName(), "Tutorial") << c.name;
+    }
+    pass->EndTuto();  // As the pass's tap does.
+    ui->OpenPopUpUI(eOutGamePopUpUIType_EndWarning);
+    runtime.Step();
+    ui->ClosePopUpUI(nullptr, true);
+    runtime.Step();
+    EXPECT_EQ(cell.LayerName(), "UI") << "the lesson is over";
 }
 
 // However a lesson's screen goes before the lesson ends, the lesson gives back the back key and the lobby, its top bar

@@ -17,6 +17,7 @@ namespace frizo {
 namespace {
 
 constexpr Vec2 kNoOffset{0, 0};
+constexpr std::string_view kLiftedLayer = "Tutorial";  // Above the popups.
 
 }  // namespace
 
@@ -59,7 +60,8 @@ Handle<FrizoUIShop> FrizoOutGameTutorialManager::Shop() {
 }
 
 // The pass's cell is absent when the pass is owned or not on sale, and then there is nothing to point at. Its tip stays
-// on the cell until the pass is bought, which may be never: so it darkens nothing and leaves the back key alone.
+// on the cell until the pass is bought, which may be never: so it darkens nothing and leaves the back key alone. The
+// cell lives on the lobby, and goes below whatever opens over it.
 void FrizoOutGameTutorialManager::InitChallengPass2() {
     FrizoUserInfo& player = Player();
     if (player.IsShowTutorial(eOutGameTutorialType_CHALLENGEPASS2)) {
@@ -74,7 +76,7 @@ void FrizoOutGameTutorialManager::InitChallengPass2() {
     eTutorialType = eOutGameTutorialType_CHALLENGEPASS2;
     for (const Handle<Panel>& lifted : {bundle->panel, bundle->panel2}) {
         if (lifted) {
-            lifted->SetLayer("Tutorial");
+            LiftPart(lifted, {SortingLayer::Named(kLiftedLayer), lifted->order}, {lifted->layer, lifted->order});
         }
     }
     bundle->setTuto();

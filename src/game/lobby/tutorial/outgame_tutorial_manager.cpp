@@ -148,11 +148,27 @@ bool FrizoOutGameTutorialManager::IsShown(TutorialSlot slot) const {
 }
 
 void FrizoOutGameTutorialManager::Lift(TutorialSlot slot) {
-    if (const Handle<Panel>& panel = this->*SlotOf(slot).panel) {
-        panel->SetOrder(kLiftedOrder);
+    const Slot& entry = SlotOf(slot);
+    if (const Handle<Panel>& panel = this->*entry.panel) {
+        LiftPart(panel, {panel->layer, kLiftedOrder}, {panel->layer, entry.restoredOrder});
     }
     if (slot == TutorialSlot::Boss && spBoss) {
-        spBoss->SetOrder(kLiftedBossSpriteOrder);
+        LiftPart(spBoss, {spBoss->layer, kLiftedBossSpriteOrder}, {spBoss->layer, kRestoredBossSpriteOrder});
+    }
+}
+
+void FrizoOutGameTutorialManager::LiftPart(Handle<Sorted> part, Placing lifted, Placing resting) {
+    liftedParts.push_back({part, lifted, resting});
+    PlaceLiftedParts(!isLowered);
+}
+
+void FrizoOutGameTutorialManager::PlaceLiftedParts(bool lifted) {
+    for (const LiftedPart& entry : liftedParts) {
+        if (entry.part) {
+            const Placing& placing = lifted ? entry.lifted : entry.resting;
+            entry.part->layer = placing.layer;
+            entry.part->order = placing.order;
+        }
     }
 }
 
@@ -164,6 +180,36 @@ void FrizoOutGameTutorialManager::Restore(TutorialSlot slot) {
     if (slot == TutorialSlot::Boss && spBoss) {
         spBoss->SetOrder(kRestoredBossSpriteOrder);
     }
+}
+
+// The lesson is over, or another takes its place: what it lifted goes back for good.
+void FrizoOutGameTutorialManager::DropLiftedParts() {
+    PlaceLiftedParts(false);
+    liftedParts.clear();
+    isLowered = false;
+}
+
+// The lesson lives on its popup while that shows, on its dialog while that shows, and else on the lobby, where its
+// lifted parts are. Popups stand over the dialogs, and the dialogs over the lobby.
+bool FrizoOutGameTutorialManager::IsCovered() const {
+    const Handle<FrizoOutGameUIManager> ui = Screens();
+    if (!ui) {
+        return false;
+    }
+    const bool onPopup = lessonScreen && lessonScreen == ui->CurPopUpUI.Get();
+    const bool onDialog = lessonScreen && lessonScreen == ui->CurSubUI.Get();
+    return (ui->CurPopUpUI && !onPopup) || (ui->CurSubUI && !onPopup && !onDialog);
+}
+
+// What a lesson lifts may lie above every screen, as the pass's cell does on the lifted layer: it stands where it stood
+// for as long as a screen shows over the lesson's, and no part of it shows through that screen or takes its taps.
+void FrizoOutGameTutorialManager::KeepBelowLaterScreens() {
+    const bool covered = IsCovered();
+    if (liftedParts.empty() || covered == isLowered) {
+        return;
+    }
+    isLowered = covered;
+    PlaceLiftedParts(!covered);
 }
 
 void FrizoOutGameTutorialManager::PointAt(Handle<Node> finger, TutorialSlot slot, Vec2 offset) {
@@ -209,14 +255,13 @@ void FrizoOutGameTutorialManager::LateUpdate() {
     if ((isPreventEscapeKey || IsTutorialBackShown()) && !IsLessonShown()) {
         LetGo();
     }
+    KeepBelowLaterScreens();
 }
 
 void FrizoOutGameTutorialManager::LetGo() {
     LogInfo("The lesson {} has lost its screen and lets go of the lobby", EnumName(eTutorialType));
     objOutTutorialBack->SetActive(false);
-    if (lessonSlot) {
-        Restore(*lessonSlot);
-    }
+    DropLiftedParts();
     switch (eTutorialType) {
         case eOutGameTutorialType_INFINITYHEART:
             if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
@@ -262,6 +307,7 @@ void FrizoOutGameTutorialManager::ClosePopup() {
 
 void FrizoOutGameTutorialManager::Init(eOutGameTutorialType eType) {
     objOutTutorialBack->SetActive(false);
+    DropLiftedParts();
     if (Find(kPointingLessons, eType)) {
         StartPointing(eType);
         return;
@@ -375,6 +421,7 @@ void FrizoOutGameTutorialManager::EndDailyMissionButtonLesson() const {
 void FrizoOutGameTutorialManager::OnFinishTutorial(eOutGameTutorialType tutorialType) {
     objOutTutorialBack->SetActive(false);
     FinishSteps(tutorialType);
+    DropLiftedParts();
     ShowTutorialFinger(false);
     isPreventEscapeKey = false;
     lessonScreen = nullptr;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/draw/sorting_layer.h"
 #include "game/foundation/prelude.h"
 #include "game/foundation/ui_types.h"
 #include "game/screens/bases/screen_base.h"
 
 namespace engine {
 class Panel;
+class Sorted;
 class Sprite;
 }  // namespace engine
 
@@ -21,8 +23,9 @@ NAMED_ENUM_CLASS(TutorialSlot, StarChest, WhatIsNext, Team, Shop, StartBtn, Dail
 // button above the dark, points a finger at it and opens the lesson's popup. The screen that handles the tap on that
 // button marks the lesson seen and asks the manager to put the lobby back. While a lesson runs the back key does
 // nothing outside a stage. A lesson lives on its screen (its popup or dialog) or on its lifted button: once neither
-// shows, however it went, the lesson lets go of the back key and the lobby. Nothing here is saved: the player's list
-// of seen lessons is the only record.
+// shows, however it went, the lesson lets go of the back key and the lobby. What a lesson lifts lies below any screen
+// that opens over the lesson's own, and is lifted again once that screen closes. Nothing here is saved: the player's
+// list of seen lessons is the only record.
 class FrizoOutGameTutorialManager : public Component {
   public:
     static void Describe(Schema<FrizoOutGameTutorialManager>& schema);
@@ -79,9 +82,27 @@ class FrizoOutGameTutorialManager : public Component {
     };
     static const Slot& SlotOf(TutorialSlot slot);
 
+    // Where a lifted panel or sprite stands in the draw order: its own layer and order, or none for its panel's.
+    struct Placing {
+        std::optional<SortingLayer> layer;
+        std::optional<int> order;
+    };
+    // What a lesson has lifted, and where it stood before.
+    struct LiftedPart {
+        Handle<Sorted> part;
+        Placing lifted;
+        Placing resting;
+    };
+
     // False when the button is missing or hidden, so that a lesson never points at nothing.
     bool IsShown(TutorialSlot slot) const;
     void Lift(TutorialSlot slot);
+    void LiftPart(Handle<Sorted> part, Placing lifted, Placing resting);
+    void PlaceLiftedParts(bool lifted);
+    void DropLiftedParts();
+    // A screen has opened over the one that the lesson lives on.
+    bool IsCovered() const;
+    void KeepBelowLaterScreens();
     void Restore(TutorialSlot slot);
     void PointAt(Handle<Node> finger, TutorialSlot slot, Vec2 offset);
     void HideFinger(Handle<Node> finger);
@@ -104,6 +125,8 @@ class FrizoOutGameTutorialManager : public Component {
     // What the lesson lives on: its popup or dialog, and the button it has lifted.
     Handle<FrizoOutGameUIBase> lessonScreen;
     std::optional<TutorialSlot> lessonSlot;
+    std::vector<LiftedPart> liftedParts;
+    bool isLowered = false;  // The lifted parts stand where they stood, below a screen opened over the lesson's.
 };
 
 // Put on a lobby button that a lesson lifts: the button's node gets a panel of its own, which the lesson moves
