@@ -76,6 +76,7 @@ class FrizoOutGameUIManager : public Component {
     void ClearPrevUIList() { lPrevUI.clear(); }
     // A popup that must not come back when the one above it closes.
     void ForgetPrevUI(eOutGamePopUpUIType uiType) { std::erase(lPrevUI, MakeUIKey(uiType)); }
+    void ForgetPrevUI(const FrizoOutGameUIBase& screen) { std::erase(lPrevUI, KeyOf(screen)); }
 
     // Counts its holders. In a routine use an InputBlock.
     void SetInputBlocker(bool enable, bool showLoadingImg = false, std::string_view caller = {});

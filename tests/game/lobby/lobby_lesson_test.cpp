@@ -318,9 +318,8 @@ TEST_F(LobbyLessonTest, ThePassCellLiesUnderEachScreenOpenedOverTheShopUntilItCl
 
 // However a lesson's screen goes before the lesson ends, the lesson gives back the back key and the lobby, its top bar
 // included: the ready dialog left by the back key in either step of its lesson, a lesson popup that another popup takes
-// away for good,
-// and a lobby step whose lifted button the lobby stops showing, as it does with the event buttons when the network
-// goes.
+// away for good, and a lobby step whose lifted button the lobby stops showing, as it does with the event buttons when
+// the network goes; Zubly's word about that button goes with it.
 TEST_F(LobbyLessonTest, ALessonWhoseScreenGoesGivesBackTheBackKeyAndTheLobby) {
     struct Case {
         std::string_view name;
@@ -336,12 +335,15 @@ TEST_F(LobbyLessonTest, ALessonWhoseScreenGoesGivesBackTheBackKeyAndTheLobby) {
         ui->ClearPrevUIList();
     };
     Node* bossButton = nullptr;
-    const auto bossLobbyStep = [this, &bossButton] {
+    const auto bossLobbyStepSpoken = [this, &bossButton] {
         bossButton = &AddButton(TutorialSlot::Boss);
         Tutorials().Init(eOutGameTutorialType_EVILSPIDER_OPEN);
         runtime.StepFor(1.5f);
         touch::Tap({0, 0});
         runtime.Step();
+    };
+    const auto bossLobbyStep = [this, bossLobbyStepSpoken] {
+        bossLobbyStepSpoken();
         Close();
     };
     const std::vector<Case> cases = {
@@ -374,6 +376,11 @@ TEST_F(LobbyLessonTest, ALessonWhoseScreenGoesGivesBackTheBackKeyAndTheLobby) {
          {eOutGameTutorialType_EVILSPIDER_OPEN},
          bossLobbyStep,
          [&bossButton] { bossButton->SetActive(false); }},
+        {"boss lobby step, Zubly still speaking of the button",
+         25,
+         {eOutGameTutorialType_EVILSPIDER_OPEN},
+         bossLobbyStepSpoken,
+         [&bossButton] { bossButton->SetActive(false); }},
     };
     int level = 0;
     for (const Case& c : cases) {
@@ -395,6 +402,7 @@ TEST_F(LobbyLessonTest, ALessonWhoseScreenGoesGivesBackTheBackKeyAndTheLobby) {
         EXPECT_FALSE(Tutorials().isPreventEscapeKey) << c.name;
         EXPECT_FALSE(Tutorials().IsTutorialBackShown()) << c.name;
         EXPECT_FALSE(ui->CurSubUI) << c.name;
+        EXPECT_FALSE(ui->CurPopUpUI) << c.name;
         EXPECT_THAT(Reachable(), testing::IsSupersetOf({"Play", "Settings"})) << c.name;
         EXPECT_EQ(FrizoLobby::Instance()->pTop->LayerName(), "UI") << c.name;
         EXPECT_FALSE(BackKeyIsDead()) << c.name;

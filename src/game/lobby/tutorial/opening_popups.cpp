@@ -15,10 +15,9 @@ constexpr int kSunday = 0;
 constexpr int kSaturday = 6;
 constexpr int kSundayNumber = 7;  // The texts and the animations count the days from Monday.
 
-void CloseAndOpen(FrizoOutGamePopUpUIBase& popup, eOutGamePopUpUIType next) {
-    const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance();
-    ui->ClosePopUpUI(&popup, true);
-    ui->OpenPopUpUI(next);
+// Closed first, since the lobby step opens the lesson's word of its own, which the lesson lives on.
+void CloseForLobbyStep(FrizoOutGamePopUpUIBase& popup) {
+    FrizoOutGameUIManager::Instance()->ClosePopUpUI(&popup, true);
 }
 
 }  // namespace
@@ -73,18 +72,17 @@ void FrizoOutGameTutorialOpening::Update() {
 }
 
 void FrizoOutGameTutorialCrownRush::OnTap() {
+    CloseForLobbyStep(*this);
     FrizoOutGameTutorialManager::I()->InitCrownRushLobby();
-    CloseAndOpen(*this, eOutGamePopUpUIType_TutorialCrownRush);
 }
 
 void FrizoOutGameTutorialZubkinsParty::OnTap() {
+    CloseForLobbyStep(*this);
     FrizoOutGameTutorialManager::I()->InitZubkinsPartyLobby();
-    CloseAndOpen(*this, eOutGamePopUpUIType_TeamChest);
 }
 
-// Closed first, since the lobby step opens a popup of its own.
 void FrizoOutGameTutorialEvilSpiderOpen::OnTap() {
-    FrizoOutGameUIManager::Instance()->ClosePopUpUI(this, true);
+    CloseForLobbyStep(*this);
     FrizoOutGameTutorialManager::I()->InitEvilSpiderLobby();
 }
 

@@ -35,6 +35,7 @@ void FrizoOutGameTutorialManager::InitCrownRushLobby() {
     bisCrownRushLobbyTutoOn = true;
     DarkenLobby(TutorialSlot::CrownRush);
     PlayLobbyButton(TutorialSlot::CrownRush, "Lobby_Btn_CrownRush_tutorial", kCrownRushLayer);
+    lessonScreen = FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_TutorialCrownRush);
 }
 
 void FrizoOutGameTutorialManager::InitDailyMissionLobby() {
@@ -46,6 +47,7 @@ void FrizoOutGameTutorialManager::InitZubkinsPartyLobby() {
     bisZubkinsPartyTutoOn = true;
     DarkenLobby(TutorialSlot::TeamChest);
     PlayLobbyButton(TutorialSlot::TeamChest, "Lobby_Btn_Zubkins_tutorial", kTeamChestLayer);
+    lessonScreen = FrizoOutGameUIManager::Instance()->OpenPopUpUI(eOutGamePopUpUIType_TeamChest);
 }
 
 void FrizoOutGameTutorialManager::InitEvilSpiderLobby() {

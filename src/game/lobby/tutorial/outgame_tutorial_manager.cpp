@@ -249,9 +249,29 @@ bool FrizoOutGameTutorialManager::IsLessonShown() const {
     return isButtonShown || (lessonScreen && lessonScreen->GetNode().IsActiveInTree());
 }
 
+bool FrizoOutGameTutorialManager::HasLostButton() const {
+    return lessonSlot && !IsShown(*lessonSlot);
+}
+
+// The lesson's popup speaks of the button it lifted: shown or waiting to come back, it goes.
+void FrizoOutGameTutorialManager::CloseLessonScreen() {
+    const Handle<FrizoOutGameUIManager> ui = Screens();
+    if (!ui || !lessonScreen) {
+        return;
+    }
+    if (lessonScreen == ui->CurPopUpUI.Get()) {
+        ui->ClosePopUpUI(nullptr, true);
+    } else {
+        ui->ForgetPrevUI(*lessonScreen);
+    }
+}
+
 // Whatever took the lesson's screen away (the back key, a tap elsewhere, a popup over it for good, the network taking
 // its button away), the lesson was not ended: what it took is given back, and it comes again unless it counts as seen.
 void FrizoOutGameTutorialManager::LateUpdate() {
+    if (HasLostButton()) {
+        CloseLessonScreen();
+    }
     if ((isPreventEscapeKey || IsTutorialBackShown()) && !IsLessonShown()) {
         LetGo();
     }

@@ -23,9 +23,9 @@ NAMED_ENUM_CLASS(TutorialSlot, StarChest, WhatIsNext, Team, Shop, StartBtn, Dail
 // button above the dark, points a finger at it and opens the lesson's popup. The screen that handles the tap on that
 // button marks the lesson seen and asks the manager to put the lobby back. While a lesson runs the back key does
 // nothing outside a stage. A lesson lives on its screen (its popup or dialog) or on its lifted button: once neither
-// shows, however it went, the lesson lets go of the back key and the lobby. What a lesson lifts lies below any screen
-// that opens over the lesson's own, and is lifted again once that screen closes. Nothing here is saved: the player's
-// list of seen lessons is the only record.
+// shows, however it went, the lesson lets go of the back key and the lobby, and Zubly's word about a button goes with
+// the button. What a lesson lifts lies below any screen that opens over the lesson's own, and is lifted again once
+// that screen closes. Nothing here is saved: the player's list of seen lessons is the only record.
 class FrizoOutGameTutorialManager : public Component {
   public:
     static void Describe(Schema<FrizoOutGameTutorialManager>& schema);
@@ -108,6 +108,8 @@ class FrizoOutGameTutorialManager : public Component {
     void HideFinger(Handle<Node> finger);
     void DarkenLobby(TutorialSlot slot);
     bool IsLessonShown() const;
+    bool HasLostButton() const;
+    void CloseLessonScreen();
     void LetGo();
     bool StartPointing(eOutGameTutorialType type);
     bool StartOpening(eOutGameTutorialType type, eOutGamePopUpUIType popup);
