@@ -17,10 +17,13 @@ bool IsSpace(char32_t character) {
            category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
 }
 
-// A control character (NUL among them) or a format character draws nothing of its own.
+// A control character (NUL among them) draws nothing, nor does a character that Unicode asks to be drawn as nothing
+// when it is not understood: zero-width spaces and joiners, soft hyphens, variation selectors, the Hangul fillers. Some
+// format characters, such as the Arabic number sign, do draw a mark.
 bool IsInvisible(char32_t character) {
-    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
-    return IsSpace(character) || category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_CF;
+    const auto code = static_cast<utf8proc_int32_t>(character);
+    return IsSpace(character) || utf8proc_category(code) == UTF8PROC_CATEGORY_CC ||
+           utf8proc_get_property(code)->ignorable;
 }
 
 std::string MapCharacters(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int32_t)) {

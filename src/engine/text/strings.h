@@ -18,8 +18,9 @@ std::string UrlEscape(std::string_view text);
 
 // Without the white space, of any script, at both ends.
 std::string Trim(std::string_view text);
-// Nothing a reader would see: no characters, or only white space, control characters and invisible format characters
-// (zero-width spaces and joiners, the word joiner, the byte order mark, soft hyphens).
+// Nothing a reader would see: no characters, or only white space, control characters and characters that draw nothing
+// (zero-width spaces and joiners, the word joiner, the byte order mark, soft hyphens, variation selectors, the Hangul
+// fillers).
 bool IsBlank(std::string_view text);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);

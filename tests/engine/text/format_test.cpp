@@ -56,13 +56,13 @@ TEST(Strings, WorkOnCharactersOfAnyScript) {
 TEST(Strings, BlankIsWhatShowsNothing) {
     using namespace std::string_literals;
     const std::string blank[] = {
-        "",       " \t\n",  "\u3000\u00a0", "\u200b", "\u200c\u200d",      "\u2060",
-        "\ufeff", "\u00ad", "\u180e",       "\0"s,    " \u200b \ufeff\0"s,
+        "",       " \t\n", "\u3000\u00a0",      "\u200b",       "\u200c\u200d", "\u2060", "\ufeff", "\u00ad",
+        "\u180e", "\0"s,   " \u200b \ufeff\0"s, "\u3164\u3164", "\ufe0f",
     };
     for (const std::string& text : blank) {
         EXPECT_TRUE(IsBlank(text)) << testing::PrintToString(text);
     }
-    for (const char* text : {"a", "\u200ba", "\U0001F44D\u200d", "\u0e01", ".", "\xff"}) {
+    for (const char* text : {"a", "\u200ba", "\U0001F44D\u200d", "\u0e01", ".", "\xff", "\u0600"}) {
         EXPECT_FALSE(IsBlank(text)) << testing::PrintToString(text);
     }
 }
