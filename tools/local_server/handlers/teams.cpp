@@ -133,7 +133,9 @@ TeamCreateResponse Create(const Call& call, const TeamCreateParam& param) {
     Seen(call);
     const std::string name = engine::Trim(param.name);
     const size_t length = engine::CharacterCount(name);
-    Require(IsPrintable(name) && length >= kMinNameLength && length <= kMaxNameLength && IsBadge(param.badge));
+    // A name of invisible characters alone would show as nothing in every list.
+    Require(IsPrintable(name) && !engine::IsBlank(name) && length >= kMinNameLength && length <= kMaxNameLength &&
+            IsBadge(param.badge));
     CheckTexts(param.description, param.type, param.reqLv);
     Require(!MembershipOf(call, call.userSeq), ALREADY_JOINED_TEAM);
     Require(param.reqLv <= LevelOf(call, call.userSeq), NOT_ENOUGH_LEVEL);
