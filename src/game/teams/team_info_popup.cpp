@@ -1,5 +1,6 @@
 #include "game/teams/team_info_popup.h"
 
+#include <array>
 #include <numeric>
 
 #include "engine/draw/label.h"
@@ -20,6 +21,9 @@
 
 namespace frizo {
 namespace {
+
+// The popups that open a team's info over themselves, from the view-team button of a row.
+constexpr std::array kTeamInfoOpeners{eOutGamePopUpUIType_StarRace_List, eOutGamePopUpUIType_TeamRace_Tab};
 
 const char* OpenedFrom(TeamInfoPopUpType type) {
     switch (type) {
@@ -85,6 +89,14 @@ std::vector<MemberData> ByLevel(std::vector<MemberData> members) {
         sorted.push_back(members[index]);
     }
     return sorted;
+}
+
+void ForgetTeamInfoAndItsOpener() {
+    const Handle<FrizoOutGameUIManager> manager = FrizoOutGameUIManager::Instance();
+    manager->ForgetPrevUI(eOutGamePopUpUIType_Team_Info);
+    for (const eOutGamePopUpUIType opener : kTeamInfoOpeners) {
+        manager->ForgetPrevUI(opener);
+    }
 }
 
 void OpenTeamInfo(int64_t teamSeq, TeamInfoPopUpType type, std::function<void()> callback,
@@ -205,9 +217,11 @@ void FrizoUITeamInfoPopUp::OnClickJoin() {
 void FrizoUITeamInfoPopUp::OnJoined(const std::optional<TeamJoinResponse>& answer, ErrorType code) {
     if (answer && code == ErrorType::SUCCESS) {
         const bool isClosed = teamInfo.type == "C";
+        ForgetTeamInfoAndItsOpener();
         Close();
         ShowJoined(isClosed);
     } else if (code == ErrorType::REJECTED_TEAM) {
+        ForgetTeamInfoAndItsOpener();
         Close();
         ShowToast(FrizoUIToastMessage::kBottom, "Toast_Reject");
     }

@@ -27,6 +27,10 @@ struct FrizoUITeamInfoPopUpOption : FrizoOutGameUIOptionBase {
     std::function<void()> callback;  // Runs when the popup closes.
 };
 
+// After a join or a change of team, the info popup that led to it goes for good, and so does a ranking list that it was
+// opened over: either would come back at a later close with the teams as they were.
+void ForgetTeamInfoAndItsOpener();
+
 // Asks for a team and its members, then shows them in the info popup.
 void OpenTeamInfo(int64_t teamSeq, TeamInfoPopUpType type, std::function<void()> callback = {},
                   std::function<void()> onFailure = {});

@@ -159,9 +159,8 @@ Routine FrizoUITeamChange::Change() {
 // team as it was before, and after No the player is done with it too.
 void FrizoUITeamChange::OnClickClose() {
     LogChange("ChangeNo");
-    const Handle<FrizoOutGameUIManager> manager = FrizoOutGameUIManager::Instance();
-    manager->ForgetPrevUI(eOutGamePopUpUIType_Team_Info);
-    manager->ClosePopUpUI(this, true);
+    ForgetTeamInfoAndItsOpener();
+    FrizoOutGameUIManager::Instance()->ClosePopUpUI(this, true);
 }
 
 }  // namespace frizo

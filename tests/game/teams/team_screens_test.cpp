@@ -2,6 +2,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/scroll_view.h"
+#include "game/events/rankings/ranking_lists.h"
 #include "game/foundation/localization/ui_font.h"
 #include "game/foundation/tables/episode_table.h"
 #include "game/server/sync_time_manager.h"
@@ -10,6 +11,8 @@
 #include "game/teams/leaderboard.h"
 #include "game/teams/team_chat.h"
 #include "game/teams/team_create.h"
+#include "game/teams/team_info_popup.h"
+#include "game/teams/team_popups.h"
 #include "game/teams/team_tab.h"
 #include "support/online_game_test.h"
 
@@ -248,6 +251,35 @@ TEST_F(TeamScreensTest, TheChatSendsNoBlankMessageAndGivesAFilteredOneBack) {
             Keyboard::Close(KeyboardStatus::Canceled);
             runtime.StepFor(0.2f);
         }
+    }
+}
+
+// A join from the info popup, and a change of team through its dialog, leave behind neither the info popup nor the
+// ranking list that it was opened over: the next close of another popup brings back neither, with the teams as they
+// were. The first joins the first team from none; the second changes from it to the third.
+TEST_F(TeamScreensTest, AJoinOrAChangeLeavesNoPopupToComeBackLater) {
+    Player().nickname = "Tester";
+    OpenLobby(kTeamLevel);
+    FrizoInteractionManager& client = *FrizoInteractionManager::Instance();
+    for (const int64_t next : {1, 3}) {
+        SCOPED_TRACE(next);
+        ui->OpenPopUpUI(eOutGamePopUpUIType_StarRace_List, std::make_shared<FrizoUIStarRaceListOption>());
+        OpenTeamInfo(next, TeamInfoPopUpType::None, [] {});
+        Settle();
+        ASSERT_TRUE(ui->IsShowing(eOutGamePopUpUIType_Team_Info));
+        ui->CurPopUpUI.As<FrizoUITeamInfoPopUp>()->OnClickJoin();
+        Settle();
+        if (const Handle<FrizoUITeamChange> change = ui->CurPopUpUI.As<FrizoUITeamChange>()) {
+            change->OnClickChangeTeam();
+            Settle();
+        }
+        client.GetMyTeam();
+        Settle();
+        ASSERT_TRUE(client.myTeam);
+        EXPECT_EQ(client.myTeam->teamData().teamSeq, next);
+        ui->OpenPopUpUI(eOutGamePopUpUIType_SimplePopup);
+        ui->ClosePopUpUI(nullptr, false);
+        EXPECT_FALSE(ui->CurPopUpUI);
     }
 }
 
