@@ -307,6 +307,8 @@ void FrizoUITeamEdit::OnClickSave() {
     }
     FrizoInteractionManager::Instance()->EditTeam(
         desc->Text(), RequiredLevel(), TypeName(teamTypeFlag), Bind([this] {
+            // The team's own popup waits under this one, with the team as it was before the edit.
+            FrizoOutGameUIManager::Instance()->ForgetPrevUI(eOutGamePopUpUIType_Team_MyTeamInfo);
             FrizoOutGameUIManager::Instance()->ClosePopUpUI(this, true);
             FrizoInteractionManager::Instance()->GetMyTeam(Bind([](const std::optional<TeamInfoDetailResponse>&) {
                 const Handle<FrizoInteractionManager> client = FrizoInteractionManager::Instance();
