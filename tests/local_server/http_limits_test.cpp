@@ -120,18 +120,22 @@ TEST_F(HttpLimitsTest, ALengthTooLongOrUnreadableIsRefusedFromTheHeader) {
 }
 
 // As many connections as the server once had workers, and more, of each kind that sends nothing: one that never begins
-// its handshake, one that sends no request, one that promised a body and sends none, and one that stops half-way
-// through its body. A request that comes meanwhile waits for none of them, and each of them is closed once idle.
+// its handshake, one that sends no request, one that stops within its header, one that promised a body and sends none,
+// and one that stops half-way through its body. A request that comes meanwhile waits for none of them, and each of them
+// is closed once idle.
 TEST_F(HttpLimitsTest, IdleConnectionsHoldUpNoOtherRequestAndAreClosed) {
     constexpr int kEachKind = 10;
     constexpr int kPatience = LocalServer::kIdleSeconds + kAnswerSeconds;
     std::vector<std::unique_ptr<SilentSocket>> unshaken;
     std::vector<std::unique_ptr<RawConnection>> silent;
+    std::vector<std::unique_ptr<RawConnection>> headless;
     std::vector<std::unique_ptr<RawConnection>> bodiless;
     std::vector<std::unique_ptr<RawConnection>> halfSent;
     for (int i = 0; i < kEachKind; ++i) {
         unshaken.push_back(std::make_unique<SilentSocket>(Port(), kPatience));
         silent.push_back(std::make_unique<RawConnection>(HostAndPort(), kPatience));
+        headless.push_back(std::make_unique<RawConnection>(HostAndPort(), kPatience));
+        headless.back()->Write(Header("100").substr(0, Header("100").find("Content-Length")));
         bodiless.push_back(std::make_unique<RawConnection>(HostAndPort(), kPatience));
         bodiless.back()->Write(Header("100"));
         halfSent.push_back(std::make_unique<RawConnection>(HostAndPort(), kPatience));
@@ -144,6 +148,7 @@ TEST_F(HttpLimitsTest, IdleConnectionsHoldUpNoOtherRequestAndAreClosed) {
     for (int i = 0; i < kEachKind; ++i) {
         EXPECT_TRUE(unshaken[i]->IsClosed()) << i;
         EXPECT_EQ(silent[i]->StatusLine(), "") << i;
+        EXPECT_EQ(headless[i]->StatusLine(), "HTTP/1.1 408 Request Timeout") << i;
         EXPECT_EQ(bodiless[i]->StatusLine(), "HTTP/1.1 408 Request Timeout") << i;
         EXPECT_EQ(halfSent[i]->StatusLine(), "HTTP/1.1 408 Request Timeout") << i;
     }

@@ -117,7 +117,8 @@ TEST_F(LocalServerTest, ABadRequestChangesNothing) {
          {"null", "{}", "[]", R"({"userGame":{"userLv":"9"}})", "{", nested.c_str(),
           "{\"userGame\":{\"userLv\":9},\"userHeartBoxes\":[{\"fromNickname\":\"\xff\"}]}",
           R"({"userGame":{"userLv":9,"freeCoin":-5000}})", R"({"userGame":{"userLv":9,"chargeCoin":-1}})",
-          R"({"userGame":{"userLv":9,"heart":-1}})",
+          R"({"userGame":{"userLv":9,"heart":-1}})", R"({"userGame":{"userLv":9,"starChestStar":-1}})",
+          R"({"userGame":{"userLv":9,"starsafeChargeAmount":-300}})",
           R"({"userGame":{"userLv":9},"userItems":[{"itemId":1001,"itemQty":-2}]})"}) {
         EXPECT_EQ(Call(FrizoAPI::UsergameSync, RawJson{param}).code, INVALID_PARAMETER) << param.substr(0, 40);
     }

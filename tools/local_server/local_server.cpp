@@ -80,6 +80,16 @@ httplib::Server::HandlerResponse CheckAnnouncedLength(const httplib::Request& re
     return httplib::Server::HandlerResponse::Handled;
 }
 
+// The library answers 400 to a header that stops coming before its end. It has read the request line by then, but it
+// takes the peer's address only once the header is whole: such a request has been idle too long, like a body that
+// stops. A header line longer than the library reads ends the same way, and no client of ours sends one.
+httplib::Server::HandlerResponse AnswerStoppedHeader(const httplib::Request& request, httplib::Response& response) {
+    if (response.status == kHttpBadRequest && !request.path.empty() && request.remote_addr.empty()) {
+        response.status = kHttpTimedOut;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+}
+
 }  // namespace
 
 // The HTTPS end of the server, and the faults that tests put in front of the backend.
@@ -124,6 +134,7 @@ LocalServer::Host::Host(const Options& options)
     https.set_tcp_nodelay(true);
     https.set_payload_max_length(kMaxRequestBytes);
     https.set_pre_routing_handler(CheckAnnouncedLength);
+    https.set_error_handler(httplib::Server::HandlerWithResponse(AnswerStoppedHeader));
     // The default would let a second server share the port.
     https.set_socket_options([](socket_t socket) {
         const int on = 1;

@@ -41,7 +41,8 @@ UserGameFetchResponse Fetch(const Call& call) {
 // No play makes a balance or a count of goods negative: a record that holds one is damaged, and is not kept.
 bool HoldsNothingNegative(const UserGameSyncParam& game) {
     const UserGameData& data = *game.userGame;
-    return data.freeCoin >= 0 && data.chargeCoin >= 0 && data.heart >= 0 &&
+    return data.freeCoin >= 0 && data.chargeCoin >= 0 && data.heart >= 0 && data.starChestStar >= 0 &&
+           data.starsafeChargeAmount >= 0 &&
            std::ranges::all_of(game.userItems, [](const UserItemData& item) { return item.itemQty >= 0; });
 }
 
