@@ -53,13 +53,14 @@ bool MakeFolders(const fs::path& folder) {
     if (folder.empty() || fs::is_directory(folder, unknown)) {
         return true;
     }
-    return MakeFolders(folder.parent_path()) && (mkdir(folder.c_str(), S_IRWXU) == 0 || errno == EEXIST);
+    const bool made = MakeFolders(folder.parent_path()) && mkdir(folder.c_str(), S_IRWXU) == 0;
+    return made || (errno == EEXIST && fs::is_directory(folder, unknown));
 }
 
-// A file that is there but that the user may not read. Leaves errno saying so.
-bool IsUnreadable(const fs::path& path) {
+// A file that is there but cannot be opened, for its permissions or otherwise. Leaves errno saying why.
+bool CannotBeOpened(const fs::path& path) {
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    return file.Number() < 0 && errno == EACCES;
+    return file.Number() < 0 && errno != ENOENT && errno != ENOTDIR;
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     // A folder that cannot be made shows in opening the draft.
     MakeFolders(path.parent_path());
-    if (IsUnreadable(path)) {
+    if (CannotBeOpened(path)) {
         Fail("write", path);
     }
     SetAsideAFolder(path);
