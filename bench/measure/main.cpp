@@ -11,17 +11,19 @@ namespace {
 
 using namespace frizo::measure;
 
-constexpr auto kUsage = R"(usage: bench/run [speed] [soak] [roams] [kills] [memory] [lobby] [OPTIONS]
-Without a name, all but roams and lobby, which are the soak's roams and the busy lobby's speed alone. See docs/performance.md.
+constexpr auto kUsage = R"(usage: bench/run [speed] [soak] [roams] [kills] [memory] [lobby] [damage] [OPTIONS]
+Without a name, all but roams, lobby and damage, which are the soak's roams, the busy lobby's speed alone and the starts
+on a damaged data folder. See docs/performance.md.
   --seeds N       of the soak, for each stage and player (20)
   --first-seed N  of the soak and the kills (1)
   --kills N       (200)
-  --jobs N        games of the soak at once (one for each core))";
+  --jobs N        games of the soak, or starts on damaged folders, at once (one for each core))";
 
 using Measurement = bool (*)(const Request&);
 
-const std::map<std::string_view, Measurement> kMeasurements = {{"speed", Speed}, {"soak", Soak},     {"roams", Roam},
-                                                               {"kills", Kills}, {"memory", Memory}, {"lobby", Lobby}};
+const std::map<std::string_view, Measurement> kMeasurements = {
+    {"speed", Speed},   {"soak", Soak},   {"roams", Roam},          {"kills", Kills},
+    {"memory", Memory}, {"lobby", Lobby}, {"damage", DamagedFolder}};
 const std::map<std::string_view, int Request::*> kOptions = {{"--seeds", &Request::seeds},
                                                              {"--first-seed", &Request::firstSeed},
                                                              {"--kills", &Request::kills},

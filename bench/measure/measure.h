@@ -29,6 +29,8 @@ bool Memory(const Request& request);
 bool Speed(const Request& request);
 // The busy lobby's figures of the speed alone: its frames, its openings and its peak of memory.
 bool Lobby(const Request& request);
+// Each file of a player's data folder damaged in each way, and a start online and offline on each.
+bool DamagedFolder(const Request& request);
 
 // Runs one driver command. Throws when it fails or leaves a counted failure.
 drive::Json Do(drive::Driver& driver, const std::string& command);

@@ -29,8 +29,12 @@ void Store(Driver&, Arguments& arguments, Json&) {
     }
 }
 
+// A ledger that cannot be read leaves the store unavailable, and the rest of the state is still told.
 void State(Driver&, Arguments&, Json& answer) {
-    answer["pendingPurchases"] = DesktopStore::Get().PendingCount();
+    try {
+        answer["pendingPurchases"] = DesktopStore::Get().PendingCount();
+    } catch (const engine::StorageError&) {
+    }
 }
 
 const Driver::Commands kCommands = {{"store", Store}, {"state", State}};

@@ -1,6 +1,8 @@
 #include "engine/storage/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 
@@ -32,6 +34,17 @@ int Bind(sqlite3_stmt* statement, int index, const SqlValue& bound) {
     return sqlite3_bind_null(statement, index);
 }
 
+// SQLite makes a database, and its logs after it, as the umask allows; what it keeps is the player's alone.
+void MakePrivate(const std::filesystem::path& file) {
+    const int made = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made >= 0) {
+        close(made);
+    }
+    for (const char* suffix : kDatabaseFileSuffixes) {
+        KeepPrivate(file.string() + suffix);
+    }
+}
+
 }  // namespace
 
 Rows::Rows(sqlite3_stmt* statement) : statement(statement, sqlite3_finalize) {}
@@ -60,6 +73,9 @@ std::string Rows::Text(int column) const {
 }
 
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close_v2) {
+    if (!file.empty()) {
+        MakePrivate(file);
+    }
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
     connection.reset(opened);

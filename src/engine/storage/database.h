@@ -16,6 +16,9 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+// The names that SQLite gives a database's own file and the logs that it keeps beside it.
+inline constexpr const char* kDatabaseFileSuffixes[] = {"", "-journal", "-wal", "-shm"};
+
 // The file is no database, or a broken one.
 class DamagedDatabase : public StorageError {
   public:

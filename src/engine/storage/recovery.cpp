@@ -22,7 +22,7 @@ std::string AsideName(const fs::path& file) {
 // Moves a database and its log to such a name.
 fs::path SetDatabaseAside(const fs::path& file) {
     const std::string aside = AsideName(file);
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (const char* suffix : kDatabaseFileSuffixes) {
         if (fs::exists(file.string() + suffix)) {
             fs::rename(file.string() + suffix, aside + suffix);
         }
@@ -50,7 +50,20 @@ fs::path SetAside(const fs::path& file) {
     return aside;
 }
 
+bool SetAsideAFolder(const fs::path& file) {
+    std::error_code unknown;
+    if (!fs::is_directory(file, unknown)) {
+        return false;
+    }
+    LogError("{} was a folder. It is kept as {}, and a new file is begun.", file.filename().string(),
+             SetAside(file).string());
+    return true;
+}
+
 Database OpenOrSetAside(const fs::path& file, std::string_view what) {
+    for (const char* suffix : kDatabaseFileSuffixes) {
+        SetAsideAFolder(file.string() + suffix);
+    }
     try {
         return OpenChecked(file);
     } catch (const DamagedDatabase&) {

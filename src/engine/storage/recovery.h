@@ -12,4 +12,8 @@ Database OpenOrSetAside(const std::filesystem::path& file, std::string_view what
 // name. Throws StorageError.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 
+// A folder where a file belongs would fail every read and write of it. It is moved aside, said once, and the file can
+// be begun again. Answers whether there was one. Throws StorageError.
+bool SetAsideAFolder(const std::filesystem::path& file);
+
 }  // namespace engine

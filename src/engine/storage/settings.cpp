@@ -20,7 +20,8 @@ Settings::Settings() {
         return StorageError(fmt::format("Cannot write to the data folder {}: {}", folder.string(), reason));
     };
     try {
-        fs::create_directories(folder);
+        MakePrivateFolder(folder);
+        KeepPrivate(folder);
         Open(folder / kFileName);
     } catch (const fs::filesystem_error& error) {
         throw unwritable(error.code().message());

@@ -1,7 +1,8 @@
 #include "game/player/user_info.h"
 
+#include <set>
+
 #include "engine/storage/files.h"
-#include "engine/storage/recovery.h"
 #include "game/foundation/save/io_util.h"
 #include "game/foundation/save/save_local_util.h"
 #include "game/foundation/util.h"
@@ -14,6 +15,17 @@ using Store = FrizoSaveLocalUtil;
 
 constexpr std::string_view kTutorialFile = "coq915j.dat";
 constexpr std::string_view kStageClearFile = "a8di3c.dat";
+
+// A file that cannot be read fails each load and save of it, and is said once a run.
+struct SaidTrouble : Service {
+    std::set<std::string, std::less<>> fileNames;
+};
+
+void SayOnce(std::string_view fileName, const StorageError& error) {
+    if (Use<SaidTrouble>().fileNames.emplace(fileName).second) {
+        LogError("{}", error.what());
+    }
+}
 
 // A line file holds one enciphered JSON record a line. Trouble with one must not keep the rest of the player's record
 // from being saved or loaded.
@@ -29,19 +41,8 @@ void SaveLines(std::string_view fileName, const std::vector<Record>& records) {
             WriteFileAtomically(file, text);
         }
     } catch (const StorageError& error) {
-        LogError("{}", error.what());
+        SayOnce(fileName, error);
     }
-}
-
-// A folder where the file belongs would fail every read and write of it. It is moved out of the way once, so that
-// the file can be begun again.
-void SetAsideAFolder(std::string_view fileName) {
-    const std::filesystem::path file = FrizoIOUtil::pathForDocumentsFile(fileName);
-    std::error_code unknown;
-    if (!std::filesystem::is_directory(file, unknown)) {
-        return;
-    }
-    LogError("{} was a folder. It is kept as {}, and a new file is begun.", fileName, SetAside(file).string());
 }
 
 // A line that does not decipher to a whole record of its kind, names a key twice or holds a value out of range is
@@ -51,7 +52,6 @@ std::vector<Record> LoadLines(std::string_view fileName) {
     std::vector<Record> records;
     int damaged = 0;
     try {
-        SetAsideAFolder(fileName);
         for (const std::string& line : Split(Util::ReadStringFromFile(fileName), '\n')) {
             const std::string cipherText = Trim(line);
             if (cipherText.empty()) {
@@ -66,7 +66,7 @@ std::vector<Record> LoadLines(std::string_view fileName) {
             }
         }
     } catch (const StorageError& error) {
-        LogError("{}", error.what());
+        SayOnce(fileName, error);
     }
     if (damaged > 0) {
         LogWarning("{} was damaged: {} of its lines are dropped", fileName, damaged);

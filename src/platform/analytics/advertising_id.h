@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/service.h"
+#include "platform/stand_in/kept_identifier.h"
 
 namespace platform {
 
@@ -36,12 +37,15 @@ class DesktopAdvertisingId : public AdvertisingId {
 
     Mode mode = Mode::Tracking;
 
+    DesktopAdvertisingId();
+
     bool Request(OnAnswer callback) override;
     void Run(engine::Phase phase) override;
 
   private:
-    std::string Identifier() const;
+    std::string Identifier();
 
+    KeptIdentifier identifier;
     std::vector<OnAnswer> waiting;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/crypto/crypto.h"
 #include "engine/data/ordered_map.h"
-#include "engine/storage/data_folder.h"
-#include "engine/storage/files.h"
 #include "platform/analytics/advertising_id.h"
 #include "platform/stand_in/call_record.h"
 
@@ -29,6 +27,8 @@ DesktopAdvertisingId& DesktopAdvertisingId::Get() {
     return static_cast<DesktopAdvertisingId&>(engine::Use<AdvertisingId>());
 }
 
+DesktopAdvertisingId::DesktopAdvertisingId() : identifier(kIdFileName, NewIdentifier) {}
+
 bool DesktopAdvertisingId::Request(OnAnswer callback) {
     const engine::OrderedMap<std::string, std::string> args = {{"mode", kModeNames[static_cast<int>(mode)]}};
     RecordCall(kFileName, "request", engine::ToRawJson(args));
@@ -55,14 +55,8 @@ void DesktopAdvertisingId::Run(engine::Phase phase) {
     }
 }
 
-std::string DesktopAdvertisingId::Identifier() const {
-    const std::filesystem::path file = engine::DataFolder() / kIdFileName;
-    std::string id = engine::ReadFile(file).value_or("");
-    if (id.empty()) {
-        id = NewIdentifier();
-        engine::WriteFileAtomically(file, id);
-    }
-    return id;
+std::string DesktopAdvertisingId::Identifier() {
+    return identifier.Get();
 }
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/analytics/desktop_analytics.h"
 
-#include <fstream>
-
 #include "engine/core/time.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
@@ -20,7 +18,7 @@ void Append(const std::filesystem::path& file, const std::string& line) {
     if (std::filesystem::file_size(file, error) > kLargestFileBytes && !error) {
         std::filesystem::rename(file, file.string() + ".old", error);
     }
-    std::ofstream(file, std::ios::app) << line << '\n';
+    engine::AppendToFile(file, line + '\n');
 }
 
 }  // namespace

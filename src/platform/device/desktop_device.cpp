@@ -9,8 +9,6 @@
 #include "engine/core/log.h"
 #include "engine/crypto/crypto.h"
 #include "engine/net/web.h"
-#include "engine/storage/data_folder.h"
-#include "engine/storage/files.h"
 #include "engine/text/strings.h"
 
 namespace platform {
@@ -56,6 +54,10 @@ const Locale* FindLocale(std::string_view Locale::* column, std::string_view cod
     return found == std::end(kLocales) ? nullptr : found;
 }
 
+std::string NewUniqueId() {
+    return engine::crypto::ToHex(engine::crypto::RandomBytes(kIdBytes));
+}
+
 utsname SystemNames() {
     utsname names{};
     uname(&names);
@@ -64,7 +66,7 @@ utsname SystemNames() {
 
 }  // namespace
 
-DesktopDevice::DesktopDevice(std::string_view locale) {
+DesktopDevice::DesktopDevice(std::string_view locale) : uniqueId(kIdFileName, NewUniqueId) {
     const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
     const std::vector<std::string> codes = engine::Split(engine::ReplaceAll(name, "-", "_"), '_');
     if (codes.size() > 1) {
@@ -91,13 +93,7 @@ std::string DesktopDevice::SystemLocale() {
 }
 
 std::string DesktopDevice::UniqueId() const {
-    const std::filesystem::path file = engine::DataFolder() / kIdFileName;
-    std::string id = engine::ReadFile(file).value_or("");
-    if (id.empty()) {
-        id = engine::crypto::ToHex(engine::crypto::RandomBytes(kIdBytes));
-        engine::WriteFileAtomically(file, id);
-    }
-    return id;
+    return uniqueId.Get();
 }
 
 std::string DesktopDevice::Model() const {

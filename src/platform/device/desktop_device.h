@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/device/device.h"
+#include "platform/stand_in/kept_identifier.h"
 
 namespace platform {
 
@@ -34,6 +35,8 @@ class DesktopDevice : public Device {
     SystemLanguage language = SystemLanguage::Unknown;
     std::string country;
     std::vector<std::string> openedUrls;
+    // Asked for as a constant, and read once.
+    mutable KeptIdentifier uniqueId;
 };
 
 }  // namespace platform

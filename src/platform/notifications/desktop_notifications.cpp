@@ -1,7 +1,5 @@
 #include "platform/notifications/desktop_notifications.h"
 
-#include <fstream>
-
 #include "engine/core/time.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
@@ -105,8 +103,8 @@ void DesktopNotifications::Save() const {
 }
 
 void DesktopNotifications::NoteCall(std::string_view call, int id, int64_t delay) {
-    std::ofstream(CallsFile(), std::ios::app)
-        << engine::ToJson(Call{engine::Time::WallClockMs(), std::string(call), id, delay}) << '\n';
+    engine::AppendToFile(CallsFile(),
+                         engine::ToJson(Call{engine::Time::WallClockMs(), std::string(call), id, delay}) + '\n');
 }
 
 }  // namespace platform

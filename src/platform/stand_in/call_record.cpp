@@ -1,7 +1,5 @@
 #include "platform/stand_in/call_record.h"
 
-#include <fstream>
-
 #include "engine/core/time.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
@@ -26,7 +24,7 @@ void RecordCall(std::string_view fileName, std::string_view call, engine::RawJso
         std::filesystem::rename(file, file.string() + ".old", error);
     }
     const RecordedCall record{engine::Time::WallClockMs(), std::string(call), std::move(args)};
-    std::ofstream(file, std::ios::app) << engine::ToJson(record) << '\n';
+    engine::AppendToFile(file, engine::ToJson(record) + '\n');
 }
 
 std::vector<RecordedCall> ReadCalls(std::string_view fileName) {

@@ -225,9 +225,18 @@ void FrizoGoods::SaveLocalGoodsInfo() const {
     Store::SaveValue(Store::strRemainTime, NextHeartDueMs());
 }
 
+// A saved count below zero or beyond what a count can hold is damage: it is dropped, so that it never reaches the
+// lobby or the server, and the counts dropped are said in one warning.
 void FrizoGoods::LoadLocalGoodsInfo() {
+    int damaged = 0;
     for (const auto& [type, key] : Store::dUserGoodsKey) {
-        CountOf(type) = Store::GetValue(key, 0);
+        const int64_t saved = Store::GetValue(key, int64_t{0});
+        const bool inRange = saved >= 0 && saved <= kUnlimited;
+        CountOf(type) = inRange ? static_cast<int>(saved) : 0;
+        damaged += inRange ? 0 : 1;
+    }
+    if (damaged > 0) {
+        LogWarning("The saved goods were damaged: {} of their counts are dropped", damaged);
     }
     LoadHeartBoxes();
 }

@@ -1,0 +1,158 @@
+// Each file of the data folder of a player at level 11 is harmed in each way in turn, and the game started on it,
+// online and offline, by the driver in a process of its own. What every start must do is drive::Judge's to say.
+#include "drive/damage.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/runtime.h"
+#include "engine/storage/files.h"
+#include "measure.h"
+
+namespace frizo::measure {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Root can read a file without permissions; the starts run as a user who cannot.
+constexpr uid_t kNobody = 65534;
+
+struct Case {
+    fs::path file;
+    drive::Damage damage;
+    bool online;
+};
+
+// Every file that the player's folder holds, but the driver's logs of its making.
+std::vector<fs::path> FilesOf(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files.push_back(fs::relative(entry.path(), folder));
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+class Sweep {
+  public:
+    Sweep()
+        : starts(engine::Runtime::ContentBesideProgram().parent_path() / "frizo-drive",
+                 getuid() == 0 ? std::optional(kNobody) : std::nullopt) {
+        // The user of the starts must reach the folders in it.
+        fs::permissions(scratch.Path(), fs::perms::others_exec, fs::perm_options::add);
+        starts.MakePlayer(Master());
+        for (const bool online : {true, false}) {
+            whole[online] = Start(online, [](const fs::path&) { return true; }, [](const fs::path&) {});
+        }
+    }
+
+    std::vector<Case> Cases() const {
+        std::vector<Case> cases;
+        for (const fs::path& file : FilesOf(Master())) {
+            for (const drive::Damage damage : drive::kDamages) {
+                cases.push_back({file, damage, true});
+                cases.push_back({file, damage, false});
+            }
+        }
+        return cases;
+    }
+
+    // A fault, empty when there is none; nothing when the damage means nothing for the file.
+    std::optional<std::string> Run(const Case& one) {
+        bool inflicted = false;
+        bool writtenOver = false;
+        const auto damage = [&](const fs::path& folder) {
+            // The cipher's settings are read through a runtime, of which there is one at a time.
+            const std::scoped_lock lock(inflicting);
+            inflicted = starts.Inflict(folder, one.file, one.damage, std::hash<std::string>()(one.file.string()));
+            return inflicted;
+        };
+        const auto inspect = [&](const fs::path& folder) {
+            writtenOver = one.damage == drive::Damage::Unreadable && !drive::IsStillUnreadable(folder / one.file);
+        };
+        const drive::StartOutcome outcome = Start(one.online, damage, inspect);
+        if (!inflicted) {
+            return std::nullopt;
+        }
+        if (writtenOver) {
+            return "writes over the file that it cannot read";
+        }
+        return drive::Judge(one.file, one.damage, one.online, outcome, whole[one.online]);
+    }
+
+    const drive::StartOutcome& Whole(bool online) const { return whole[online]; }
+
+  private:
+    fs::path Master() const { return scratch.Path() / "player"; }
+
+    using Step = std::function<bool(const fs::path&)>;
+
+    drive::StartOutcome Start(bool online, const Step& damage, const std::function<void(const fs::path&)>& inspect) {
+        const fs::path folder = scratch.Path() / fmt::format("start-{}", ++startCount);
+        fs::copy(Master(), folder, fs::copy_options::recursive);
+        drive::StartOutcome outcome;
+        if (damage(folder)) {
+            outcome = starts.Start(folder, online);
+            inspect(folder);
+        }
+        fs::remove_all(folder);
+        return outcome;
+    }
+
+    engine::TemporaryFolder scratch;
+    drive::DamagedStarts starts;
+    drive::StartOutcome whole[2];
+    std::atomic<int> startCount = 0;
+    std::mutex inflicting;
+};
+
+}  // namespace
+
+bool DamagedFolder(const Request& request) {
+    Sweep sweep;
+    for (const bool online : {true, false}) {
+        const drive::StartOutcome& whole = sweep.Whole(online);
+        if (!whole.reachedLobby || whole.level != 11) {
+            fmt::print("The undamaged folder does not start {}: level {}\n", online ? "online" : "offline",
+                       whole.level);
+            return false;
+        }
+    }
+    const std::vector<Case> cases = sweep.Cases();
+    std::atomic<size_t> next = 0;
+    std::atomic<int> started = 0;
+    std::atomic<int> faults = 0;
+    std::mutex printing;
+    const auto work = [&] {
+        for (size_t index = next++; index < cases.size(); index = next++) {
+            const Case& one = cases[index];
+            const std::optional<std::string> fault = sweep.Run(one);
+            if (!fault) {
+                continue;
+            }
+            ++started;
+            if (!fault->empty()) {
+                ++faults;
+                const std::scoped_lock lock(printing);
+                fmt::print("{}, {}, {}: {}\n", one.file.string(), drive::NameOf(one.damage),
+                           one.online ? "online" : "offline", *fault);
+            }
+        }
+    };
+    std::vector<std::jthread> workers;
+    for (int job = 0; job < request.jobs; ++job) {
+        workers.emplace_back(work);
+    }
+    workers.clear();
+    fmt::print("Damaged folders: {} files, {} starts, {} faults\n", cases.size() / std::size(drive::kDamages) / 2,
+               started.load(), faults.load());
+    return faults == 0;
+}
+
+}  // namespace frizo::measure
