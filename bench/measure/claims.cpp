@@ -319,16 +319,24 @@ class StarRaceReward : public Claim {
         Do(driver, "press StarRaceButton");
         Do(driver, "until ui controls has Claim");
     }
+    // An answer lost on the way takes the network away, and with it the popup, until the next ping answers; the lobby,
+    // loaded anew then, finds the claim made and pays it.
     void Take(Driver& driver) override {
         Do(driver, "press Claim");
+        Do(driver, fmt::format("wait {}", kAnswerSeconds));
+        if (State(driver)["offline"].get<bool>()) {
+            Do(driver, fmt::format("wait {}", kReconnectSeconds));
+        }
         BackToTheLobby(driver);
     }
     int Paid(Driver& driver) override { return OnServer(driver, "star race rewarded"); }
+    std::string_view AnswerPath() const override { return "/user/event/star-tournament/reward"; }
     // The first rank's, since no rival has a star.
     Json Pays() const override { return {{"GOLD_FREE", kFirstRankGold}}; }
 
   private:
     static constexpr int kFirstRankGold = 1000;
+    static constexpr int kAnswerSeconds = 2;
 };
 
 // The lives that team-mates send when the player asks for them, taken from the lives page. A gift is on the server
