@@ -72,6 +72,7 @@ struct Ledger {
     std::array<std::atomic<int>, kMostClaims> claimsPaid{};
     std::array<std::atomic<int>, kMostClaims> answersLost{};
     std::array<std::atomic<int>, kMostClaims> lateStarts{};
+    std::array<std::atomic<int>, kMostClaims> paidFromRecord{};
 };
 
 // When a life ends: after this share of the time that the errand took the last time.
@@ -220,9 +221,14 @@ class Life {
         }
         Claim& claim = *AllClaims()[index];
         const int paid = claim.Paid(driver);
-        const bool isPaid = paid == ledger.paidBefore + 1;
         const drive::Json before = drive::Json::parse(ledger.goodsBefore.data());
         const drive::Json after = Do(driver, "state")["goods"];
+        // A start after the run's end pays what was written down before the claim left, also when the kill came
+        // before the server had the claim: it can be made no more, and the goods alone tell that it was paid.
+        const bool isPaidFromRecord = isLateStart && paid == ledger.paidBefore &&
+                                      CompareGoods(before, after, claim, true).empty() &&
+                                      !CompareGoods(before, after, claim, false).empty();
+        const bool isPaid = paid == ledger.paidBefore + 1 || isPaidFromRecord;
         std::string faults = CompareGoods(before, after, claim, isPaid) + claim.Disagreement(driver);
         if ((mustBePaid && !isPaid) || (!isPaid && paid != ledger.paidBefore)) {
             faults += fmt::format(" paid {} times where it had been {};", paid, ledger.paidBefore.load());
@@ -231,6 +237,7 @@ class Life {
             throw std::runtime_error(fmt::format("The {}:{}", claim.Name(), faults));
         }
         ledger.claimsPaid[index] += isPaid;
+        ledger.paidFromRecord[index] += isPaidFromRecord;
         ledger.claimUnderWay = -1;
         if (!isPaid) {
             ledger.claimCutShort = index;
@@ -245,7 +252,8 @@ class Life {
     // A late start finds the party and the hunt in their next runs: a chest that the server marked in the last run is
     // paid without it, and one that it did not mark is claimed again in the next.
     void Start() {
-        if (ledger.isNextStartLate.exchange(false)) {
+        isLateStart = ledger.isNextStartLate.exchange(false);
+        if (isLateStart) {
             ++ledger.chestRun;
         }
         PlanTheChests(driver, ledger.chestRun);
@@ -312,6 +320,7 @@ class Life {
     Ledger& ledger;
     std::optional<Doom> doom;
     bool isArmed = false;
+    bool isLateStart = false;
 };
 
 int StatusOf(const std::function<void()>& work) {
@@ -356,6 +365,7 @@ bool Kills(const Request& request) {
     std::array<int, kMostClaims> claimsPaid{};
     std::array<int, kMostClaims> answersLost{};
     std::array<int, kMostClaims> lateStarts{};
+    std::array<int, kMostClaims> paidFromRecord{};
     for (int done = 0; done < request.kills; done += kKillsOfAnInstall) {
         Ledger& ledger = *std::construct_at(static_cast<Ledger*>(shared));
         if (!KillAnInstall(std::min(kKillsOfAnInstall, request.kills - done), ledger, chance)) {
@@ -372,6 +382,7 @@ bool Kills(const Request& request) {
             claimsPaid[i] += ledger.claimsPaid[i];
             answersLost[i] += ledger.answersLost[i];
             lateStarts[i] += ledger.lateStarts[i];
+            paidFromRecord[i] += ledger.paidFromRecord[i];
         }
     }
     fmt::print("Kills: {}, amid {} purchases and {} wins; nothing lost or doubled.\n", request.kills, bundles, wins);
@@ -383,8 +394,10 @@ bool Kills(const Request& request) {
         const std::string lost = claims[i]->AnswerPath().empty()
                                      ? std::string()
                                      : fmt::format(", {} of them with the answer lost", answersLost[i]);
-        fmt::print("  {} kills while claiming {}{}, {} followed by a late start, which was paid {} times\n",
-                   claimKills[i], claims[i]->Name(), lost, lateStarts[i], claimsPaid[i]);
+        fmt::print(
+            "  {} kills while claiming {}{}, {} followed by a late start, which was paid {} times ({} from its "
+            "record alone)\n",
+            claimKills[i], claims[i]->Name(), lost, lateStarts[i], claimsPaid[i], paidFromRecord[i]);
     }
     return true;
 }
