@@ -22,6 +22,9 @@ constexpr double kRaceRewardHours = 100;
 // where the last one's began, still finds it.
 constexpr double kIntoThePlayHours = 0.1;
 constexpr double kIntoTheRewardHours = 3;
+// The runs of the party and of the hunt lie this many hours apart, so that a start in the next one comes long after
+// the last one's end.
+constexpr int kChestPeriodHours = 2000;
 // Lives refill with the clock, so they are no goods of a claim.
 constexpr std::string_view kGoodsOfTheClock[] = {"HEART_NOW"};
 
@@ -105,7 +108,10 @@ class PartyChest : public EventChest {
     std::string_view Name() const override { return "the party's chest"; }
     bool IsDue(Driver& driver) override { return Paid(driver) == 0; }
     // The party has played long, so that the scripted team-mates of any team of ten fill the chest.
-    static void Plan(Driver& driver) { Do(driver, "events plan team_chest -300 2000 400 200"); }
+    static void Plan(Driver& driver, int run) {
+        Do(driver,
+           fmt::format("events plan team_chest {} {} 400 200", -(run * kChestPeriodHours + 300), kChestPeriodHours));
+    }
     // At the party's level, in a team whose team-mates have filled the chest: a team that the player made fills as
     // they join it.
     void Arrange(Driver& driver) override {
@@ -156,7 +162,10 @@ class HuntGift : public EventChest {
   public:
     std::string_view Name() const override { return "the treasure hunt's gift"; }
     bool IsDue(Driver& driver) override { return OnServer(driver, "treasure hunt rewarded") == 0; }
-    static void Plan(Driver& driver) { Do(driver, "events plan treasure_hunt -1 2000 400 200"); }
+    static void Plan(Driver& driver, int run) {
+        Do(driver,
+           fmt::format("events plan treasure_hunt {} {} 400 200", -(run * kChestPeriodHours + 1), kChestPeriodHours));
+    }
     void Arrange(Driver& driver) override {
         if (State(driver)["hunt"]["progress"].get<int>() < kWins) {
             Do(driver, fmt::format("hunt {}", kWins));
@@ -310,16 +319,24 @@ class StarRaceReward : public Claim {
         Do(driver, "press StarRaceButton");
         Do(driver, "until ui controls has Claim");
     }
+    // An answer lost on the way takes the network away, and with it the popup, until the next ping answers; the lobby,
+    // loaded anew then, finds the claim made and pays it.
     void Take(Driver& driver) override {
         Do(driver, "press Claim");
+        Do(driver, fmt::format("wait {}", kAnswerSeconds));
+        if (State(driver)["offline"].get<bool>()) {
+            Do(driver, fmt::format("wait {}", kReconnectSeconds));
+        }
         BackToTheLobby(driver);
     }
     int Paid(Driver& driver) override { return OnServer(driver, "star race rewarded"); }
+    std::string_view AnswerPath() const override { return "/user/event/star-tournament/reward"; }
     // The first rank's, since no rival has a star.
     Json Pays() const override { return {{"GOLD_FREE", kFirstRankGold}}; }
 
   private:
     static constexpr int kFirstRankGold = 1000;
+    static constexpr int kAnswerSeconds = 2;
 };
 
 // The lives that team-mates send when the player asks for them, taken from the lives page. A gift is on the server
@@ -433,9 +450,9 @@ std::span<Claim* const> AllClaims() {
     return kClaims;
 }
 
-void PlanTheChests(Driver& driver) {
-    PartyChest::Plan(driver);
-    HuntGift::Plan(driver);
+void PlanTheChests(Driver& driver, int run) {
+    PartyChest::Plan(driver, run);
+    HuntGift::Plan(driver, run);
 }
 
 std::string CompareGoods(const Json& before, const Json& after, const Claim& claim, bool isPaid) {

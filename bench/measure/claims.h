@@ -55,9 +55,9 @@ RacePlan NextRacePlan(drive::Driver& driver);
 
 // Every claim that the kills cut short, each once.
 std::span<Claim* const> AllClaims();
-// Plans the party and the treasure hunt of the local server so that their chests can be claimed. Done once, before the
-// install's first boot.
-void PlanTheChests(drive::Driver& driver);
+// Plans the party and the treasure hunt of the local server so that the chests of that run can be claimed: every
+// run before it has ended. Done before each boot, as the star race is.
+void PlanTheChests(drive::Driver& driver, int run);
 
 // Of two readings of the goods, whether they are the same, or the second has the claim's pay on top of the first.
 // Answers what differs, or nothing when the reading is sound.

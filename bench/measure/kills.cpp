@@ -37,6 +37,8 @@ constexpr auto kUntimedClaim = std::chrono::seconds(4);
 constexpr double kEarlyKills = 3;
 // The bit of a doom's choice that says whether a claim's answer is lost, apart from the bits that choose the claim.
 constexpr unsigned kLostAnswerBit = 16;
+// And the bit that says whether the next start comes after the end of the events' runs under way.
+constexpr unsigned kLateStartBit = 17;
 // A start comes this long after the last moment that the life before it noted: more than a kill can cut from the
 // end of an errand, so that the device's clock never runs back, and enough for the team-mates to act in between.
 constexpr int64_t kStartAfterMs = 5 * 60 * 1000;
@@ -61,11 +63,16 @@ struct Ledger {
     // Where the next start finds the star race.
     std::atomic<int> raceRun = 0;
     std::atomic<bool> isRaceRewardTime = false;
+    // Where the next start finds the party and the hunt, and whether it comes after the end of the runs under way.
+    std::atomic<int> chestRun = 0;
+    std::atomic<bool> isNextStartLate = false;
     // Figures.
     std::array<std::atomic<int>, kErrandCount> kills{};
     std::array<std::atomic<int>, kMostClaims> claimKills{};
     std::array<std::atomic<int>, kMostClaims> claimsPaid{};
     std::array<std::atomic<int>, kMostClaims> answersLost{};
+    std::array<std::atomic<int>, kMostClaims> lateStarts{};
+    std::array<std::atomic<int>, kMostClaims> paidFromRecord{};
 };
 
 // When a life ends: after this share of the time that the errand took the last time.
@@ -83,7 +90,7 @@ class Life {
 
     void Install() {
         PlanTheRace(driver, {});
-        PlanTheChests(driver);
+        PlanTheChests(driver, 0);
         Do(driver, "boot");
         Do(driver, "until ui controls has Ok");
         Do(driver, "wait 0.5");
@@ -184,6 +191,12 @@ class Life {
             Do(driver, fmt::format("server lose-answer {}", claim.AnswerPath()));
             ++ledger.answersLost[index];
         }
+        // Every other doomed claim is followed by a start after the events' end, where what the claim left is paid
+        // without the run that it was made in.
+        if (isDoomed && (doom->choice >> kLateStartBit) % 2 == 1) {
+            ledger.isNextStartLate = true;
+            ++ledger.lateStarts[index];
+        }
         if (isDoomed) {
             ++ledger.claimKills[index];
             const Clock::duration timed = ledger.claimDurations[index].load();
@@ -208,9 +221,14 @@ class Life {
         }
         Claim& claim = *AllClaims()[index];
         const int paid = claim.Paid(driver);
-        const bool isPaid = paid == ledger.paidBefore + 1;
         const drive::Json before = drive::Json::parse(ledger.goodsBefore.data());
         const drive::Json after = Do(driver, "state")["goods"];
+        // A start after the run's end pays what was written down before the claim left, also when the kill came
+        // before the server had the claim: it can be made no more, and the goods alone tell that it was paid.
+        const bool isPaidFromRecord = isLateStart && paid == ledger.paidBefore &&
+                                      CompareGoods(before, after, claim, true).empty() &&
+                                      !CompareGoods(before, after, claim, false).empty();
+        const bool isPaid = paid == ledger.paidBefore + 1 || isPaidFromRecord;
         std::string faults = CompareGoods(before, after, claim, isPaid) + claim.Disagreement(driver);
         if ((mustBePaid && !isPaid) || (!isPaid && paid != ledger.paidBefore)) {
             faults += fmt::format(" paid {} times where it had been {};", paid, ledger.paidBefore.load());
@@ -219,6 +237,7 @@ class Life {
             throw std::runtime_error(fmt::format("The {}:{}", claim.Name(), faults));
         }
         ledger.claimsPaid[index] += isPaid;
+        ledger.paidFromRecord[index] += isPaidFromRecord;
         ledger.claimUnderWay = -1;
         if (!isPaid) {
             ledger.claimCutShort = index;
@@ -230,7 +249,14 @@ class Life {
         }
     }
 
+    // A late start finds the party and the hunt in their next runs: a chest that the server marked in the last run is
+    // paid without it, and one that it did not mark is claimed again in the next.
     void Start() {
+        isLateStart = ledger.isNextStartLate.exchange(false);
+        if (isLateStart) {
+            ++ledger.chestRun;
+        }
+        PlanTheChests(driver, ledger.chestRun);
         PlanTheRace(driver, {ledger.raceRun, ledger.isRaceRewardTime});
         Do(driver, "boot");
         Reach(driver, "AddGold");
@@ -294,6 +320,7 @@ class Life {
     Ledger& ledger;
     std::optional<Doom> doom;
     bool isArmed = false;
+    bool isLateStart = false;
 };
 
 int StatusOf(const std::function<void()>& work) {
@@ -337,6 +364,8 @@ bool Kills(const Request& request) {
     std::array<int, kMostClaims> claimKills{};
     std::array<int, kMostClaims> claimsPaid{};
     std::array<int, kMostClaims> answersLost{};
+    std::array<int, kMostClaims> lateStarts{};
+    std::array<int, kMostClaims> paidFromRecord{};
     for (int done = 0; done < request.kills; done += kKillsOfAnInstall) {
         Ledger& ledger = *std::construct_at(static_cast<Ledger*>(shared));
         if (!KillAnInstall(std::min(kKillsOfAnInstall, request.kills - done), ledger, chance)) {
@@ -352,6 +381,8 @@ bool Kills(const Request& request) {
             claimKills[i] += ledger.claimKills[i];
             claimsPaid[i] += ledger.claimsPaid[i];
             answersLost[i] += ledger.answersLost[i];
+            lateStarts[i] += ledger.lateStarts[i];
+            paidFromRecord[i] += ledger.paidFromRecord[i];
         }
     }
     fmt::print("Kills: {}, amid {} purchases and {} wins; nothing lost or doubled.\n", request.kills, bundles, wins);
@@ -363,8 +394,10 @@ bool Kills(const Request& request) {
         const std::string lost = claims[i]->AnswerPath().empty()
                                      ? std::string()
                                      : fmt::format(", {} of them with the answer lost", answersLost[i]);
-        fmt::print("  {} kills while claiming {}{}, which was paid {} times\n", claimKills[i], claims[i]->Name(), lost,
-                   claimsPaid[i]);
+        fmt::print(
+            "  {} kills while claiming {}{}, {} followed by a late start, which was paid {} times ({} from its "
+            "record alone)\n",
+            claimKills[i], claims[i]->Name(), lost, lateStarts[i], claimsPaid[i], paidFromRecord[i]);
     }
     return true;
 }

@@ -60,6 +60,7 @@ void FrizoEventManager::Initialize() {
         cachedData = answer;
         SaveLocalEventInfo();
         ApplyCachedData();
+        PayPendingGrantsOfEndedRuns(answer);
         SetNotification(false, [] { isInit = true; });
     };
     const auto onFailure = [this](ErrorType) {
@@ -76,6 +77,7 @@ void FrizoEventManager::RefreshFetchAll(OnDone callback, OnFailure onFailure) {
     const auto onAnswer = [this, callback](const EventFetchAllResponse& answer) {
         cachedData = answer;
         ApplyCachedData();
+        PayPendingGrantsOfEndedRuns(answer);
         SetNotification(false);
         CallIfSet(callback);
     };

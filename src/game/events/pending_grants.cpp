@@ -1,18 +1,60 @@
 #include "game/events/pending_grants.h"
 
+#include <algorithm>
+
 #include "game/events/contents/contents_manager.h"
 #include "game/events/event_manager.h"
 #include "game/events/reward_grant.h"
 #include "game/events/rewards/free_chests.h"
 #include "game/foundation/save/save_local_util.h"
+#include "game/server/sync_time_manager.h"
 
 namespace frizo {
 namespace {
 
 constexpr const char* kPendingKey = "EVENT_PENDING_GRANT_{0}_{1}";
+// The runs that have something waiting, so that a start finds them also once their event has left the schedule.
+constexpr const char* kPendingRunsKey = "EVENT_PENDING_GRANT_RUNS";
 
 std::string KeyOf(ContentType event, int64_t eventSeq) {
     return Format(kPendingKey, EnumName(event), eventSeq);
+}
+
+struct PendingRun {
+    ContentType event = ContentType::StarRace;
+    int64_t eventSeq = 0;
+    JSON_FIELDS(event, eventSeq)
+    bool operator==(const PendingRun&) const = default;
+};
+
+std::vector<PendingRun> PendingRuns() {
+    return FromJson<std::vector<PendingRun>>(FrizoSaveLocalUtil::GetValue(kPendingRunsKey, ""))
+        .value_or(std::vector<PendingRun>());
+}
+
+void SavePendingRuns(const std::vector<PendingRun>& runs) {
+    if (runs.empty()) {
+        FrizoSaveLocalUtil::DeleteKey(kPendingRunsKey);
+        return;
+    }
+    FrizoSaveLocalUtil::SaveValue(kPendingRunsKey, ToJson(runs));
+}
+
+void Keep(ContentType event, int64_t eventSeq, const std::string& record) {
+    FrizoSaveLocalUtil::SaveValue(KeyOf(event, eventSeq), record);
+    std::vector<PendingRun> runs = PendingRuns();
+    const PendingRun run{event, eventSeq};
+    if (std::ranges::find(runs, run) == runs.end()) {
+        runs.push_back(run);
+        SavePendingRuns(runs);
+    }
+}
+
+void Forget(ContentType event, int64_t eventSeq) {
+    FrizoSaveLocalUtil::DeleteKey(KeyOf(event, eventSeq));
+    std::vector<PendingRun> runs = PendingRuns();
+    std::erase(runs, PendingRun{event, eventSeq});
+    SavePendingRuns(runs);
 }
 
 bool IsChest(ContentType event) {
@@ -54,10 +96,36 @@ bool SettleIfClaimed(ContentType event, const std::optional<Record>& record) {
     return record && record->rewardCompleted == "Y" && PayPendingGrant(event, record->eventSeq);
 }
 
+template <class Record>
+bool Holds(const std::optional<Record>& record, int64_t eventSeq) {
+    return record && record->eventSeq == eventSeq;
+}
+
+// Whether the server still shows the player's record of that run, by which it is settled. The hunt's record comes
+// with a fetch of its own, which settles it while the hunt can still be claimed.
+bool ShowsRun(const EventFetchAllResponse& fetch, const PendingRun& run) {
+    switch (run.event) {
+        case ContentType::ChampionsLeague:
+            return Holds(fetch.userChampsLeague, run.eventSeq);
+        case ContentType::TeamRace:
+            return Holds(fetch.teamTournamentUserData, run.eventSeq);
+        case ContentType::ZubkinsParty:
+            return Holds(fetch.teamChestUserData, run.eventSeq);
+        case ContentType::StarRace:
+            return std::ranges::any_of(fetch.userStarTournament,
+                                       [&](const UserStarTournament& race) { return race.eventSeq == run.eventSeq; });
+        case ContentType::ZublinaGift:
+            return fetch.mstTreasureHunt && fetch.mstTreasureHunt->eventSeq == run.eventSeq &&
+                   ServerSyncTimeManager::NowMs() <= fetch.mstTreasureHunt->rewardEndDt;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void SavePendingGrant(ContentType event, int64_t eventSeq, const EventRewardInfo& reward) {
-    FrizoSaveLocalUtil::SaveValue(KeyOf(event, eventSeq), ToJson(reward));
+    Keep(event, eventSeq, ToJson(reward));
 }
 
 std::optional<ChestGoods> KeepPendingChest(ContentType event, int64_t eventSeq) {
@@ -67,7 +135,7 @@ std::optional<ChestGoods> KeepPendingChest(ContentType event, int64_t eventSeq) 
     }
     const std::optional<ChestGoods> goods = FrizoContentsManager::RollChest(event);
     if (goods) {
-        FrizoSaveLocalUtil::SaveValue(key, ToJson(PendingChest{*goods}));
+        Keep(event, eventSeq, ToJson(PendingChest{*goods}));
     }
     return goods;
 }
@@ -78,12 +146,12 @@ bool PayPendingGrant(ContentType event, int64_t eventSeq) {
     if (saved.empty()) {
         return false;
     }
-    FrizoSaveLocalUtil::DeleteKey(key);
+    Forget(event, eventSeq);
     return Pay(event, saved);
 }
 
 void ForgetPendingGrant(ContentType event, int64_t eventSeq) {
-    FrizoSaveLocalUtil::DeleteKey(KeyOf(event, eventSeq));
+    Forget(event, eventSeq);
 }
 
 void SettlePendingGrants(const EventFetchAllResponse& fetch) {
@@ -93,6 +161,21 @@ void SettlePendingGrants(const EventFetchAllResponse& fetch) {
         SettleIfClaimed(ContentType::StarRace, std::optional(race));
     }
     if (SettleIfClaimed(ContentType::ZubkinsParty, fetch.teamChestUserData)) {
+        PlayLobbyFlyIns();
+    }
+}
+
+// A run that the server no longer shows is over, and its claim can be neither answered nor made again. Its record was
+// written before the claim left, so it is paid from that record, once.
+void PayPendingGrantsOfEndedRuns(const EventFetchAllResponse& fetch) {
+    bool isChestPaid = false;
+    for (const PendingRun& run : PendingRuns()) {
+        if (!ShowsRun(fetch, run) && PayPendingGrant(run.event, run.eventSeq)) {
+            LogInfo("The reward of {0} {1} is paid after its run ended", EnumName(run.event), run.eventSeq);
+            isChestPaid = isChestPaid || IsChest(run.event);
+        }
+    }
+    if (isChestPaid) {
         PlayLobbyFlyIns();
     }
 }

@@ -7,7 +7,8 @@
 
 // A reward between its claim and its payment. The server marks a claim before the client pays, so the reward of an
 // event run, a rank's reward or a chest, is written down before the claim leaves, and paid exactly once: on the
-// claim's answer, on the answer that it was claimed before, or when a later fetch shows the claim as made.
+// claim's answer, on the answer that it was claimed before, or when a later fetch shows the claim as made or no longer
+// shows the run at all, since its event has ended.
 namespace frizo {
 
 void SavePendingGrant(ContentType event, int64_t eventSeq, const EventRewardInfo& reward);
@@ -23,5 +24,8 @@ void ForgetPendingGrant(ContentType event, int64_t eventSeq);
 void SettlePendingGrants(const EventFetchAllResponse& fetch);
 // The same for the treasure hunt's gift, whose record comes with a fetch of its own.
 void SettlePendingGrants(const UserTreasurehunt& hunt);
+// Pays, from what was written down, what waits for the runs that the server's fetch no longer shows. Only for a fetch
+// from the server: a copy kept on the device may be older than the claim.
+void PayPendingGrantsOfEndedRuns(const EventFetchAllResponse& fetch);
 
 }  // namespace frizo

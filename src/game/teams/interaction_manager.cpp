@@ -1,11 +1,13 @@
 #include "game/teams/interaction_manager.h"
 
 #include "game/foundation/save/cryp_player_prefs.h"
+#include "game/player/user_info.h"
 #include "game/server/callback_rules.h"
 #include "game/server/connection_state.h"
 #include "game/server/network_manager.h"
 #include "game/startup/sign_in/facebook_manager.h"
 #include "game/startup/sign_in/platform_adapter.h"
+#include "game/teams/team_help.h"
 #include "game/teams/team_price.h"
 
 namespace frizo {
@@ -151,8 +153,15 @@ void FrizoInteractionManager::GetChatList(OnSuccess<TeamChatListResponse> callba
                     Bind([this, callback](TeamChatListResponse answer) {
                         std::ranges::reverse(answer.chatList);
                         teamChatList = answer.chatList;
+                        StopRoutine(helpSettling);
+                        helpSettling = StartRoutine(SettleHelpsOnceLoaded());
                         CallIfSet(callback, answer);
                     }));
+}
+
+Routine FrizoInteractionManager::SettleHelpsOnceLoaded() {
+    co_await Until([] { return Player().isInitialized; });
+    SettleHelps(teamChatList, Network().userSeq);
 }
 
 void FrizoInteractionManager::EditTeam(const std::string& description, int reqLv, const std::string& type,
@@ -206,8 +215,25 @@ void FrizoInteractionManager::AskHeart() {
     CallForMyTeam(&FrizoNetworkManager::AskHeart, Bind([this](const TeamAskHeartResponse&) { chatChanged.Raise(); }));
 }
 
+// The answer runs on this manager, so the help is paid also when the chat has gone. Without an answer the server may
+// have counted the help, which the next chat list settles; a refusal that it was given before means it was counted.
 void FrizoInteractionManager::AcceptHelpHeart(int64_t msgSeq, OnDone callback) {
-    CallForMyTeam(&FrizoNetworkManager::AcceptHelpHeart, msgSeq, callback);
+    if (!myTeam) {
+        return;
+    }
+    NoteHelpDue(msgSeq);
+    const auto onAnswer = [msgSeq, callback] {
+        CallIfSet(callback);
+        PayHelp(msgSeq);
+    };
+    const auto onFailure = [msgSeq](ErrorType code) {
+        if (code == ErrorType::ASK_HEART_ALREADY_HELPED) {
+            PayHelp(msgSeq);
+        } else if (code != ErrorType::REACHABILITY) {
+            ForgetHelp(msgSeq);
+        }
+    };
+    StartRoutine(Network().AcceptHelpHeart(myTeam->teamData().teamSeq, msgSeq, Bind(onAnswer), Bind(onFailure)));
 }
 
 void FrizoInteractionManager::BlockChat(int64_t msgSeq) {

@@ -89,6 +89,11 @@ class FrizoInteractionManager : public SingletonMono<FrizoInteractionManager> {
     void CallForMyTeamOr(OnFailure onFailure, Call call, const Arguments&... arguments);
     void Transact(TeamTransactionType type, int64_t targetUserSeq, OnDone callback);
     void AnswerJoinRequest(TeamTransactionType type, int64_t targetUserSeq, const std::string& msgSeq, OnDone callback);
+    // Pays the helps that the chat list shows counted, once the player's record is loaded and merged with the server's
+    // copy, which would take the gold back; at a start the list comes before it.
+    Routine SettleHelpsOnceLoaded();
+
+    RoutineId helpSettling;
 };
 
 }  // namespace frizo

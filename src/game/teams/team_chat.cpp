@@ -222,18 +222,17 @@ void FrizoUITeamChatMsg::OnClickReject() {
     FrizoFirebaseManager::LogCustomEvent("Decline", {{"Declline", 1}});
 }
 
-// A help earns one gold, granted once the server has counted it.
+// A help earns one gold, which the interaction manager pays once the server has counted it.
 void FrizoUITeamChatMsg::OnClickHelpHeart() {
     const std::string msgSeq = chatData.msgSeq;
     FrizoInteractionManager::Instance()->AcceptHelpHeart(ParseInt64(msgSeq).value_or(0), [msgSeq] {
         const Handle<FrizoUITeam> screen = FrizoUITeam::Instance();
-        FrizoGoods& wallet = Player().GoodsInfo;
-        screen->strSaveHelpMsgSeq = msgSeq;
-        screen->lOldGold = wallet.GetGold();
-        screen->UpdateChat(true);
-        if (wallet.AddUserGoods(eGoodsType_GOLD_FREE, 1, "Help")) {
-            FrizoUserInfoManager::Instance()->SyncData();
+        if (!screen) {
+            return;
         }
+        screen->strSaveHelpMsgSeq = msgSeq;
+        screen->lOldGold = Player().GoodsInfo.GetGold();
+        screen->UpdateChat(true);
     });
     FrizoFirebaseManager::LogCustomEvent("Help", WithUserInfo({{"ChatHelp", 1}, {"GetCoin", 1}}));
 }

@@ -15,7 +15,7 @@ class EventClaimsTest : public EventTest {
     EventClaimsTest() {
         schedule.userChampsLeague = {.eventSeq = kLeague};
         schedule.userStarTournament = {{.eventSeq = kStarRace}};
-        schedule.teamTournamentUserData = {.rewardCompleted = "N"};
+        schedule.teamTournamentUserData = {.eventSeq = kTeamRace, .rewardCompleted = "N"};
         schedule.teamChestUserData = {.eventSeq = kChest, .rewardCompleted = "N"};
         Fetch();
         GoTo(2 * kHourMs);
@@ -70,6 +70,91 @@ TEST_F(EventClaimsTest, AClaimWhoseAnswerIsLostIsPaidOnce) {
         Settle();
     }
     EXPECT_EQ(wallet.GetGold(), gold + 1000);
+}
+
+// Each claim with its answer lost, then the next start: within the event's time, whose fetch shows the claim made, or
+// after its end, whose fetch no longer shows the run (the clock, which runs forward only, stays put for that). Either
+// pays what was written down before the claim left, once.
+TEST_F(EventClaimsTest, AClaimWhoseAnswerIsLostIsPaidOnceByTheNextStartWhateverItsTime) {
+    struct Case {
+        const char* name;
+        FrizoAPI api;
+        std::function<void()> claim;
+        std::function<void(EventFetchAllResponse&)> markClaimed;
+        std::function<void(EventFetchAllResponse&)> end;
+        int gold;
+    };
+    const auto rank = [](void (*claim)(int, OnClaim)) { return [claim] { claim(1, {}); }; };
+    const auto chest = [](void (*claim)(OnChestClaim)) { return [claim] { claim({}); }; };
+    const Case cases[] = {
+        {"league", EventChampsLeagueReward, rank(ClaimChampionsLeague),
+         [](auto& fetch) { fetch.userChampsLeague->rewardCompleted = "Y"; },
+         [](auto& fetch) {
+             fetch.mstChampsLeague.reset();
+             fetch.userChampsLeague.reset();
+         },
+         500},
+        {"star race", EventStarTournamentReward, rank(ClaimStarRace),
+         [](auto& fetch) { fetch.userStarTournament[0].rewardCompleted = "Y"; },
+         [](auto& fetch) {
+             fetch.mstStarTournament.clear();
+             fetch.userStarTournament.clear();
+         },
+         500},
+        {"team race", EventTeamTournamentReward, rank(ClaimTeamRace),
+         [](auto& fetch) { fetch.teamTournamentUserData->rewardCompleted = "Y"; },
+         [](auto& fetch) {
+             fetch.mstTeamTournament.reset();
+             fetch.teamTournamentUserData.reset();
+         },
+         500},
+        {"party chest", EventTeamChestReward, chest(ClaimTeamChest),
+         [](auto& fetch) { fetch.teamChestUserData->rewardCompleted = "Y"; },
+         [](auto& fetch) {
+             fetch.mstTeamChest.reset();
+             fetch.teamChestUserData.reset();
+         },
+         kChestGold},
+        {"hunt's gift",
+         TreasurehuntSync,
+         chest(ClaimTreasurehunt),
+         {},
+         [](auto& fetch) { fetch.mstTreasureHunt.reset(); },
+         kChestGold},
+    };
+    const EventFetchAllResponse running = schedule;
+    for (const bool isLate : {false, true}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(testing::Message() << each.name << (isLate ? " after its end" : " within its time"));
+            schedule = running;
+            GoTo(2 * kHourMs);
+            Fetch();
+            Player().userTreasureHunt = {.eventSeq = kHunt, .progressValue = 20, .rewardCompleted = "N"};
+            const size_t sent = Sent(each.api).size();
+            const int64_t gold = wallet.GetGold();
+            Refuse(each.api, ErrorType::REACHABILITY);
+            each.claim();
+            Settle();
+            EXPECT_EQ(wallet.GetGold(), gold);
+            if (isLate) {
+                each.end(schedule);
+            } else if (each.markClaimed) {
+                each.markClaimed(schedule);
+            }
+            GoTo(2 * kHourMs + 1);
+            for (int start = 0; start < 2; ++start) {
+                Fetch();
+                if (!isLate && each.api == TreasurehuntSync) {
+                    Answer(TreasurehuntFetch, TreasurehuntFetchResponse{UserTreasurehunt{
+                                                  .eventSeq = kHunt, .progressValue = 20, .rewardCompleted = "Y"}});
+                    FrizoEventManager::FetchTreasurehunt(kHunt, {});
+                    Settle();
+                }
+            }
+            EXPECT_EQ(Sent(each.api).size(), sent + 1);
+            EXPECT_EQ(wallet.GetGold(), gold + each.gold);
+        }
+    }
 }
 
 TEST_F(EventClaimsTest, RankOutsideTheListHasNoReward) {

@@ -92,6 +92,51 @@ TEST_F(TeamClientTest, ChatRunsOldestFirstAndLeavesWithTheTeam) {
     EXPECT_TRUE(teams->teamChatList.empty());
 }
 
+// The server counts a help before the game pays its gold: whatever becomes of the answer, the gold is paid once, by the
+// answer, by the refusal that the help was given before, or by the next chat list after a lost answer.
+TEST_F(TeamClientTest, AHelpIsPaidOnceWhateverBecomesOfItsAnswer) {
+    constexpr int64_t kRequest = 40;
+    const int64_t self = FrizoNetworkManager::Instance()->userSeq;
+    const TeamChat helped{.msgSeq = "40", .msgType = "R", .helpUsers = {self}};
+    const TeamChat unhelped{.msgSeq = "40", .msgType = "R"};
+    const struct {
+        const char* name;
+        std::optional<ErrorType> refusal;
+        std::optional<TeamChat> listed;  // What the next chat list shows of the request, when it shows it.
+        int gold;
+    } cases[] = {
+        {"answered", {}, unhelped, 1},
+        {"helped before", ErrorType::ASK_HEART_ALREADY_HELPED, unhelped, 1},
+        {"refused", ErrorType::EXCEED_ASK_HEART_HELP, helped, 0},
+        {"lost, then listed as helped", ErrorType::REACHABILITY, helped, 1},
+        {"lost, then listed without the help", ErrorType::REACHABILITY, unhelped, 0},
+        {"lost, then no longer listed", ErrorType::REACHABILITY, {}, 1},
+    };
+    Cache(Team("Y"));
+    FrizoGoods& wallet = Player().GoodsInfo;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const int64_t gold = wallet.GetGold();
+        if (each.refusal) {
+            Refuse(FrizoAPI::TeamChatAcceptHeart, *each.refusal);
+        } else {
+            Answer(FrizoAPI::TeamChatAcceptHeart, EmptyRecord());
+        }
+        teams->AcceptHelpHeart(kRequest, {});
+        Settle();
+        for (int list = 0; list < 2; ++list) {
+            TeamChatListResponse chat;
+            if (each.listed) {
+                chat.chatList.push_back(*each.listed);
+            }
+            Answer(FrizoAPI::TeamChatList, chat);
+            teams->GetChatList();
+            Settle();
+        }
+        EXPECT_EQ(wallet.GetGold(), gold + each.gold);
+    }
+}
+
 // The chat field keeps what was refused, so it has to hear why; without a team the message never leaves. A message
 // lost with the connection is kept as well, for the field of a lobby that is built anew once the connection is back.
 TEST_F(TeamClientTest, RefusedChatMessageIsReportedWithItsCode) {
