@@ -71,6 +71,9 @@ void FrizoInteractionManager::GetMyTeam(OnData<TeamInfoDetailResponse> callback)
         const bool failed = code != ErrorType::SUCCESS;
         const auto detail = !failed && HasTeam(answer) ? answer : std::nullopt;
         SetMyTeam(detail);
+        if (!failed) {
+            ForgetUnsentChatOfAnotherTeam();
+        }
         isMyTeamUnknown = failed;
         isTeamInitialized = true;
         if (failed) {
@@ -79,6 +82,14 @@ void FrizoInteractionManager::GetMyTeam(OnData<TeamInfoDetailResponse> callback)
         CallIfSet(callback, detail);
     };
     StartRoutine(Network().GetTeamInfoDetail(Bind(onAnswer)));
+}
+
+// A message kept for one team never opens in the field of the next, as after a kick and a join elsewhere; a fetch that
+// failed tells nothing of the team, so it keeps the message.
+void FrizoInteractionManager::ForgetUnsentChatOfAnotherTeam() {
+    if (!myTeam || myTeam->teamData().teamSeq != unsentChatTeamSeq) {
+        unsentChat.clear();
+    }
 }
 
 void FrizoInteractionManager::SetMyTeam(const std::optional<TeamInfoDetailResponse>& detail) {
@@ -205,6 +216,7 @@ void FrizoInteractionManager::Transact(TeamTransactionType type, int64_t targetU
 void FrizoInteractionManager::SendChat(const std::string& message, OnFailure onRefused) {
     const auto keep = [this, message, onRefused](ErrorType why) {
         unsentChat = message;
+        unsentChatTeamSeq = myTeam ? myTeam->teamData().teamSeq : 0;
         CallIfSet(onRefused, why);
     };
     CallForMyTeamOr(keep, &FrizoNetworkManager::SendChat, message,

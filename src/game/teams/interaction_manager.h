@@ -78,8 +78,10 @@ class FrizoInteractionManager : public SingletonMono<FrizoInteractionManager> {
     Event<> myTeamUnknown;
 
   private:
+    int64_t unsentChatTeamSeq = 0;  // The team that unsentChat was written for.
     OnFailure BindFailure(OnFailure onFailure) const;
     void SetMyTeam(const std::optional<TeamInfoDetailResponse>& detail);
+    void ForgetUnsentChatOfAnotherTeam();
     bool IsAcceptedIn(const TeamInfoDetailResponse& detail) const;
     // Starts a call of the network manager that takes the team's number first; without a team, does nothing.
     template <class Call, class... Arguments>

@@ -155,6 +155,15 @@ TEST_F(TeamClientTest, RefusedChatMessageIsReportedWithItsCode) {
     Settle();
     EXPECT_EQ(refusals.size(), 3u);
     EXPECT_EQ(teams->unsentChat, "Still here");
+
+    // It waits through a fetch that fails and one of the same team, and goes once the player is in no team.
+    server.Fail({.kind = ServerFault::Kind::LoseRequest, .path = "/team/team-info-detail"});
+    teams->GetMyTeam();
+    Settle();
+    Cache(Team("Y"));
+    EXPECT_EQ(teams->unsentChat, "Still here");
+    Cache({});
+    EXPECT_EQ(teams->unsentChat, "");
 }
 
 TEST_F(TeamClientTest, MemberActionsNeedATeamAndNameIt) {
