@@ -140,6 +140,7 @@ Handle<FrizoOutGameSubUIBase> FrizoOutGameUIManager::OpenSubUI(eOutGameSubUIType
     if (screen) {
         std::erase(lPrevUI, key);
         Replace(CurSubUI, screen, std::move(option));
+        screensChanged.Raise();
     }
     return screen;
 }
@@ -177,6 +178,7 @@ Handle<FrizoOutGamePopUpUIBase> FrizoOutGameUIManager::OpenPopUpUI(eOutGamePopUp
     }
     std::erase(lPrevUI, key);
     Replace(CurPopUpUI, popup, std::move(option));
+    screensChanged.Raise();
     if (const auto analytics = SceneInstance<TarvolinAnalyticsManager>()) {
         analytics->LogEvent_POPUP_POPUP_SHOWN(EnumName(uiType));
     }
@@ -200,6 +202,7 @@ void FrizoOutGameUIManager::Close(Handle<FrizoOutGameUIBase> screen, bool ignore
     if (!ignorePrevUI) {
         ShowPrevUI();
     }
+    screensChanged.Raise();
 }
 
 void FrizoOutGameUIManager::PushPrevUI(int key) {
@@ -219,6 +222,7 @@ void FrizoOutGameUIManager::Restore(Handle<Screen>& layer) {
     if constexpr (std::is_same_v<Screen, FrizoOutGameMainUIBase>) {
         layer->OnOpened(nullptr);
     }
+    screensChanged.Raise();
 }
 
 void FrizoOutGameUIManager::ShowPrevUI() {

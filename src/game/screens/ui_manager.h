@@ -48,6 +48,8 @@ class FrizoOutGameUIManager : public Component {
     Handle<FrizoOutGameMainUIBase> CurMainUI;
     Handle<FrizoOutGameSubUIBase> CurSubUI;
     Handle<FrizoOutGamePopUpUIBase> CurPopUpUI;
+    // Raised within the call that opens, closes or brings back a sub screen or a popup, once the current ones are set.
+    Event<> screensChanged;
 
     // The main screen changes behind the blind, once that has faded in.
     void OpenMainUI(eOutGameMainUIType uiType, UIOption option = nullptr);

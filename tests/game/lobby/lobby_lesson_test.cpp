@@ -279,6 +279,9 @@ TEST_F(LobbyLessonTest, ThePassCellLiesUnderEachScreenOpenedOverTheShopUntilItCl
     const std::vector<Case> cases = {
         {"exit question", [this] { ui->OpenPopUpUI(eOutGamePopUpUIType_EndWarning); },
          [this] { ui->ClosePopUpUI(nullptr, true); }},
+        // The lobby asks it late in the frame of the press, which is then drawn.
+        {"exit question asked with the back key", [] { Input::QueueBack(); },
+         [this] { ui->ClosePopUpUI(nullptr, true); }},
         {"settings", [this] { ui->OpenSubUI(eOutGameSubUIType_Option); }, [this] { ui->CloseSubUI(true); }},
         {"offline notice over the settings",
          [this] {
@@ -303,6 +306,7 @@ TEST_F(LobbyLessonTest, ThePassCellLiesUnderEachScreenOpenedOverTheShopUntilItCl
     for (const Case& c : cases) {
         c.open();
         runtime.Step();
+        ASSERT_TRUE(ui->CurPopUpUI || ui->CurSubUI) << c.name;
         EXPECT_EQ(cell.LayerName(), "UI") << c.name;
         c.close();
         runtime.Step();

@@ -110,6 +110,14 @@ void FrizoOutGameTutorialManager::Awake() {
     FrizoOutGameLessons::OnFinishAsked().Add(this, [this](eOutGameTutorialType type) { OnFinishTutorial(type); });
 }
 
+// A screen may open late in a frame, after this manager's LateUpdate, as the lobby's exit question does: what a lesson
+// lifted goes below it within the same call, so that no frame shows it over that screen.
+void FrizoOutGameTutorialManager::Start() {
+    if (const Handle<FrizoOutGameUIManager> ui = Screens()) {
+        ui->screensChanged.Add(this, [this] { KeepBelowLaterScreens(); });
+    }
+}
+
 void FrizoOutGameTutorialManager::OnDestroy() {
     FrizoOutGameLessons::escapeKeyHeld.Clear(this);
 }
@@ -202,10 +210,14 @@ bool FrizoOutGameTutorialManager::IsCovered() const {
 }
 
 // What a lesson lifts may lie above every screen, as the pass's cell does on the lifted layer: it stands where it stood
-// for as long as a screen shows over the lesson's, and no part of it shows through that screen or takes its taps.
+// for as long as a screen shows over the lesson's, and no part of it shows through that screen or takes its taps. Asked
+// whenever the screens change, and once a frame as well, since a lesson names its own screen only once that has opened.
 void FrizoOutGameTutorialManager::KeepBelowLaterScreens() {
+    if (liftedParts.empty()) {
+        return;
+    }
     const bool covered = IsCovered();
-    if (liftedParts.empty() || covered == isLowered) {
+    if (covered == isLowered) {
         return;
     }
     isLowered = covered;

@@ -66,6 +66,7 @@ class FrizoOutGameTutorialManager : public Component {
 
     void Register(TutorialSlot slot, Handle<Panel> panel, Handle<Node> anchor, Handle<Sprite> sprite);
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void LateUpdate() override;
 
