@@ -28,16 +28,11 @@ struct PendingRun {
 };
 
 std::vector<PendingRun> PendingRuns() {
-    return FromJson<std::vector<PendingRun>>(FrizoSaveLocalUtil::GetValue(kPendingRunsKey, ""))
-        .value_or(std::vector<PendingRun>());
+    return FrizoSaveLocalUtil::GetList<PendingRun>(kPendingRunsKey);
 }
 
 void SavePendingRuns(const std::vector<PendingRun>& runs) {
-    if (runs.empty()) {
-        FrizoSaveLocalUtil::DeleteKey(kPendingRunsKey);
-        return;
-    }
-    FrizoSaveLocalUtil::SaveValue(kPendingRunsKey, ToJson(runs));
+    FrizoSaveLocalUtil::SaveList(kPendingRunsKey, runs);
 }
 
 void Keep(ContentType event, int64_t eventSeq, const std::string& record) {

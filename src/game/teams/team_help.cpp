@@ -14,16 +14,11 @@ namespace {
 constexpr const char* kHelpsDueKey = "TEAM_HELPS_DUE";
 
 std::vector<int64_t> HelpsDue() {
-    return FromJson<std::vector<int64_t>>(FrizoSaveLocalUtil::GetValue(kHelpsDueKey, ""))
-        .value_or(std::vector<int64_t>());
+    return FrizoSaveLocalUtil::GetList<int64_t>(kHelpsDueKey);
 }
 
 void SaveHelpsDue(const std::vector<int64_t>& helps) {
-    if (helps.empty()) {
-        FrizoSaveLocalUtil::DeleteKey(kHelpsDueKey);
-        return;
-    }
-    FrizoSaveLocalUtil::SaveValue(kHelpsDueKey, ToJson(helps));
+    FrizoSaveLocalUtil::SaveList(kHelpsDueKey, helps);
 }
 
 bool Contains(const std::vector<int64_t>& seqs, int64_t seq) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/data/json.h"
 #include "engine/data/ordered_map.h"
@@ -49,6 +50,20 @@ class FrizoSaveLocalUtil : public SaveKeys {
     }
 
     static void DeleteKey(std::string_view key);
+
+    // A list kept as JSON under one key, for what the game holds due across a kill; an empty list takes the key away.
+    template <typename T>
+    static std::vector<T> GetList(std::string_view key) {
+        return engine::FromJson<std::vector<T>>(GetValue(key, "")).value_or(std::vector<T>());
+    }
+    template <typename T>
+    static void SaveList(std::string_view key, const std::vector<T>& list) {
+        if (list.empty()) {
+            DeleteKey(key);
+            return;
+        }
+        SaveValue(key, engine::ToJson(list));
+    }
     // Every setting of the app, enciphered or plain.
     static void DeleteAllKey();
 
