@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <random>
 
 #include "engine/core/runtime.h"
+#include "engine/storage/database.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "engine/text/strings.h"
@@ -104,6 +106,9 @@ class DriverProcess {
         const std::optional<Json> answer = Ask(command);
         return answer && answer->value("ok", false);
     }
+
+    // Ends it as a phone ends an app, without a word: the databases keep their logs beside them.
+    void Kill() { kill(pid, SIGKILL); }
 
   private:
     using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
@@ -252,11 +257,16 @@ std::string_view NameOf(Damage damage) {
 
 void DamagedStarts::MakePlayer(const fs::path& folder) const {
     DriverProcess process({driver.string(), "--data-dir", folder.string()}, folder.string() + ".log");
-    // A won stage, the lessons of the lobby, a bought bundle and boosters: each kept in a file of its own.
+    // A won stage, the lessons of the lobby, the settings, a bought bundle and boosters: each kept in a file of its
+    // own.
     const std::string steps[] = {"auto",
                                  "wait 3",
                                  fmt::format("level {}", kPlayerLevel),
                                  "lobby",
+                                 "press Settings",
+                                 "press MusicSwitch",
+                                 "press Close",
+                                 "app background 400",
                                  "press AddGold",
                                  "wait 1",
                                  "press BuyBeginnerBundle",
@@ -271,6 +281,7 @@ void DamagedStarts::MakePlayer(const fs::path& folder) const {
     if (!made) {
         throw std::runtime_error("no player at level 11: " + engine::ReadFile(folder.string() + ".log").value_or(""));
     }
+    process.Kill();
 }
 
 bool DamagedStarts::Inflict(const fs::path& folder, const fs::path& file, Damage damage, unsigned seed) const {
@@ -370,15 +381,19 @@ std::string Judge(const fs::path& file, Damage damage, bool online, const StartO
     if (!damaged.reachedLobby) {
         return damage == Damage::Unreadable ? "" : "stops short of the lobby: " + words;
     }
-    // Only the settings hold the player's progress on the device; online, the server gives it back.
-    const bool heldProgress = file == engine::Settings::kFileName && !online;
+    // Only the settings hold the player's progress on the device, and after a sudden end much of it is still in their
+    // log; online, the server gives it back.
+    const bool ofTheSettings = std::ranges::any_of(engine::kDatabaseFileSuffixes, [&file](const char* suffix) {
+        return file == std::string(engine::Settings::kFileName) + suffix;
+    });
+    const bool heldProgress = ofTheSettings && !online;
     if (damaged.gold < 0) {
         return fmt::format("shows gold {}", damaged.gold);
     }
     if (!heldProgress && damaged.level != whole.level) {
         return fmt::format("is at level {}, not {}", damaged.level, whole.level);
     }
-    if (!heldProgress && file != engine::Settings::kFileName && damaged.gold != whole.gold) {
+    if (!heldProgress && !ofTheSettings && damaged.gold != whole.gold) {
         return fmt::format("has {} gold, not {}", damaged.gold, whole.gold);
     }
     return "";
