@@ -72,6 +72,27 @@ TEST_F(LocalServerTest, KeepsAPlayerAcrossRestartsAndNoTokenInTheClear) {
     }
 }
 
+// A folder that an older version made, open to every user of the machine, is the server's user's alone once it starts.
+TEST_F(LocalServerTest, KeepsItsFolderToItsUser) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder scratch;
+    const fs::path folder = scratch.Path() / "server";
+    std::optional<LocalServer> server(LocalServer::Options{folder});
+    server.reset();
+    constexpr auto kOthers = fs::perms::group_all | fs::perms::others_all;
+    const auto readByAll = fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(folder, readByAll | fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        fs::permissions(entry.path(), readByAll, fs::perm_options::add);
+    }
+
+    server.emplace(LocalServer::Options{folder});
+    EXPECT_EQ(fs::status(folder).permissions() & kOthers, fs::perms::none);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        EXPECT_EQ(entry.status().permissions() & kOthers, fs::perms::none) << entry.path();
+    }
+}
+
 TEST_F(LocalServerTest, ChecksTokensAndRetiresTheOldOneOnceTheNewIsUsed) {
     const std::string other = SignIn("other").accessToken;
     const LoginResponseData old = SignIn();

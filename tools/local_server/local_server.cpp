@@ -244,6 +244,11 @@ std::optional<ServerFault> LocalServer::Host::TakeFault(std::string_view path) {
 
 LocalServer::LocalServer(Options options) {
     try {
+        if (!options.dataDir.empty()) {
+            // The players' records and the server's key are for its user alone, in a folder an older version made too.
+            engine::MakePrivateFolder(options.dataDir);
+            engine::KeepPrivate(options.dataDir);
+        }
         host = std::make_unique<Host>(options);
     } catch (const engine::StorageError& error) {
         throw std::runtime_error(
