@@ -86,7 +86,8 @@ void FrizoEventManager::RefreshFetchAll(OnDone callback, OnFailure onFailure) {
 
 void FrizoEventManager::ApplyCachedData() {
     SettlePendingGrants(*cachedData);
-    SelectStarRace(cachedData->mstStarTournament, cachedData->userStarTournament);
+    // The race is chosen from this fetch alone: a record kept from an earlier one would offer a claim already made.
+    RefreshStarRace();
     SetChampionsLeagueEvent(ServerSyncTimeManager::NowMs());
 
     // The wins of another run do not fill this one's gift.

@@ -74,7 +74,7 @@ TEST_F(EventClaimsTest, AClaimWhoseAnswerIsLostIsPaidOnce) {
 
 // Each claim with its answer lost, then the next start: within the event's time, whose fetch shows the claim made, or
 // after its end, whose fetch no longer shows the run (the clock, which runs forward only, stays put for that). Either
-// pays what was written down before the claim left, once.
+// pays what was written down before the claim left, once, and a press after it pays nothing more.
 TEST_F(EventClaimsTest, AClaimWhoseAnswerIsLostIsPaidOnceByTheNextStartWhateverItsTime) {
     struct Case {
         const char* name;
@@ -151,6 +151,12 @@ TEST_F(EventClaimsTest, AClaimWhoseAnswerIsLostIsPaidOnceByTheNextStartWhateverI
                     Settle();
                 }
             }
+            EXPECT_EQ(Sent(each.api).size(), sent + 1);
+            EXPECT_EQ(wallet.GetGold(), gold + each.gold);
+
+            // Paid, the claim is no longer offered: another press neither leaves nor pays.
+            each.claim();
+            Settle();
             EXPECT_EQ(Sent(each.api).size(), sent + 1);
             EXPECT_EQ(wallet.GetGold(), gold + each.gold);
         }
