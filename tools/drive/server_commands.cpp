@@ -19,6 +19,9 @@ const std::map<std::string, Kind> kFaults = {
     {"body", Kind::Body},
 };
 
+// What `ledger` reads: one-word counts, so that `expect` can name them.
+constexpr const char* kLedger[] = {"gold", "purchases", "gifts", "helps", "team"};
+
 LocalServer& TheServer() {
     LocalServer* const server = InProcessServer::Find();
     if (!server) {
@@ -71,6 +74,17 @@ void CountOnServer(Arguments& arguments, Json& answer) {
     answer["count"] = *count;
 }
 
+// `ledger`: what the server holds of the player, for `expect ledger gold == 1200`.
+void Ledger(Driver&, Arguments&, Json& answer) {
+    const Handle<FrizoNetworkManager> network = FrizoNetworkManager::Instance();
+    if (!network) {
+        throw CommandError("the game has not started");
+    }
+    for (const char* what : kLedger) {
+        answer[what] = TheServer().Count(what, network->userSeq).value_or(0);
+    }
+}
+
 void Server(Driver&, Arguments& arguments, Json& answer) {
     const std::string order = arguments.Word();
     if (kFaults.contains(order)) {
@@ -105,7 +119,8 @@ void Network(Driver&, Arguments& arguments, Json&) {
     Web::SetOffline(state == "off");
 }
 
-const Driver::Commands kCommands = {{"server", Server}, {"requests", Requests}, {"network", Network}};
+const Driver::Commands kCommands = {
+    {"server", Server}, {"ledger", Ledger}, {"requests", Requests}, {"network", Network}};
 
 }  // namespace
 }  // namespace frizo::drive

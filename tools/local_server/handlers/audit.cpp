@@ -6,6 +6,7 @@
 #include "game/server/records/progress_records.h"
 #include "local_server/handlers/event_schedule.h"
 #include "local_server/handlers/event_teams.h"
+#include "local_server/handlers/handlers.h"
 
 namespace frizo::local_server {
 namespace {
@@ -71,6 +72,16 @@ const std::map<std::string, Counter, std::less<>>& Counters() {
             {"team",
              [](const Call& call) {
                  return CountRows(call, "SELECT count(*) FROM team_members WHERE userSeq = ? AND allowJoin = 'Y'");
+             }},
+            {"gold",
+             [](const Call& call) {
+                 const auto game = StoredGame(call);
+                 return game && game->userGame ? game->userGame->freeCoin + game->userGame->chargeCoin : 0;
+             }},
+            {"purchases",
+             [](const Call& call) {
+                 return CountRows(call, "SELECT count(*) FROM purchases WHERE userSeq = ? AND "
+                                        "json_extract(json, '$.processResult') = 'Finished'");
              }},
         };
         AddRace<UserStarTournament>(all, event_kind::kStarRace);

@@ -5,12 +5,13 @@
 
 namespace frizo::local_server {
 
-
 // Refuses the call unless the token is the player's.
 void CheckToken(const Call& call, std::string_view token);
 // Raises the player's one version counter.
 SyncResponse NextVersion(const Call& call);
 void AddGiftHeart(const Call& call, std::string_view fromNickname);
+// The player's last uploaded record of goods and progress, if any.
+std::optional<UserGameSyncParam> StoredGame(const Call& call);
 
 template <class Response>
 Response AnswerEmpty(const Call&) {

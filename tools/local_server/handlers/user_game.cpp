@@ -28,7 +28,7 @@ std::vector<UserHeartBoxHistoryFetch> WaitingGifts(const Call& call) {
 }
 
 UserGameFetchResponse Fetch(const Call& call) {
-    const auto game = call.Load<UserGameSyncParam>(kGame).value_or(UserGameSyncParam{.userGame = UserGameData{}});
+    const auto game = StoredGame(call).value_or(UserGameSyncParam{.userGame = UserGameData{}});
     const engine::Rows player = Player(call);
     UserGameFetchResponse answer{player.Integer(0), player.Text(1), game.userGame, game.userItems, WaitingGifts(call)};
     for (const UserHeartBox& box : game.userHeartBoxes) {
@@ -65,6 +65,10 @@ EmptyRecord CheckOutGifts(const Call& call, const CheckOutHeartParam& param) {
 SyncResponse NextVersion(const Call& call) {
     call.database.Execute("UPDATE players SET syncVer = syncVer + 1 WHERE userSeq = ?", {call.userSeq});
     return {Player(call).Integer(0)};
+}
+
+std::optional<UserGameSyncParam> StoredGame(const Call& call) {
+    return call.Load<UserGameSyncParam>(kGame);
 }
 
 void AddGiftHeart(const Call& call, std::string_view fromNickname) {
