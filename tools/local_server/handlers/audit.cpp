@@ -80,8 +80,9 @@ const std::map<std::string, Counter, std::less<>>& Counters() {
              }},
             {"purchases",
              [](const Call& call) {
-                 return CountRows(call, "SELECT count(*) FROM purchases WHERE userSeq = ? AND "
-                                        "json_extract(json, '$.processResult') = 'Finished'");
+                 return CountRows(call,
+                                  "SELECT count(*) FROM purchases WHERE userSeq = ? AND "
+                                  "json_extract(json, '$.processResult') = 'Finished'");
              }},
         };
         AddRace<UserStarTournament>(all, event_kind::kStarRace);
