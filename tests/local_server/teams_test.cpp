@@ -55,24 +55,28 @@ TEST_F(TeamServerTest, ScriptedTeamsAreFullEnoughAndNoTeamIsCodeZero) {
     EXPECT_EQ(Join(Scripted("Pro Clearers").teamSeq), NOT_ENOUGH_LEVEL);
 }
 
-// The longest names that a player may write are taken and one letter more is refused, as is a name that would show as
-// nothing; the scripted teams and players keep within the same limits, so that the lists show what a real player could
-// be called.
+// The longest names that a player may write are taken and one letter more is refused, as is a name that shows fewer
+// than three characters however many invisible ones pad it; the scripted teams and players keep within the same limits,
+// so that the lists show what a real player could be called.
 TEST_F(TeamServerTest, NamesKeepWithinWhatAPlayerMayWrite) {
     SignIn("eve");
     Call(UsergameSync, UserGameSyncParam{UserGameData{300}});
     const auto longest = [](size_t length) { return std::string(length, 'W'); };
     EXPECT_EQ(Call(UserSetNickname, UserNickParam{longest(NameLimits::kLongestNickname + 1)}).code,
               NICKNAME_VALIDATION_FAIL);
-    for (const char* tooShort : {"Bo", " Bo ", "\u200b\u2060\ufeff", "\u3164\u3164\u3164"}) {
-        EXPECT_EQ(Call(UserSetNickname, UserNickParam{tooShort}).code, NICKNAME_VALIDATION_FAIL) << tooShort;
+    const char* tooShort[] = {"Bo",       " Bo ",    "\u200b\u2060\ufeff", "\u3164\u3164\u3164", "\u200b\u00ad\u180e",
+                              "ab\u200b", "ab\u00ad"};
+    for (const char* name : tooShort) {
+        EXPECT_EQ(Call(UserSetNickname, UserNickParam{name}).code, NICKNAME_VALIDATION_FAIL) << name;
     }
     EXPECT_EQ(Call(UserSetNickname, UserNickParam{longest(NameLimits::kLongestNickname)}).code, SUCCESS);
     const auto create = [&](size_t length) {
         return Call(TeamCreate, TeamCreateParam{longest(length), 5, "", "O", 0}).code;
     };
     EXPECT_EQ(create(NameLimits::kLongestTeamName + 1), INVALID_PARAMETER);
-    EXPECT_EQ(Call(TeamCreate, TeamCreateParam{"\u200b\u00ad\u180e", 5, "", "O", 0}).code, INVALID_PARAMETER);
+    for (const char* name : tooShort) {
+        EXPECT_EQ(Call(TeamCreate, TeamCreateParam{name, 5, "", "O", 0}).code, INVALID_PARAMETER) << name;
+    }
     EXPECT_EQ(create(NameLimits::kLongestTeamName), SUCCESS);
 
     SignIn("ada");

@@ -5,6 +5,7 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -127,6 +128,10 @@ std::string FromCodePoints(std::u32string_view codePoints) {
 
 size_t CharacterCount(std::string_view text) {
     return ToCodePoints(text).size();
+}
+
+size_t VisibleCharacterCount(std::string_view text) {
+    return static_cast<size_t>(std::ranges::count_if(ToCodePoints(text), std::not_fn(IsInvisible)));
 }
 
 std::string FirstCharacters(std::string_view text, size_t count) {

@@ -29,9 +29,9 @@ constexpr int kDescriptionPlaceholderRow = 261;
 constexpr int kFirstMissingBadge = 91;
 constexpr int kLastMissingBadge = 100;
 
-// The spaces around a name are not counted, as the server drops them before it counts.
+// Only what shows is counted, as the server counts: neither the spaces around a name nor characters that draw nothing.
 bool IsLongEnoughTeamName(const std::string& text) {
-    return CharacterCount(Trim(text)) >= kMinNameLength;
+    return VisibleCharacterCount(text) >= kMinNameLength;
 }
 
 // The field stops at the longest text the server takes.

@@ -52,7 +52,8 @@ TEST(Strings, WorkOnCharactersOfAnyScript) {
     EXPECT_EQ(ReplaceAll("aXXbXX", "XX", "X"), "aXbX");
 }
 
-// A text that would show as nothing, such as an empty chat bubble, is blank however it was typed.
+// A text that would show as nothing, such as an empty chat bubble, is blank however it was typed; what a reader sees of
+// any other text is counted by the same rule, so that a name padded with invisible characters is as short as it looks.
 TEST(Strings, BlankIsWhatShowsNothing) {
     using namespace std::string_literals;
     const std::string blank[] = {
@@ -61,9 +62,15 @@ TEST(Strings, BlankIsWhatShowsNothing) {
     };
     for (const std::string& text : blank) {
         EXPECT_TRUE(IsBlank(text)) << testing::PrintToString(text);
+        EXPECT_EQ(VisibleCharacterCount(text), 0u) << testing::PrintToString(text);
     }
-    for (const char* text : {"a", "\u200ba", "\U0001F44D\u200d", "\u0e01", ".", "\xff", "\u0600"}) {
+    const std::pair<std::string_view, size_t> shown[] = {
+        {"a", 1},      {"\u200ba", 1},  {"\U0001F44D\u200d", 1}, {"\u0e01", 1},           {".", 1},         {"\xff", 1},
+        {"\u0600", 1}, {"ab\u200b", 2}, {"ab\u00ad", 2},         {" a\u3000b\ufe0f ", 2}, {"한a😀\xff", 4},
+    };
+    for (const auto& [text, count] : shown) {
         EXPECT_FALSE(IsBlank(text)) << testing::PrintToString(text);
+        EXPECT_EQ(VisibleCharacterCount(text), count) << testing::PrintToString(text);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/teams/nickname/app_review_popup.h"
 #include "game/teams/nickname/drag_controller.h"
 #include "game/teams/nickname/name_popups.h"
+#include "game/teams/nickname/nickname_rule.h"
 
 namespace frizo {
 namespace {
@@ -44,6 +45,16 @@ TEST_F(NicknameTest, TheFieldTakesSixteenLettersOrDigitsAndTheNameIsSentOnlyWhen
     Type(field, "fghijklmnopqrstuvwxyz");
     EXPECT_EQ(field.Text(), "abcdefghijklmnop");
     EXPECT_TRUE(popup.GetNode().Find("Make")->IsActive());
+}
+
+// The length to send is what a reader sees of the name: characters that draw nothing do not make up the three.
+TEST(NicknameRuleTest, ANameIsLongEnoughByTheCharactersThatShow) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"ab", false}, {"abc", true}, {"ab\u200b", false}, {"ab\u00ad", false}, {"\u200b\u2060\ufeff", false},
+    };
+    for (const auto& [name, enough] : cases) {
+        EXPECT_EQ(NicknameRule::IsLongEnough(name), enough) << testing::PrintToString(name);
+    }
 }
 
 TEST_F(NicknameTest, ClosingTheFirstChoiceEndsTheNicknameLesson) {

@@ -349,6 +349,25 @@ TEST_F(TeamScreensTest, TheRequiredLevelStepsByFiftyUpToWhatEachScreenAllows) {
     EXPECT_EQ(TeamLevelStep::Down(50), 0);
 }
 
+// The create button waits for three characters that show: spaces around the name and characters that draw nothing do
+// not make them up, as the server would refuse the name.
+TEST_F(TeamScreensTest, TheCreateButtonWaitsForThreeCharactersThatShow) {
+    OpenLobby(kTeamLevel).MoveTap(FrizoLobby::kTeamTab);
+    runtime.StepFor(2);
+    FrizoUITeam& team = *FrizoUITeam::Instance();
+    team.ShowTab(TeamTabType::Create);
+    runtime.Step();
+    FrizoUITeamCreate& create = *team.GetNode().GetComponentInChildren<FrizoUITeamCreate>();
+    const std::pair<std::string_view, bool> cases[] = {
+        {"Ab", false}, {" Ab ", false}, {"Abc", true}, {"ab\u200b", false}, {"ab\u00ad", false}, {"a b", false},
+    };
+    for (const auto& [name, enough] : cases) {
+        create.CheckTeamNameTextCount(std::string(name));
+        EXPECT_EQ(create.GetNode().Find("Footer/CreateTeam")->IsActive(), enough) << testing::PrintToString(name);
+        EXPECT_EQ(create.GetNode().Find("Footer/CreateLocked")->IsActive(), !enough) << testing::PrintToString(name);
+    }
+}
+
 // The rows go in one a frame; a newer answer that replaces the client's record meanwhile leaves the list as it began.
 TEST_F(TeamScreensTest, ALeaderboardAnsweredAgainWhileItsRowsGoInKeepsItsList) {
     OpenLobby(kTeamLevel).MoveTap(FrizoLobby::kLeaderboardTab);

@@ -42,10 +42,8 @@ LoginResponseData Login(const Call& call, const LoginRequest& request) {
 
 void CheckNickname(const std::string& nickname) {
     const bool printable = std::ranges::none_of(nickname, [](unsigned char byte) { return byte < ' '; });
-    // As short a name as the game's field refuses to send is refused here too, and so is one that would show as
-    // nothing.
-    Require(printable && !engine::IsBlank(nickname) &&
-                engine::CharacterCount(engine::Trim(nickname)) >= NameLimits::kShortestName &&
+    // As short a name as the game's field refuses to send is refused here too, counted by what shows of it.
+    Require(printable && engine::VisibleCharacterCount(nickname) >= NameLimits::kShortestName &&
                 engine::CharacterCount(nickname) <= NameLimits::kLongestNickname,
             ErrorType::NICKNAME_VALIDATION_FAIL);
 }

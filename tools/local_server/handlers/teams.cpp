@@ -132,10 +132,10 @@ Answer FirstJoin(const Call& call, int64_t before) {
 TeamCreateResponse Create(const Call& call, const TeamCreateParam& param) {
     Seen(call);
     const std::string name = engine::Trim(param.name);
-    const size_t length = engine::CharacterCount(name);
-    // A name of invisible characters alone would show as nothing in every list.
-    Require(IsPrintable(name) && !engine::IsBlank(name) && length >= kMinNameLength && length <= kMaxNameLength &&
-            IsBadge(param.badge));
+    // A name is as short as it shows in every list, whatever invisible characters pad it; the longest is counted whole,
+    // as it is stored.
+    Require(IsPrintable(name) && engine::VisibleCharacterCount(name) >= kMinNameLength &&
+            engine::CharacterCount(name) <= kMaxNameLength && IsBadge(param.badge));
     CheckTexts(param.description, param.type, param.reqLv);
     Require(!MembershipOf(call, call.userSeq), ALREADY_JOINED_TEAM);
     Require(param.reqLv <= LevelOf(call, call.userSeq), NOT_ENOUGH_LEVEL);

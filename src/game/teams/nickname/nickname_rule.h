@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/strings.h"
 #include "game/server/name_limits.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ struct NicknameRule {
 
     // The field refuses a character past the last silently, and any other it cannot take with a toast.
     static void Attach(engine::TextField& field);
-    static bool IsLongEnough(std::string_view name) { return name.size() >= kMinLength; }
+    // Counts what shows, as the server does.
+    static bool IsLongEnough(std::string_view name) { return engine::VisibleCharacterCount(name) >= kMinLength; }
     static bool IsClean(std::string_view name);
 };
 
