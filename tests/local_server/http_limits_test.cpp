@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "engine/text/strings.h"
 #include "game/server/network_define.h"
 #include "support/server_test.h"
 
@@ -37,19 +38,31 @@ class RawConnection {
 
     // The status line of the answer, or nothing when none comes in time.
     std::string StatusLine() {
-        std::string answer;
-        char buffer[512];
-        while (answer.find("\r\n") == std::string::npos) {
-            const int read = BIO_read(bio.get(), buffer, sizeof buffer);
-            if (read <= 0) {
-                break;
-            }
-            answer.append(buffer, static_cast<size_t>(read));
-        }
+        const std::string answer = ReadUntil("\r\n");
         return answer.substr(0, answer.find("\r\n"));
     }
 
+    // The lines of the answer's header, its status line first.
+    std::vector<std::string> HeaderLines() {
+        const std::string answer = ReadUntil("\r\n\r\n");
+        return engine::Split(answer.substr(0, answer.find("\r\n\r\n")), "\r\n");
+    }
+
   private:
+    // What has come once the end has, or once the server stops sending.
+    std::string ReadUntil(std::string_view end) {
+        char buffer[512];
+        while (received.find(end) == std::string::npos) {
+            const int length = BIO_read(bio.get(), buffer, sizeof buffer);
+            if (length <= 0) {
+                break;
+            }
+            received.append(buffer, static_cast<size_t>(length));
+        }
+        return received;
+    }
+
+    std::string received;
     std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context;
     std::unique_ptr<BIO, decltype(&BIO_free_all)> bio;
 };
@@ -116,6 +129,38 @@ TEST_F(HttpLimitsTest, ALengthTooLongOrUnreadableIsRefusedFromTheHeader) {
         RawConnection connection(HostAndPort());
         connection.Write(fmt::format("POST /api/usergame/fetch HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n", header));
         EXPECT_TRUE(connection.StatusLine().starts_with("HTTP/1.1 400")) << header;
+    }
+}
+
+// An answer that the server ends the connection after says so once, whether it refused the request from its header,
+// cut a body off past the limit, or stopped waiting for the rest of a request.
+TEST_F(HttpLimitsTest, AnAnswerThatEndsTheConnectionSaysSoOnce) {
+    constexpr size_t kPastTheLimit = (1 << 20) + 1;
+    constexpr int kPatience = LocalServer::kIdleSeconds + kAnswerSeconds;
+    struct Case {
+        std::string_view name;
+        std::string request;
+        std::string_view status;
+    };
+    const std::string chunked =
+        "POST /api/usergame/fetch HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const Case cases[] = {
+        {"a length past the limit", Header(std::to_string(kPastTheLimit)), "HTTP/1.1 413"},
+        {"a chunk past the limit", fmt::format("{}{:x}\r\n{}", chunked, kPastTheLimit, std::string(kPastTheLimit, 'x')),
+         "HTTP/1.1 413"},
+        {"a body that stops", Header("100") + R"({"userSeq":)", "HTTP/1.1 408"},
+        {"a header that stops", Header("100").substr(0, Header("100").find("Content-Length")), "HTTP/1.1 408"},
+    };
+    std::vector<std::unique_ptr<RawConnection>> connections;
+    for (const Case& c : cases) {
+        connections.push_back(std::make_unique<RawConnection>(HostAndPort(), kPatience));
+        connections.back()->Write(c.request);
+    }
+    const auto isConnection = [](const std::string& line) { return engine::ToLower(line).starts_with("connection:"); };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::vector<std::string> lines = connections[i]->HeaderLines();
+        EXPECT_TRUE(lines.front().starts_with(cases[i].status)) << cases[i].name << ": " << lines.front();
+        EXPECT_EQ(std::ranges::count_if(lines, isConnection), 1) << cases[i].name;
     }
 }
 

@@ -74,9 +74,9 @@ httplib::Server::HandlerResponse CheckAnnouncedLength(const httplib::Request& re
     if (length && agree && *length <= kMaxRequestBytes) {
         return httplib::Server::HandlerResponse::Unhandled;
     }
+    // The body that may follow is not read, so the connection can serve nothing else: it ends with the answer, as
+    // every connection does here.
     response.status = length && agree ? kHttpTooLarge : kHttpBadRequest;
-    // The body that may follow is not read, so the connection can serve nothing else.
-    response.set_header("Connection", "close");
     return httplib::Server::HandlerResponse::Handled;
 }
 
@@ -128,6 +128,8 @@ LocalServer::Host::Host(const Options& options)
     // Connections are read side by side; the backend still answers one request at a time, so that runs repeat all the
     // same: the driver sends one request at a time and waits for its answer.
     https.new_task_queue = [] { return new local_server::ConnectionThreads(); };
+    // One request a connection: the library closes each after its answer and says so in the answer's header, so that
+    // a body left unread is never taken for the next request.
     https.set_keep_alive_max_count(1);
     https.set_keep_alive_timeout(LocalServer::kIdleSeconds);
     https.set_read_timeout(LocalServer::kIdleSeconds);
@@ -174,9 +176,9 @@ void LocalServer::Host::Receive(const httplib::Request& request, httplib::Respon
         body.append(data, std::min(length, kMaxRequestBytes + 1 - body.size()));
         return body.size() <= kMaxRequestBytes;
     });
+    // The rest of the body is not read: the connection ends with the answer, as every one does here.
     if (!whole) {
         response.status = body.size() > kMaxRequestBytes ? kHttpTooLarge : kHttpTimedOut;
-        response.set_header("Connection", "close");
         return;
     }
     Serve(request, body, response);
