@@ -54,7 +54,6 @@ const Episode& FrizoLobby::CurrentEpisode() {
 // The alarms and the subscription to the network's state end with their owner.
 void FrizoLobby::Awake() {
     ClaimSceneInstance(this);
-    LiftTop(false);
     SetUpTabs();
     SetCoinCount();
     ShowGoldBeforeCheckMateReward();
@@ -79,9 +78,8 @@ void FrizoLobby::ListenToTheShop() {
     });
 }
 
-void FrizoLobby::LiftTop(bool lifted) {
-    pTop->SetLayer(lifted ? "Tutorial" : "UI");
-    objTopShield->SetActive(lifted);
+void FrizoLobby::ShieldTop(bool shielded) {
+    objTopShield->SetActive(shielded);
 }
 
 void FrizoLobby::OnEnable() {

@@ -66,8 +66,9 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     void MoveTap(int nTapIndex);
     // Turns to the Home page whatever is under way, for a lesson that points at one of its buttons.
     void ShowHomePage();
-    // Above the dark of a lesson, for a reward to fly to its counter in sight; its buttons wait for the lesson's end.
-    void LiftTop(bool lifted);
+    // Over the top bar's buttons while a lesson has lifted the bar above its dark, for a reward to fly to its counter
+    // in sight: they wait for the lesson's end.
+    void ShieldTop(bool shielded);
 
     void SetCoinCount();
     // Counts the gold label from one amount to the other.

@@ -269,55 +269,95 @@ TEST_F(LobbyLessonTest, ThePassLessonGoesOnToThePassCellOnlyWhileThePassIsOnSale
     }
 }
 
-// The pass's tip lifts its cell over the shop; whatever opens over the shop covers the cell until it closes.
-TEST_F(LobbyLessonTest, ThePassCellLiesUnderEachScreenOpenedOverTheShopUntilItCloses) {
-    struct Case {
+// What a lesson lifts lies under whatever opens over the lesson's screen until that closes: the pass's cell over the
+// shop, and the top bar over the free heart's popup, which the heart flies to. A frame under another popup ends a
+// lesson that lives on its popup, so the screens over that one open and close within a frame; no player can open one
+// there, since the lesson holds the back key and its popup takes every tap.
+TEST_F(LobbyLessonTest, WhatALessonLiftsLiesUnderEachScreenOpenedOverItsOwnUntilItCloses) {
+    struct Screen {
         std::string_view name;
         std::function<void()> open;
         std::function<void()> close;
     };
-    const std::vector<Case> cases = {
-        {"exit question", [this] { ui->OpenPopUpUI(eOutGamePopUpUIType_EndWarning); },
-         [this] { ui->ClosePopUpUI(nullptr, true); }},
-        // The lobby asks it late in the frame of the press, which is then drawn.
-        {"exit question asked with the back key", [] { Input::QueueBack(); },
-         [this] { ui->ClosePopUpUI(nullptr, true); }},
-        {"settings", [this] { ui->OpenSubUI(eOutGameSubUIType_Option); }, [this] { ui->CloseSubUI(true); }},
-        {"offline notice over the settings",
-         [this] {
-             ui->OpenSubUI(eOutGameSubUIType_Option);
-             ui->OpenPopUpUI(eOutGamePopUpUIType_AccountNoConnection);
-         },
-         [this] {
-             ui->ClosePopUpUI(nullptr, true);
-             ui->CloseSubUI(true);
-         }},
+    struct Lesson {
+        std::string_view name;
+        std::function<const Panel&()> start;
+        bool livesOnItsPopup;
+        std::vector<Screen> screens;
+        std::function<void()> end;
     };
     FrizoLobby& lobby = OpenLobbyBeforeLessons(22);
-    Tutorials().Init(eOutGameTutorialType_CHALLENGEPASS);
-    runtime.StepFor(0.5f);
-    lobby.OnClickShop();
-    runtime.Step();
-    const Handle<FrizoUIShopBundle> pass =
-        lobby.GetNode().GetComponentInChildren<FrizoUIShop>(Inactive::Include)->challangeBundle;
-    ASSERT_TRUE(pass);
-    const Panel& cell = *pass->panel;
-    ASSERT_EQ(cell.LayerName(), "Tutorial");
-    for (const Case& c : cases) {
-        c.open();
+    Handle<FrizoUIShopBundle> pass;
+    const auto startPass = [&]() -> const Panel& {
+        Tutorials().Init(eOutGameTutorialType_CHALLENGEPASS);
+        runtime.StepFor(0.5f);
+        lobby.OnClickShop();
         runtime.Step();
-        ASSERT_TRUE(ui->CurPopUpUI || ui->CurSubUI) << c.name;
-        EXPECT_EQ(cell.LayerName(), "UI") << c.name;
-        c.close();
+        pass = lobby.GetNode().GetComponentInChildren<FrizoUIShop>(Inactive::Include)->challangeBundle;
+        return *pass->panel;
+    };
+    const auto startFreeHeart = [&]() -> const Panel& {
+        Tutorials().Init(eOutGameTutorialType_INFINITYHEART);
+        runtime.StepFor(0.5f);
+        return *lobby.pTop;
+    };
+    const auto backToThePopupUnder = [this] { ui->ClosePopUpUI(nullptr, false); };
+    const Lesson lessons[] = {
+        {"the pass's cell",
+         startPass,
+         false,
+         {
+             {"exit question", [this] { ui->OpenPopUpUI(eOutGamePopUpUIType_EndWarning); },
+              [this] { ui->ClosePopUpUI(nullptr, true); }},
+             // The lobby asks it late in the frame of the press, which is then drawn.
+             {"exit question asked with the back key", [] { Input::QueueBack(); },
+              [this] { ui->ClosePopUpUI(nullptr, true); }},
+             {"settings", [this] { ui->OpenSubUI(eOutGameSubUIType_Option); }, [this] { ui->CloseSubUI(true); }},
+             {"offline notice over the settings",
+              [this] {
+                  ui->OpenSubUI(eOutGameSubUIType_Option);
+                  ui->OpenPopUpUI(eOutGamePopUpUIType_AccountNoConnection);
+              },
+              [this] {
+                  ui->ClosePopUpUI(nullptr, true);
+                  ui->CloseSubUI(true);
+              }},
+         },
+         [&pass] { pass->EndTuto(); }},  // As the pass's tap does.
+        {"the top bar",
+         startFreeHeart,
+         true,
+         {
+             {"exit question", [this] { ui->OpenPopUpUI(eOutGamePopUpUIType_EndWarning); }, backToThePopupUnder},
+             {"offline notice", [this] { ui->OpenPopUpUI(eOutGamePopUpUIType_AccountNoConnection); },
+              backToThePopupUnder},
+         },
+         [this] {
+             ui->CurPopUpUI->OnClickClose();  // The heart flies to its counter.
+             runtime.StepFor(2.5f);
+         }},
+    };
+    for (const Lesson& lesson : lessons) {
+        const Panel& part = lesson.start();
+        ASSERT_EQ(part.LayerName(), "Tutorial") << lesson.name;
+        for (const Screen& screen : lesson.screens) {
+            screen.open();
+            if (!lesson.livesOnItsPopup) {
+                runtime.Step();
+            }
+            ASSERT_TRUE(ui->CurPopUpUI || ui->CurSubUI) << screen.name;
+            EXPECT_EQ(part.LayerName(), "UI") << lesson.name << " under the " << screen.name;
+            screen.close();
+            runtime.Step();
+            EXPECT_EQ(part.LayerName(), "Tutorial") << lesson.name << " after the " << screen.name;
+        }
+        lesson.end();
+        ui->OpenPopUpUI(eOutGamePopUpUIType_EndWarning);
         runtime.Step();
-        EXPECT_EQ(cell.LayerName(), "Tutorial") << c.name;
+        ui->ClosePopUpUI(nullptr, true);
+        runtime.Step();
+        EXPECT_EQ(part.LayerName(), "UI") << lesson.name << " once the lesson is over";
     }
-    pass->EndTuto();  // As the pass's tap does.
-    ui->OpenPopUpUI(eOutGamePopUpUIType_EndWarning);
-    runtime.Step();
-    ui->ClosePopUpUI(nullptr, true);
-    runtime.Step();
-    EXPECT_EQ(cell.LayerName(), "UI") << "the lesson is over";
 }
 
 // However a lesson's screen goes before the lesson ends, the lesson gives back the back key and the lobby, its top bar

@@ -17,7 +17,6 @@ namespace frizo {
 namespace {
 
 constexpr Vec2 kNoOffset{0, 0};
-constexpr std::string_view kLiftedLayer = "Tutorial";  // Above the popups.
 
 }  // namespace
 

@@ -165,6 +165,24 @@ void FrizoOutGameTutorialManager::Lift(TutorialSlot slot) {
     }
 }
 
+// The free heart flies to the lives counter, which stays in sight above the popup's dark while the bar's buttons wait
+// behind their shield.
+void FrizoOutGameTutorialManager::LiftTopBar() {
+    const Handle<FrizoLobby> lobby = FrizoLobby::Instance();
+    if (!lobby || !lobby->pTop) {
+        return;
+    }
+    lobby->ShieldTop(true);
+    const Handle<Panel>& bar = lobby->pTop;
+    LiftPart(bar, {SortingLayer::Named(kLiftedLayer), bar->order}, {bar->layer, bar->order});
+}
+
+void FrizoOutGameTutorialManager::ShieldTopBar(bool shielded) {
+    if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
+        lobby->ShieldTop(shielded);
+    }
+}
+
 void FrizoOutGameTutorialManager::LiftPart(Handle<Sorted> part, Placing lifted, Placing resting) {
     liftedParts.push_back({part, lifted, resting});
     PlaceLiftedParts(!isLowered);
@@ -296,9 +314,7 @@ void FrizoOutGameTutorialManager::LetGo() {
     DropLiftedParts();
     switch (eTutorialType) {
         case eOutGameTutorialType_INFINITYHEART:
-            if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
-                lobby->LiftTop(false);
-            }
+            ShieldTopBar(false);
             break;
         case eOutGameTutorialType_TEAMCHEST:
             PlayLobbyButton(TutorialSlot::TeamChest, Animator::kIdleState, kTeamChestLayer);
@@ -364,9 +380,7 @@ void FrizoOutGameTutorialManager::Init(eOutGameTutorialType eType) {
     switch (eType) {
         case eOutGameTutorialType_INFINITYHEART:
             lessonScreen = Screens()->OpenPopUpUI(eOutGamePopUpUIType_EventFreeHeart);
-            if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
-                lobby->LiftTop(true);
-            }
+            LiftTopBar();
             LogTutorialEnter(4, "Event", "InifinityHeart");
             break;
         case eOutGameTutorialType_BOOST:
@@ -475,6 +489,7 @@ void FrizoOutGameTutorialManager::FinishSteps(eOutGameTutorialType type) {
             ClosePopup();
             break;
         case eOutGameTutorialType_INFINITYHEART:
+            ShieldTopBar(false);
             Player().userExpireInfo.SetInfiniteHeart(true, kInfiniteHeartGiftSeconds);
             FrizoUserInfoManager::Instance()->SyncData();
             Screens()->OpenSubUI(eOutGameSubUIType_Ready);

@@ -24,8 +24,9 @@ NAMED_ENUM_CLASS(TutorialSlot, StarChest, WhatIsNext, Team, Shop, StartBtn, Dail
 // button marks the lesson seen and asks the manager to put the lobby back. While a lesson runs the back key does
 // nothing outside a stage. A lesson lives on its screen (its popup or dialog) or on its lifted button: once neither
 // shows, however it went, the lesson lets go of the back key and the lobby, and Zubly's word about a button goes with
-// the button. What a lesson lifts lies below any screen that opens over the lesson's own, and is lifted again once
-// that screen closes. Nothing here is saved: the player's list of seen lessons is the only record.
+// the button. What a lesson lifts (a button, the top bar, the pass's cell in the shop) lies below any screen that opens
+// over the lesson's own, and is lifted again once that screen closes. Nothing here is saved: the player's list of seen
+// lessons is the only record.
 class FrizoOutGameTutorialManager : public Component {
   public:
     static void Describe(Schema<FrizoOutGameTutorialManager>& schema);
@@ -71,6 +72,7 @@ class FrizoOutGameTutorialManager : public Component {
     void LateUpdate() override;
 
   private:
+    static constexpr std::string_view kLiftedLayer = "Tutorial";  // Above the popups.
     // Layers of the lobby buttons' animators that the lessons play on.
     static constexpr int kDailyMissionLayer = 5;
     static constexpr int kCrownRushLayer = 9;
@@ -98,6 +100,8 @@ class FrizoOutGameTutorialManager : public Component {
     // False when the button is missing or hidden, so that a lesson never points at nothing.
     bool IsShown(TutorialSlot slot) const;
     void Lift(TutorialSlot slot);
+    void LiftTopBar();
+    static void ShieldTopBar(bool shielded);
     void LiftPart(Handle<Sorted> part, Placing lifted, Placing resting);
     void PlaceLiftedParts(bool lifted);
     void DropLiftedParts();

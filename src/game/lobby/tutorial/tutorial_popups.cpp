@@ -130,9 +130,6 @@ void MoveInfinityHeartEnd::OnArrived() {
         }
     }
     FrizoOutGameUIManager::Instance()->ClosePopUpUI(nullptr, true);
-    if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
-        lobby->LiftTop(false);
-    }
 }
 
 }  // namespace frizo
