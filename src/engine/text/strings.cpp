@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -21,10 +22,13 @@ bool IsSpace(char32_t character) {
 // A control character (NUL among them) draws nothing, nor does a character that Unicode asks to be drawn as nothing
 // when it is not understood: zero-width spaces and joiners, soft hyphens, variation selectors, the Hangul fillers. Some
 // format characters, such as the Arabic number sign, do draw a mark.
-bool IsInvisible(char32_t character) {
+bool DrawsNothing(char32_t character) {
     const auto code = static_cast<utf8proc_int32_t>(character);
-    return IsSpace(character) || utf8proc_category(code) == UTF8PROC_CATEGORY_CC ||
-           utf8proc_get_property(code)->ignorable;
+    return utf8proc_category(code) == UTF8PROC_CATEGORY_CC || utf8proc_get_property(code)->ignorable;
+}
+
+bool IsInvisible(char32_t character) {
+    return IsSpace(character) || DrawsNothing(character);
 }
 
 std::string MapCharacters(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int32_t)) {
@@ -131,7 +135,10 @@ size_t CharacterCount(std::string_view text) {
 }
 
 size_t VisibleCharacterCount(std::string_view text) {
-    return static_cast<size_t>(std::ranges::count_if(ToCodePoints(text), std::not_fn(IsInvisible)));
+    const std::u32string characters = ToCodePoints(text);
+    const auto first = std::ranges::find_if_not(characters, IsInvisible);
+    const auto last = std::ranges::find_if_not(characters | std::views::reverse, IsInvisible).base();
+    return first < last ? static_cast<size_t>(std::count_if(first, last, std::not_fn(DrawsNothing))) : 0;
 }
 
 std::string FirstCharacters(std::string_view text, size_t count) {

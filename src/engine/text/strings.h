@@ -32,8 +32,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::u32string ToCodePoints(std::string_view text);
 std::string FromCodePoints(std::u32string_view codePoints);
 size_t CharacterCount(std::string_view text);
-// The characters that a reader sees: those that are not blank by the rule of IsBlank. The length that a name must
-// reach.
+// The characters that a reader sees, the length that a name must reach: what lies between the blank ends of the text,
+// by the rule of IsBlank, less the characters that draw nothing. A space between two words counts.
 size_t VisibleCharacterCount(std::string_view text);
 std::string FirstCharacters(std::string_view text, size_t count);
 

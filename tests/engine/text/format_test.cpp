@@ -65,8 +65,20 @@ TEST(Strings, BlankIsWhatShowsNothing) {
         EXPECT_EQ(VisibleCharacterCount(text), 0u) << testing::PrintToString(text);
     }
     const std::pair<std::string_view, size_t> shown[] = {
-        {"a", 1},      {"\u200ba", 1},  {"\U0001F44D\u200d", 1}, {"\u0e01", 1},           {".", 1},         {"\xff", 1},
-        {"\u0600", 1}, {"ab\u200b", 2}, {"ab\u00ad", 2},         {" a\u3000b\ufe0f ", 2}, {"한a😀\xff", 4},
+        {"a", 1},
+        {"\u200ba", 1},
+        {"\U0001F44D\u200d", 1},
+        {"\u0e01", 1},
+        {".", 1},
+        {"\xff", 1},
+        {"\u0600", 1},
+        {"ab\u200b", 2},
+        {"ab\u00ad", 2},
+        {" a\u3000b\ufe0f ", 3},
+        {"한a😀\xff", 4},
+        {"a b", 3},
+        {"\u200b a\u200bb \u200b", 2},
+        {"\u200b a \u200bb", 3},
     };
     for (const auto& [text, count] : shown) {
         EXPECT_FALSE(IsBlank(text)) << testing::PrintToString(text);

@@ -350,7 +350,7 @@ TEST_F(TeamScreensTest, TheRequiredLevelStepsByFiftyUpToWhatEachScreenAllows) {
 }
 
 // The create button waits for three characters that show: spaces around the name and characters that draw nothing do
-// not make them up, as the server would refuse the name.
+// not make them up, as the server would refuse the name; a space between two words does.
 TEST_F(TeamScreensTest, TheCreateButtonWaitsForThreeCharactersThatShow) {
     OpenLobby(kTeamLevel).MoveTap(FrizoLobby::kTeamTab);
     runtime.StepFor(2);
@@ -359,7 +359,7 @@ TEST_F(TeamScreensTest, TheCreateButtonWaitsForThreeCharactersThatShow) {
     runtime.Step();
     FrizoUITeamCreate& create = *team.GetNode().GetComponentInChildren<FrizoUITeamCreate>();
     const std::pair<std::string_view, bool> cases[] = {
-        {"Ab", false}, {" Ab ", false}, {"Abc", true}, {"ab\u200b", false}, {"ab\u00ad", false}, {"a b", false},
+        {"Ab", false}, {" Ab ", false}, {"Abc", true}, {"ab\u200b", false}, {"ab\u00ad", false}, {"a b", true},
     };
     for (const auto& [name, enough] : cases) {
         create.CheckTeamNameTextCount(std::string(name));
