@@ -25,6 +25,8 @@ constexpr double kIntoTheRewardHours = 3;
 // The runs of the party and of the hunt lie this many hours apart, so that a start in the next one comes long after
 // the last one's end.
 constexpr int kChestPeriodHours = 2000;
+// A tick of the local server's clock, at which scripted players act: they join a team smaller than ten, send lives.
+constexpr int kTickSeconds = 300;
 // Lives refill with the clock, so they are no goods of a claim.
 constexpr std::string_view kGoodsOfTheClock[] = {"HEART_NOW"};
 
@@ -63,6 +65,18 @@ void OpenTeamTab(Driver& driver) {
 void LeaveTeamTab(Driver& driver) {
     Do(driver, "press HomeTab");
     Do(driver, "wait 1");
+}
+
+// Team-mates act once a tick of the server's clock, seen when the server hears from the team. A return to the team tab
+// shows the team it holds without asking; a click of one of its tabs asks.
+void VisitTheTeam(Driver& driver) {
+    Do(driver, fmt::format("clock {}", kTickSeconds));
+    OpenTeamTab(driver);
+    Do(driver, "press MyTeam");
+    Do(driver, "wait 1");
+    Do(driver, "press Chat");
+    Do(driver, "wait 1");
+    LeaveTeamTab(driver);
 }
 
 // A scripted team of ten and more, whose team-mates send lives and fill the party's chest.
@@ -126,11 +140,9 @@ class PartyChest : public EventChest {
         }
         for (int tick = 0; OnServer(driver, "team chest due") == 0; ++tick) {
             if (tick == kMostTicks) {
-                throw std::runtime_error("the team does not fill the party's chest");
+                throw std::runtime_error("the team does not fill the party's chest: " + Do(driver, "team").dump());
             }
-            Do(driver, fmt::format("clock {}", kTickSeconds));
-            OpenTeamTab(driver);
-            LeaveTeamTab(driver);
+            VisitTheTeam(driver);
         }
     }
     void Approach(Driver& driver) override {
@@ -152,8 +164,6 @@ class PartyChest : public EventChest {
   private:
     // Where an online start opens the team events.
     static constexpr int kPartyLevel = 51;
-    // Scripted players join a team smaller than ten once a tick of the server's clock.
-    static constexpr int kTickSeconds = 300;
     static constexpr int kMostTicks = 20;
 };
 
@@ -358,14 +368,7 @@ class HeartHelp : public Claim {
             if (tick == kMostTicks) {
                 throw std::runtime_error("no team-mate sends a life");
             }
-            // Team-mates act once a tick of the server's clock, seen on a visit to the team.
-            Do(driver, fmt::format("clock {}", kTickSeconds));
-            OpenTeamTab(driver);
-            Do(driver, "press MyTeam");
-            Do(driver, "wait 1");
-            Do(driver, "press Chat");
-            Do(driver, "wait 1");
-            LeaveTeamTab(driver);
+            VisitTheTeam(driver);
         }
         Do(driver, "wait 1");
     }
@@ -405,7 +408,6 @@ class HeartHelp : public Claim {
     }
 
   private:
-    static constexpr int kTickSeconds = 300;
     static constexpr int kMostTicks = 6;
 
     static void AskForLives(Driver& driver) {
