@@ -52,10 +52,12 @@ struct Ledger {
     std::array<std::atomic<int>, std::size(kGoodsOfABundle)> goodsAtFirst{};
     std::array<std::atomic<Clock::duration>, kErrandCount> durations{};
     std::array<std::atomic<Clock::duration>, kMostClaims> claimDurations{};
-    // The claim that a life began and may not have finished, how often it had been paid and the goods before it.
+    // The claim that a life began and may not have finished, how often it had been paid and the goods before it, and
+    // the run of the party and the hunt that it was made in.
     std::atomic<int> claimUnderWay = -1;
     std::atomic<int> paidBefore = 0;
     std::array<char, kGoodsRoom> goodsBefore{};
+    std::atomic<int> claimChestRun = 0;
     // A claim that a kill cut short before it was paid, to be claimed again in the next round.
     std::atomic<int> claimCutShort = -1;
     // The latest wall clock that a life has seen.
@@ -182,6 +184,7 @@ class Life {
         std::ranges::fill(ledger.goodsBefore, '\0');
         std::ranges::copy(record, ledger.goodsBefore.begin());
         ledger.paidBefore = paid;
+        ledger.claimChestRun = ledger.chestRun.load();
         ledger.claimUnderWay = static_cast<int>(index);
         ledger.claimCutShort = -1;
         claim.Approach(driver);
@@ -224,7 +227,9 @@ class Life {
         const drive::Json before = drive::Json::parse(ledger.goodsBefore.data());
         const drive::Json after = Do(driver, "state")["goods"];
         // A start after the run's end pays what was written down before the claim left, also when the kill came
-        // before the server had the claim: it can be made no more, and the goods alone tell that it was paid.
+        // before the server had the claim: it can be made no more, and the goods alone tell that it was paid. The
+        // start that checks may come lives after the late one, when kills cut those short before they checked.
+        const bool isLateStart = ledger.chestRun != ledger.claimChestRun;
         const bool isPaidFromRecord = isLateStart && paid == ledger.paidBefore &&
                                       CompareGoods(before, after, claim, true).empty() &&
                                       !CompareGoods(before, after, claim, false).empty();
@@ -250,11 +255,12 @@ class Life {
     }
 
     // A late start finds the party and the hunt in their next runs: a chest that the server marked in the last run is
-    // paid without it, and one that it did not mark is claimed again in the next.
+    // paid without it, and one that it did not mark is claimed again in the next. The runs move on before the flag
+    // goes, so that a kill in between leaves the start late.
     void Start() {
-        isLateStart = ledger.isNextStartLate.exchange(false);
-        if (isLateStart) {
+        if (ledger.isNextStartLate) {
             ++ledger.chestRun;
+            ledger.isNextStartLate = false;
         }
         PlanTheChests(driver, ledger.chestRun);
         PlanTheRace(driver, {ledger.raceRun, ledger.isRaceRewardTime});
@@ -320,7 +326,6 @@ class Life {
     Ledger& ledger;
     std::optional<Doom> doom;
     bool isArmed = false;
-    bool isLateStart = false;
 };
 
 int StatusOf(const std::function<void()>& work) {
