@@ -155,8 +155,8 @@ class Life {
         const bool isDoomed = doom && doom->errand == kClaiming && !isArmed;
         if (const int cutShort = ledger.claimCutShort; cutShort >= 0) {
             if (!claims[cutShort]->IsDue(driver)) {
-                throw std::runtime_error(fmt::format("The {} was cut short and not paid, but cannot be claimed again",
-                                                     claims[cutShort]->Name()));
+                throw std::runtime_error(fmt::format(
+                    "Claiming {} was cut short and not paid, but it cannot be made again", claims[cutShort]->Name()));
             }
             Claiming(cutShort, isDoomed);
             return;
@@ -239,7 +239,7 @@ class Life {
             faults += fmt::format(" paid {} times where it had been {};", paid, ledger.paidBefore.load());
         }
         if (!faults.empty()) {
-            throw std::runtime_error(fmt::format("The {}:{}", claim.Name(), faults));
+            throw std::runtime_error(fmt::format("Claiming {}:{}", claim.Name(), faults));
         }
         ledger.claimsPaid[index] += isPaid;
         ledger.paidFromRecord[index] += isPaidFromRecord;
