@@ -20,12 +20,20 @@ namespace fs = std::filesystem;
 
 // Root can read a file without permissions; the starts run as a user who cannot.
 constexpr uid_t kNobody = 65534;
+// Unless asked for more, a damage drawn at random is drawn once for each file.
+constexpr int kSeedsByDefault = 1;
 
 struct Case {
     fs::path file;
     drive::Damage damage;
     bool online;
+    int seed;
 };
+
+// The seed of a damage drawn at random, by which it is done again.
+std::string SeedOf(const Case& one) {
+    return drive::DrawsAtRandom(one.damage) ? fmt::format(" (seed {})", one.seed) : "";
+}
 
 // Every file that the player's folder holds, but the driver's logs of its making.
 std::vector<fs::path> FilesOf(const fs::path& folder) {
@@ -52,12 +60,16 @@ class Sweep {
         }
     }
 
-    std::vector<Case> Cases() const {
+    // A damage drawn at random once for each seed, the others once.
+    std::vector<Case> Cases(const Request& request) const {
         std::vector<Case> cases;
-        for (const fs::path& file : FilesOf(Master())) {
+        for (const fs::path& file : Files()) {
             for (const drive::Damage damage : drive::kDamages) {
-                cases.push_back({file, damage, true});
-                cases.push_back({file, damage, false});
+                const int seeds = drive::DrawsAtRandom(damage) ? request.SeedsOr(kSeedsByDefault) : 1;
+                for (int seed = request.firstSeed; seed < request.firstSeed + seeds; ++seed) {
+                    cases.push_back({file, damage, true, seed});
+                    cases.push_back({file, damage, false, seed});
+                }
             }
         }
         return cases;
@@ -70,7 +82,7 @@ class Sweep {
         const auto damage = [&](const fs::path& folder) {
             // The cipher's settings are read through a runtime, of which there is one at a time.
             const std::scoped_lock lock(inflicting);
-            inflicted = starts.Inflict(folder, one.file, one.damage, std::hash<std::string>()(one.file.string()));
+            inflicted = starts.Inflict(folder, one.file, one.damage, one.seed);
             return inflicted;
         };
         const auto inspect = [&](const fs::path& folder) {
@@ -87,6 +99,8 @@ class Sweep {
     }
 
     const drive::StartOutcome& Whole(bool online) const { return whole[online]; }
+
+    std::vector<fs::path> Files() const { return FilesOf(Master()); }
 
   private:
     fs::path Master() const { return scratch.Path() / "player"; }
@@ -124,7 +138,7 @@ bool DamagedFolder(const Request& request) {
             return false;
         }
     }
-    const std::vector<Case> cases = sweep.Cases();
+    const std::vector<Case> cases = sweep.Cases(request);
     std::atomic<size_t> next = 0;
     std::atomic<int> started = 0;
     std::atomic<int> faults = 0;
@@ -140,7 +154,7 @@ bool DamagedFolder(const Request& request) {
             if (!fault->empty()) {
                 ++faults;
                 const std::scoped_lock lock(printing);
-                fmt::print("{}, {}, {}: {}\n", one.file.string(), drive::NameOf(one.damage),
+                fmt::print("{}, {}{}, {}: {}\n", one.file.string(), drive::NameOf(one.damage), SeedOf(one),
                            one.online ? "online" : "offline", *fault);
             }
         }
@@ -150,8 +164,8 @@ bool DamagedFolder(const Request& request) {
         workers.emplace_back(work);
     }
     workers.clear();
-    fmt::print("Damaged folders: {} files, {} starts, {} faults\n", cases.size() / std::size(drive::kDamages) / 2,
-               started.load(), faults.load());
+    fmt::print("Damaged folders: {} files, {} seeds, {} starts, {} faults\n", sweep.Files().size(),
+               request.SeedsOr(kSeedsByDefault), started.load(), faults.load());
     return faults == 0;
 }
 

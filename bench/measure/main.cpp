@@ -14,8 +14,8 @@ using namespace frizo::measure;
 constexpr auto kUsage = R"(usage: bench/run [speed] [soak] [roams] [kills] [memory] [lobby] [damage] [OPTIONS]
 Without a name, all but roams, lobby and damage, which are the soak's roams, the busy lobby's speed alone and the starts
 on a damaged data folder. See docs/performance.md.
-  --seeds N       of the soak, for each stage and player (20)
-  --first-seed N  of the soak and the kills (1)
+  --seeds N       of the soak, for each stage and player (20), and of each damage drawn at random (1)
+  --first-seed N  of the soak, the kills and the damage (1)
   --kills N       (200)
   --jobs N        games of the soak, or starts on damaged folders, at once (one for each core))";
 

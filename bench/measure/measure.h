@@ -16,9 +16,12 @@ inline constexpr double kMegabyte = 1024 * 1024;
 
 struct Request {
     int firstSeed = 1;
-    int seeds = 20;
+    // None given: each measurement takes its own count.
+    int seeds = 0;
     int kills = 200;
     int jobs = 1;
+
+    int SeedsOr(int byDefault) const { return seeds > 0 ? seeds : byDefault; }
 };
 
 bool Soak(const Request& request);

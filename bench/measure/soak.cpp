@@ -13,6 +13,7 @@
 namespace frizo::measure {
 namespace {
 
+constexpr int kSeedsByDefault = 20;
 constexpr int kBossStages = 10;
 constexpr int kLeagueStages = 10;
 constexpr int kRoamsForEachSeed = 5;
@@ -67,7 +68,7 @@ std::string Roaming(int seed) {
 
 std::vector<std::string> Roams(const Request& request) {
     std::vector<std::string> scripts;
-    for (int seed = request.firstSeed; seed < request.firstSeed + request.seeds; ++seed) {
+    for (int seed = request.firstSeed; seed < request.firstSeed + request.SeedsOr(kSeedsByDefault); ++seed) {
         for (int roam = 0; roam < kRoamsForEachSeed; ++roam) {
             scripts.push_back(Roaming(seed * kRoamsForEachSeed + roam));
         }
@@ -78,7 +79,7 @@ std::vector<std::string> Roams(const Request& request) {
 std::vector<std::string> AllGames(const Request& request) {
     constexpr int kLeagueStride = kStages / kLeagueStages;
     std::vector<std::string> scripts = Roams(request);
-    for (int seed = request.firstSeed; seed < request.firstSeed + request.seeds; ++seed) {
+    for (int seed = request.firstSeed; seed < request.firstSeed + request.SeedsOr(kSeedsByDefault); ++seed) {
         for (int stage = 1; stage <= kStages; ++stage) {
             AddStageGames(scripts, seed, stage, std::to_string(stage));
         }
@@ -133,8 +134,8 @@ bool PlayAll(const std::vector<std::string>& scripts, const Request& request, st
         faults += status != 0;
         crashes += WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == kCrashed);
     }
-    fmt::print("{}: {} games on {} seeds, {} with a fault, {} of them crashed.\n", what, scripts.size(), request.seeds,
-               faults, crashes);
+    fmt::print("{}: {} games on {} seeds, {} with a fault, {} of them crashed.\n", what, scripts.size(),
+               request.SeedsOr(kSeedsByDefault), faults, crashes);
     return faults == 0;
 }
 

@@ -249,6 +249,11 @@ std::string Spoil(std::string bytes, Damage damage, std::mt19937& random) {
     return bytes;
 }
 
+// A file's seeds follow on from the hash of its name, seed 1 at the hash itself.
+unsigned Mixed(const fs::path& file, int seed) {
+    return static_cast<unsigned>(std::hash<std::string>()(file.string()) + static_cast<size_t>(seed - 1));
+}
+
 }  // namespace
 
 std::string_view NameOf(Damage damage) {
@@ -284,10 +289,10 @@ void DamagedStarts::MakePlayer(const fs::path& folder) const {
     process.Kill();
 }
 
-bool DamagedStarts::Inflict(const fs::path& folder, const fs::path& file, Damage damage, unsigned seed) const {
+bool DamagedStarts::Inflict(const fs::path& folder, const fs::path& file, Damage damage, int seed) const {
     const fs::path path = folder / file;
     const std::string bytes = engine::ReadFile(path).value_or("");
-    std::mt19937 random(seed);
+    std::mt19937 random(Mixed(file, seed));
     switch (damage) {
         case Damage::Folder:
             fs::remove(path);

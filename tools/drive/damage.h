@@ -18,6 +18,11 @@ inline constexpr Damage kDamages[] = {Damage::Cut,    Damage::Zeroed,     Damage
 
 std::string_view NameOf(Damage damage);
 
+// A damage whose bytes are drawn at random, which each seed inflicts in a way of its own.
+constexpr bool DrawsAtRandom(Damage damage) {
+    return damage == Damage::Garbage || damage == Damage::BitFlips;
+}
+
 // How one start on a data folder went, as a driver of its own saw it.
 struct StartOutcome {
     bool reachedLobby = false;
@@ -37,9 +42,10 @@ class DamagedStarts {
 
     // A player at level 11, signed in at the local server kept in the folder, who has left the lobby.
     void MakePlayer(const std::filesystem::path& folder) const;
-    // Harms that file of the folder; false when the damage means nothing for it (an empty file cannot be cut).
-    bool Inflict(const std::filesystem::path& folder, const std::filesystem::path& file, Damage damage,
-                 unsigned seed) const;
+    // Harms that file of the folder; false when the damage means nothing for it (an empty file cannot be cut). A
+    // damage drawn at random draws from the seed mixed with the file's name, so that each file of a run is harmed in
+    // a way of its own and one seed harms it the same way every time.
+    bool Inflict(const std::filesystem::path& folder, const std::filesystem::path& file, Damage damage, int seed) const;
     // Starts the game on the folder and presses on through the title as a player would, until the lobby, or the
     // first stage of a player whose progress was lost with the file.
     StartOutcome Start(const std::filesystem::path& folder, bool online) const;
