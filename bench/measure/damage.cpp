@@ -131,10 +131,8 @@ class Sweep {
 bool DamagedFolder(const Request& request) {
     Sweep sweep;
     for (const bool online : {true, false}) {
-        const drive::StartOutcome& whole = sweep.Whole(online);
-        if (!whole.reachedLobby || whole.level != 11) {
-            fmt::print("The undamaged folder does not start {}: level {}\n", online ? "online" : "offline",
-                       whole.level);
+        if (const std::string fault = drive::JudgeWhole(sweep.Whole(online)); !fault.empty()) {
+            fmt::print("The undamaged folder, {}, {}\n", online ? "online" : "offline", fault);
             return false;
         }
     }

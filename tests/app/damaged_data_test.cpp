@@ -69,6 +69,13 @@ class DamagedData : public testing::TestWithParam<DamagedFile> {
     static inline int copies = 0;
 };
 
+// Were the whole folder to say anything, a damaged one could say two things of which one passed for the whole's.
+TEST_F(DamagedData, TheWholeFolderStartsWithoutAWord) {
+    for (const bool online : {true, false}) {
+        EXPECT_EQ(JudgeWhole(whole[online]), "") << (online ? "online" : "offline");
+    }
+}
+
 TEST_P(DamagedData, TheStartReachesTheLobbyAndSaysOneThing) {
     const DamagedFile& damaged = GetParam();
     const fs::path folder = Copy();

@@ -365,14 +365,20 @@ bool IsStillUnreadable(const fs::path& path) {
     return fs::is_symlink(path, missing) || fs::status(path, missing).permissions() == fs::perms::none;
 }
 
+std::string JudgeWhole(const StartOutcome& whole) {
+    const std::string words = engine::Join(whole.messages, " | ");
+    if (!whole.reachedLobby || whole.level != kPlayerLevel) {
+        return fmt::format("stops at level {}: {}", whole.level, words);
+    }
+    if (whole.failures > 0) {
+        return fmt::format("counts {} failures: {}", whole.failures, words);
+    }
+    return whole.messages.empty() ? "" : "says " + words;
+}
+
 std::string Judge(const fs::path& file, Damage damage, bool online, const StartOutcome& damaged,
                   const StartOutcome& whole) {
-    std::vector<std::string> said;
-    for (const std::string& message : damaged.messages) {
-        if (std::ranges::find(whole.messages, message) == whole.messages.end()) {
-            said.push_back(message);
-        }
-    }
+    const std::vector<std::string>& said = damaged.messages;
     const std::string words = engine::Join(said, " | ");
     if (damaged.failures > 0) {
         return fmt::format("counts {} failures: {}", damaged.failures, words);

@@ -58,6 +58,10 @@ class DamagedStarts {
 // A file made unreadable that is still so: the game has not written over it.
 bool IsStillUnreadable(const std::filesystem::path& path);
 
+// What is wrong with a start on the folder as the game left it: it must reach the lobby at the player's level and say
+// nothing, so that whatever a damaged folder says is of its damage. Empty when nothing is.
+std::string JudgeWhole(const StartOutcome& whole);
+
 // What is wrong with a start on a folder in which that file was damaged so, beside one on the whole folder: it must
 // reach the lobby, or say why not of a file that cannot be read; say one thing at most, count no failure, and lose
 // only what the file held. Empty when nothing is.

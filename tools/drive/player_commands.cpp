@@ -31,9 +31,11 @@ void Level(Driver& driver, Arguments& arguments, Json&) {
     }
     FrizoUserInfo& player = LoadedPlayer(driver);
     player.StageInfo.UpdateStageInfo(level);
+    // The enum's first and last members are bounds, not lessons: the game drops a saved bound as damage.
     for (const eOutGameTutorialType lesson : EnumValues<eOutGameTutorialType>()) {
-        if (arrival.empty() && lesson != eOutGameTutorialType_NONE && !player.IsShowTutorial(lesson)) {
-            player.lUserOutTutorialInfo.push_back({lesson});
+        const FrizoUserOutTutorialInfo seen{lesson};
+        if (arrival.empty() && seen.IsInRange() && !player.IsShowTutorial(lesson)) {
+            player.lUserOutTutorialInfo.push_back(seen);
         }
     }
     FrizoUserInfoManager::Instance()->SyncData();
