@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
+#include "engine/text/strings.h"
 
 namespace frizo {
 namespace {
@@ -53,16 +54,29 @@ TEST_F(LostServerState, ThePlayersProgressOutlivesItAndIsUploadedAgain) {
     EXPECT_EQ(Play()["level"], 9);
 }
 
+// Cut short, or whole but with the guest's account under another name or with an id that the identity never makes, as
+// flipped bits leave it: the new guest whom the account then signs in as must not take the progress for its own.
 TEST_F(LostServerState, ADamagedIdentityStartsANewGuestWhoKeepsTheProgress) {
     Play("level 9");
     Play("give 100020 2");
-    engine::WriteFileAtomically(data.Path() / "identity.json", "{\"accou");
-    const drive::Json state = Play();
-    EXPECT_EQ(state["level"], 9);
-    EXPECT_EQ(state["giftHearts"], 2);
+    const fs::path identity = data.Path() / "identity.json";
+    const std::string whole = engine::ReadFile(identity).value();
+    const size_t guestAt = whole.find("guest-");
+    const std::string guest = whole.substr(guestAt, whole.find('"', guestAt) - guestAt);
+    const engine::TemporaryFolder played;
+    fs::copy(data.Path(), played.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const std::string& damaged : {std::string("{\"accou"), engine::ReplaceAll(whole, "\"guest\":", "\"gue3t\":"),
+                                       engine::ReplaceAll(whole, guest, guest.substr(0, guest.size() - 1) + "G")}) {
+        fs::remove_all(data.Path());
+        fs::copy(played.Path(), data.Path(), fs::copy_options::recursive);
+        engine::WriteFileAtomically(identity, damaged);
+        const drive::Json state = Play();
+        EXPECT_EQ(state["level"], 9) << damaged;
+        EXPECT_EQ(state["giftHearts"], 2) << damaged;
 
-    fs::remove(data.Path() / "settings.db");
-    EXPECT_EQ(Play()["level"], 9);
+        fs::remove(data.Path() / "settings.db");
+        EXPECT_EQ(Play()["level"], 9) << damaged;
+    }
 }
 
 }  // namespace

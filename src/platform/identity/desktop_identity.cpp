@@ -1,6 +1,7 @@
 #include "platform/identity/desktop_identity.h"
 
 #include "engine/core/guarded.h"
+#include "engine/core/log.h"
 #include "engine/crypto/crypto.h"
 #include "engine/net/web.h"
 #include "engine/storage/data_folder.h"
@@ -23,14 +24,64 @@ struct DirectoryReply {
     JSON_FIELDS(code, data)
 };
 
+bool IsProvider(std::string_view name) {
+    return std::ranges::count(kProviderNames, name) > 0;
+}
+
+// The guest's id is made here and nowhere else, so any other is damage; the other providers' accounts may be given.
+bool IsWholeAccount(const std::string& provider, const std::string& account) {
+    const std::string guest = DesktopIdentity::NameOf(IdentityProvider::Anonymous);
+    if (!IsProvider(provider) || account.empty()) {
+        return false;
+    }
+    if (provider != guest) {
+        return true;
+    }
+    const std::string prefix = guest + "-";
+    if (!account.starts_with(prefix)) {
+        return false;
+    }
+    const std::string_view hex = std::string_view(account).substr(prefix.size());
+    const std::optional<std::string> bytes = engine::crypto::FromHex(hex);
+    return bytes && bytes->size() == kIdBytes && engine::crypto::ToHex(*bytes) == hex;
+}
+
 }  // namespace
 
 std::string DesktopIdentity::NameOf(IdentityProvider provider) {
     return kProviderNames[static_cast<size_t>(provider)];
 }
 
-DesktopIdentity::DesktopIdentity()
-    : saved(engine::FromJson<Saved>(engine::ReadFile(File()).value_or("{}")).value_or(Saved())) {}
+DesktopIdentity::DesktopIdentity() : saved(Load()) {}
+
+// A guest account that damage has changed signs in as a new player, and the game, taking the device for another
+// player's, wipes its progress; an identity that is lost keeps it. So a file that is no whole record is lost whole, an
+// account or authorisation that damage has made is dropped, and either is said once.
+DesktopIdentity::Saved DesktopIdentity::Load() {
+    const std::optional<std::string> text = engine::ReadFile(File());
+    if (!text) {
+        return {};
+    }
+    std::optional<Saved> read = engine::FromWholeJson<Saved>(*text);
+    if (!read) {
+        engine::LogWarning("{} was damaged: it is begun anew", File().filename().string());
+        return {};
+    }
+    Saved whole;
+    for (const auto& [provider, account] : read->accounts) {
+        if (IsWholeAccount(provider, account)) {
+            whole.accounts[provider] = account;
+        }
+    }
+    std::ranges::copy_if(read->authorized, std::back_inserter(whole.authorized), IsProvider);
+    whole.currentUser = std::move(read->currentUser);
+    const size_t dropped =
+        read->accounts.size() + read->authorized.size() - whole.accounts.size() - whole.authorized.size();
+    if (dropped > 0) {
+        engine::LogWarning("{} was damaged: {} of its entries are dropped", File().filename().string(), dropped);
+    }
+    return whole;
+}
 
 void DesktopIdentity::Save() const {
     engine::WriteFileAtomically(File(), engine::ToJson(saved));

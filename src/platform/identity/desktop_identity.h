@@ -73,6 +73,7 @@ class DesktopIdentity : public engine::Service {
         JSON_FIELDS(accounts, authorized, currentUser)
     };
 
+    static Saved Load();
     void Save() const;
 
     Saved saved;
