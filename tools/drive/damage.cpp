@@ -350,6 +350,7 @@ StartOutcome DamagedStarts::Start(const fs::path& folder, bool online) const {
         if (const std::optional<Json> state = process.Ask("state"); state && state->value("ok", false)) {
             outcome.level = state->value("level", 0);
             outcome.gold = state->value("gold", int64_t{0});
+            outcome.goods = state->value("goods", std::map<std::string, int64_t>());
             outcome.failures = state->value("errors", 0);
         }
     }
@@ -404,8 +405,13 @@ std::string Judge(const fs::path& file, Damage damage, bool online, const StartO
     if (!heldProgress && damaged.level != whole.level) {
         return fmt::format("is at level {}, not {}", damaged.level, whole.level);
     }
-    if (!heldProgress && !ofTheSettings && damaged.gold != whole.gold) {
-        return fmt::format("has {} gold, not {}", damaged.gold, whole.gold);
+    if (ofTheSettings) {
+        return "";
+    }
+    for (const auto& [goods, count] : whole.goods) {
+        if (const auto kept = damaged.goods.find(goods); kept == damaged.goods.end() || kept->second != count) {
+            return fmt::format("has {} {}, not {}", kept == damaged.goods.end() ? 0 : kept->second, goods, count);
+        }
     }
     return "";
 }

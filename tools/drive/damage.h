@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ struct StartOutcome {
     bool reachedLobby = false;
     int level = 0;
     int64_t gold = 0;
+    // Each kind of goods that the wallet holds, by name: the boosters and items as well as the gold.
+    std::map<std::string, int64_t> goods;
     int failures = 0;
     // What it warned of or gave up with, the data folder's path written as DATA.
     std::vector<std::string> messages;
