@@ -176,6 +176,7 @@ TEST_F(HttpLimitsTest, IdleConnectionsHoldUpNoOtherRequestAndAreClosed) {
     std::vector<std::unique_ptr<RawConnection>> headless;
     std::vector<std::unique_ptr<RawConnection>> bodiless;
     std::vector<std::unique_ptr<RawConnection>> halfSent;
+    const auto opened = steady_clock::now();
     for (int i = 0; i < kEachKind; ++i) {
         unshaken.push_back(std::make_unique<SilentSocket>(Port(), kPatience));
         silent.push_back(std::make_unique<RawConnection>(HostAndPort(), kPatience));
@@ -186,6 +187,8 @@ TEST_F(HttpLimitsTest, IdleConnectionsHoldUpNoOtherRequestAndAreClosed) {
         halfSent.push_back(std::make_unique<RawConnection>(HostAndPort(), kPatience));
         halfSent.back()->Write(Header("100") + R"({"userSeq":)");
     }
+    // Each connection's handshake is taken at once, however many idle ones came before it.
+    EXPECT_LT(steady_clock::now() - opened, std::chrono::seconds(LocalServer::kIdleSeconds));
     const auto before = steady_clock::now();
     EXPECT_GT(SignIn().userSeq, 0);
     EXPECT_LT(steady_clock::now() - before, std::chrono::seconds(1));
