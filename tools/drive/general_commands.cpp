@@ -1,4 +1,5 @@
 // The commands that know nothing of the game: time, touches, screens and screenshots.
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
@@ -111,9 +112,17 @@ void Touch(Driver& driver, Arguments& arguments, Json&) {
     driver.DeliverInput();
 }
 
+// From a point to a point, or from the middle of a visible control by an offset: "drag StarChest -400 0".
 void Drag(Driver& driver, Arguments& arguments, Json&) {
-    const Vec2 from = ReadPoint(arguments);
-    const Vec2 to = ReadPoint(arguments);
+    const std::string line = arguments.Text();
+    Arguments words(line);
+    const std::string first = words.Word();
+    double number = 0;
+    const bool fromPoint =
+        std::from_chars(first.data(), first.data() + first.size(), number).ptr == first.data() + first.size();
+    Arguments points(line);
+    const Vec2 from = fromPoint ? ReadPoint(points) : PointOnControl(first);
+    const Vec2 to = fromPoint ? ReadPoint(points) : from + ReadPoint(words);
     driver.AwaitTouches();
     Input::QueuePress(from);
     for (int frame = 1; frame <= kDragFrames; ++frame) {

@@ -178,14 +178,18 @@ int ScrollView::PageAfterDrag() const {
 }
 
 bool ScrollView::ScrollsAlong(bool horizontal) const {
-    return horizontal == (direction == Direction::Horizontal) && (dragIfFits || VisibleShare() < 1);
+    return !isDragLocked && horizontal == (direction == Direction::Horizontal) && (dragIfFits || VisibleShare() < 1);
 }
 
 bool ScrollView::Catch() {
     return !paging && std::abs(std::exchange(velocity, 0)) > kCatchSpeed;
 }
 
+// Also for a host that hands its drags on without asking ScrollsAlong.
 void ScrollView::BeginDrag() {
+    if (isDragLocked) {
+        return;
+    }
     Stop();
     dragging = true;
     dragStarted.Raise();
@@ -228,7 +232,7 @@ void ScrollView::CancelDrag() {
 }
 
 bool ScrollView::TurnWheel(float notches) {
-    if (paging || dragging || VisibleShare() == 1) {
+    if (isDragLocked || paging || dragging || VisibleShare() == 1) {
         return false;
     }
     SpringTo(goal.value_or(Offset()) - notches * kWheelStep);

@@ -37,6 +37,8 @@ class ScrollView : public Component, public Scrollable {
     float padding = 0;           // Room before and after the content.
     bool paging = false;         // Comes to rest centred on one of the content's active children.
     bool dragIfFits = true;
+    // Takes no drag and no wheel while set, as when the page in view must stay; code still moves it.
+    bool isDragLocked = false;
     float dragFactor = 1;
     std::optional<Range> limits;  // Stands in for the measured ends, for a list that recycles its rows.
     Action onPageChange;

@@ -66,6 +66,10 @@ class FrizoLobby : public FrizoOutGameMainUIBase {
     void MoveTap(int nTapIndex);
     // Turns to the Home page whatever is under way, for a lesson that points at one of its buttons.
     void ShowHomePage();
+    // Turns to the page that holds the node, unless it is on its way there; false when no page holds it.
+    bool ShowPageOf(const Node& node);
+    // No drag turns the page while the pages are held; the lobby still turns them itself.
+    void HoldPages(bool held);
     // Over the top bar's buttons while a lesson has lifted the bar above its dark, for a reward to fly to its counter
     // in sight: they wait for the lesson's end.
     void ShieldTop(bool shielded);

@@ -73,6 +73,22 @@ void FrizoLobby::ShowHomePage() {
     uiCenter->SpringToPage(kHomeTab);
 }
 
+bool FrizoLobby::ShowPageOf(const Node& node) {
+    for (int index = 0; index < kTabCount; ++index) {
+        if (node.IsInside(*trTap.at(index))) {
+            if (uiCenter->Page() != index) {
+                uiCenter->SpringToPage(index);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void FrizoLobby::HoldPages(bool held) {
+    uiCenter->isDragLocked = held;
+}
+
 // A page may be centred before the tabs have followed the last one, such as when a lesson turns back to the Home page:
 // the later page wins.
 void FrizoLobby::OnCentered(int index) {

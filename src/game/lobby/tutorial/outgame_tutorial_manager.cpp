@@ -1,6 +1,7 @@
 #include "game/lobby/tutorial/outgame_tutorial_manager.h"
 
 #include "engine/draw/panel.h"
+#include "engine/draw/screen.h"
 #include "engine/draw/sprite.h"
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
@@ -186,6 +187,36 @@ void FrizoOutGameTutorialManager::ShieldTopBar(bool shielded) {
 void FrizoOutGameTutorialManager::LiftPart(Handle<Sorted> part, Placing lifted, Placing resting) {
     liftedParts.push_back({part, lifted, resting});
     PlaceLiftedParts(!isLowered);
+    HoldLobbyPages();
+}
+
+// While a lesson holds the lobby over what it lifted, with its word or its dark, no drag turns the lobby's page,
+// wherever it begins: on the lifted button, on the word or on a list. A drag under way when the hold begins goes
+// back to its page.
+void FrizoOutGameTutorialManager::HoldLobbyPages() {
+    const bool holds = !liftedParts.empty() && IsLessonShown();
+    if (holds == isHoldingPages) {
+        return;
+    }
+    isHoldingPages = holds;
+    if (holds) {
+        Input::CancelTouch();
+    }
+    if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
+        lobby->HoldPages(holds);
+    }
+}
+
+bool FrizoOutGameTutorialManager::KeepButtonInSight() {
+    if (!lessonSlot || !IsShown(*lessonSlot)) {
+        return true;
+    }
+    const Node& button = (this->*SlotOf(*lessonSlot).panel)->GetNode();
+    if (Screen::View().Contains(button.WorldPosition())) {
+        return true;
+    }
+    const Handle<FrizoLobby> lobby = FrizoLobby::Instance();
+    return lobby && lobby->ShowPageOf(button);
 }
 
 void FrizoOutGameTutorialManager::PlaceLiftedParts(bool lifted) {
@@ -213,6 +244,7 @@ void FrizoOutGameTutorialManager::DropLiftedParts() {
     PlaceLiftedParts(false);
     liftedParts.clear();
     isLowered = false;
+    HoldLobbyPages();
 }
 
 // The lesson lives on its popup while that shows, on its dialog while that shows, and else on the lobby, where its
@@ -298,13 +330,19 @@ void FrizoOutGameTutorialManager::CloseLessonScreen() {
 
 // Whatever took the lesson's screen away (the back key, a tap elsewhere, a popup over it for good, the network taking
 // its button away), the lesson was not ended: what it took is given back, and it comes again unless it counts as seen.
+// A lesson never holds the player while the button it waits for is out of sight: the lobby turns to that button's
+// page, and a button that no page brings back lets the lesson go.
 void FrizoOutGameTutorialManager::LateUpdate() {
     if (HasLostButton()) {
         CloseLessonScreen();
+    } else if (!KeepButtonInSight()) {
+        CloseLessonScreen();
+        LetGo();
     }
     if ((isPreventEscapeKey || IsTutorialBackShown()) && !IsLessonShown()) {
         LetGo();
     }
+    HoldLobbyPages();
     KeepBelowLaterScreens();
 }
 

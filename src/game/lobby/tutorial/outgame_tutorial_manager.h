@@ -102,7 +102,12 @@ class FrizoOutGameTutorialManager : public Component {
     void Lift(TutorialSlot slot);
     void LiftTopBar();
     static void ShieldTopBar(bool shielded);
+    // Every part that a lesson lifts comes through here, and with it the lesson's hold on the lobby's pages.
     void LiftPart(Handle<Sorted> part, Placing lifted, Placing resting);
+    void HoldLobbyPages();
+    // The lobby shows the page of the button that the lesson waits for; false when that button is out of sight on
+    // no page.
+    bool KeepButtonInSight();
     void PlaceLiftedParts(bool lifted);
     void DropLiftedParts();
     // A screen has opened over the one that the lesson lives on.
@@ -134,6 +139,7 @@ class FrizoOutGameTutorialManager : public Component {
     std::optional<TutorialSlot> lessonSlot;
     std::vector<LiftedPart> liftedParts;
     bool isLowered = false;  // The lifted parts stand where they stood, below a screen opened over the lesson's.
+    bool isHoldingPages = false;
 };
 
 // Put on a lobby button that a lesson lifts: the button's node gets a panel of its own, which the lesson moves
