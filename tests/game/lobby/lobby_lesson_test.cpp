@@ -1,4 +1,5 @@
 #include "engine/draw/panel.h"
+#include "engine/draw/screen.h"
 #include "engine/input/controls.h"
 #include "engine/motion/animator.h"
 #include "game/lobby/ready/stage_ready.h"
@@ -358,6 +359,29 @@ TEST_F(LobbyLessonTest, WhatALessonLiftsLiesUnderEachScreenOpenedOverItsOwnUntil
         runtime.Step();
         EXPECT_EQ(part.LayerName(), "UI") << lesson.name << " once the lesson is over";
     }
+}
+
+// A lesson never holds the player while the button it waits for is out of sight: when something turns the lobby's page
+// away from it the lobby turns back, and a button that no page brings into sight lets the lesson go.
+TEST_F(LobbyLessonTest, ALessonKeepsTheButtonItWaitsForInSightOrLetsGo) {
+    FrizoLobby& lobby = OpenLobbyBeforeLessons(3);
+    Tutorials().Init(eOutGameTutorialType_STARCHEST);
+    runtime.StepFor(0.5f);
+    Close();
+    lobby.MoveTap(FrizoLobby::kLivesTab);
+    runtime.StepFor(1);
+    EXPECT_EQ(lobby.currTapIndex, FrizoLobby::kHomeTab);
+    EXPECT_THAT(Reachable(), testing::ElementsAre("StarChest"));
+    Tutorials().OnFinishTutorial(eOutGameTutorialType_STARCHEST);
+
+    Node& farAway = AddButton(TutorialSlot::WhatIsNext);
+    farAway.position = {10 * Screen::LayoutSize().x, 0};
+    Tutorials().Init(eOutGameTutorialType_WHATISNEXT);
+    runtime.StepFor(0.5f);
+    EXPECT_FALSE(Tutorials().IsTutorialBackShown());
+    EXPECT_FALSE(ui->CurPopUpUI);
+    EXPECT_THAT(Reachable(), testing::IsSupersetOf({"Play", "Settings"}));
+    EXPECT_FALSE(BackKeyIsDead());
 }
 
 // However a lesson's screen goes before the lesson ends, the lesson gives back the back key and the lobby, its top bar
