@@ -87,7 +87,48 @@ TEST_F(StageReadyTest, AFailedLinkIsExplained) {
 TEST_F(StageReadyTest, ClosingInTheMiddleOfTheLessonLeavesNoShadeBehind) {
     Open(7).CloseTutorialPopup();
     PressBack();
-    EXPECT_FALSE(Open(7).GetNode().Find("FreeBoosterLesson")->IsActive());
+    FrizoStageReady& again = Open(7);
+    EXPECT_FALSE(again.GetNode().Find("BoosterLesson")->IsActive());
+    runtime.StepFor(1.5f);
+    again.CloseFreeBossterTutorialPopup();
+    EXPECT_FALSE(again.GetNode().Find("FreeBoosterLesson")->IsActive());
+    EXPECT_TRUE(again.GetNode().Find("Backdrop")->IsActive());
+}
+
+// The back key closes the dialog at either tip of its lesson, and the lesson comes again at that tip until it has
+// been shown through; the first rocket comes once.
+TEST_F(StageReadyTest, TheBoosterLessonComesAgainAtTheTipWhereTheBackKeyLeftIt) {
+    struct Case {
+        std::string_view name;
+        int tapsOn;  // Tips gone through before the back key.
+        std::string_view tipAgain;
+    };
+    const Case cases[] = {{"boosters", 0, "BoosterLesson"}, {"first rocket", 1, "FreeBoosterLesson"}};
+    for (const Case& c : cases) {
+        Player().lUserOutTutorialInfo.clear();
+        const int64_t rockets = Player().GoodsInfo.Count(eGoodsType_BOOSTER_FIREWORK);
+        FrizoStageReady& dialog = Open(7);
+        runtime.StepFor(0.5f);
+        if (c.tapsOn > 0) {
+            dialog.CloseTutorialPopup();
+            runtime.StepFor(1.5f);
+        }
+        PressBack();
+        EXPECT_FALSE(ui->CurSubUI) << c.name;
+        FrizoStageReady& again = Open(7);
+        runtime.StepFor(1.5f);
+        EXPECT_TRUE(again.GetNode().Find(c.tipAgain)->IsActive()) << c.name;
+        if (c.tapsOn == 0) {
+            again.CloseTutorialPopup();
+            runtime.StepFor(1.5f);
+        }
+        again.CloseFreeBossterTutorialPopup();
+        EXPECT_TRUE(Player().IsShowTutorial(eOutGameTutorialType_FREEBOOST)) << c.name;
+        EXPECT_EQ(Player().GoodsInfo.Count(eGoodsType_BOOSTER_FIREWORK), rockets + 1) << c.name;
+        PressBack();
+        EXPECT_FALSE(Open(7).GetNode().Find("FreeBoosterLesson")->IsActive()) << c.name;
+        PressBack();
+    }
 }
 
 }  // namespace

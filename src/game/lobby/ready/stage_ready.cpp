@@ -72,12 +72,20 @@ void FrizoStageReady::OpenNormalStage() {
     const FrizoUserInfo& player = Player();
     const int stage = player.StageInfo.nLastStageID;
     objHardLevel->SetActive(Table<FrizoOutGameItemRecommendTable>().GetHardLevelOn(stage));
-    bIsTutoAni = stage == player.constValue.UnlockedTutoBoost && !player.IsShowTutorial(eOutGameTutorialType_BOOST);
+    const bool isLessonStage = stage == player.constValue.UnlockedTutoBoost;
+    const bool isBoosterTipDue = isLessonStage && !player.IsShowTutorial(eOutGameTutorialType_BOOST);
+    // The rocket came with the first tip's end; a dialog left at the second tip shows it again, without a second one.
+    const bool isRocketTipDue =
+        isLessonStage && !isBoosterTipDue && !player.IsShowTutorial(eOutGameTutorialType_FREEBOOST);
+    bIsTutoAni = isBoosterTipDue || isRocketTipDue;
     ShowStage(stage);
-    if (bIsTutoAni) {
+    if (isBoosterTipDue) {
         FrizoOutGameTutorialManager::I()->Init(eOutGameTutorialType_BOOST);
         objBackTuto->SetActive(true);
         objBackRect->SetActive(false);
+    } else if (isRocketTipDue) {
+        FrizoOutGameTutorialManager::I()->ShowTipAgain(eOutGameTutorialType_FREEBOOST);
+        ShowFreeBoosterTip();
     }
 }
 
@@ -142,7 +150,12 @@ void FrizoStageReady::CloseTutorialPopup() {
         return;
     }
     FrizoOutGameTutorialManager::I()->Init(eOutGameTutorialType_FREEBOOST);
+    ShowFreeBoosterTip();
+}
+
+void FrizoStageReady::ShowFreeBoosterTip() {
     objBackTuto->SetActive(false);
+    objBackRect->SetActive(false);
     objBackTutoFreeBooster->SetActive(true);
     objFreeItem->SetActive(true);
     aniFreeItem->Play(kFreeItemState);

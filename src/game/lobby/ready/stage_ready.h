@@ -43,6 +43,7 @@ class FrizoStageReady : public FrizoOutGameSubUIBase, public BoosterDialog {
     void OpenBossStage();
     void ShowStage(int stage);
     void HideTutorial();
+    void ShowFreeBoosterTip();
     bool ShowLinkGift();
     void ShowLinkError(ErrorType type);
     void StartStage(std::function<void()> handOff);

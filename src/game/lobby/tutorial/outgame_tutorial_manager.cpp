@@ -444,6 +444,15 @@ void FrizoOutGameTutorialManager::Init(eOutGameTutorialType eType) {
     }
 }
 
+void FrizoOutGameTutorialManager::ShowTipAgain(eOutGameTutorialType eType) {
+    objOutTutorialBack->SetActive(false);
+    DropLiftedParts();
+    isPreventEscapeKey = true;
+    eTutorialType = eType;
+    lessonSlot.reset();
+    lessonScreen = Screens()->CurSubUI;
+}
+
 bool FrizoOutGameTutorialManager::StartPointing(eOutGameTutorialType type) {
     const PointingLesson& lesson = *Find(kPointingLessons, type);
     if (!IsShown(lesson.slot)) {

@@ -47,6 +47,9 @@ class FrizoOutGameTutorialManager : public Component {
     Handle<Sprite> spBoss;
 
     void Init(eOutGameTutorialType eType);
+    // The ready dialog shows again the tip of its lesson at which the player left it: the lesson holds what Init holds,
+    // without the gift and the log of its first showing.
+    void ShowTipAgain(eOutGameTutorialType eType);
     void OnFinishTutorial(eOutGameTutorialType tutorialType);
     void ShowTutorialFinger(bool isOn);
     // A lesson's dark back is up, and it waits for the player.
