@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/net/web.h"
+#include "game/foundation/tables/episode_table.h"
 #include "game/server/network_define.h"
 #include "platform/identity/desktop_identity.h"
 
@@ -34,7 +35,9 @@ LocalServer* InProcessServer::Find() {
 
 InProcessServer::InProcessServer()
     : wallClock(Time::WallClockMs()),
-      server({.dataDir = ServerFolder(), .clock = [this] { return wallClock.load(); }}) {}
+      server({.dataDir = ServerFolder(),
+              .clock = [this] { return wallClock.load(); },
+              .lastStage = Table<FrizoEpisodeTable>().GetLastStage()}) {}
 
 void InProcessServer::Run(Phase phase) {
     if (phase == Phase::Commit) {

@@ -33,7 +33,7 @@ class LocalServerTest : public ServerTest {
 };
 
 TEST(LocalBackendTest, ServesEveryPathThatIsSent) {
-    const local_server::Backend backend({}, {});
+    const local_server::Backend backend({}, {}, 1);
     for (const auto& [api, path] : kApiPaths) {
         EXPECT_EQ(backend.Serves(path), api != FrizoAPI::ResourceTutorial) << path;
     }

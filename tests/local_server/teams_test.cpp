@@ -1,6 +1,7 @@
 #include <httplib.h>
 
 #include "engine/text/strings.h"
+#include "game/foundation/tables/episode_table.h"
 #include "game/server/name_limits.h"
 #include "game/server/network_define.h"
 #include "support/server_test.h"
@@ -239,11 +240,26 @@ TEST_F(TeamServerTest, LeaderboardsRankPeopleAndTeams) {
     ASSERT_FALSE(board.worldRank.empty());
     EXPECT_GE(board.worldRank[0].userLv + board.worldRank[0].userTrophy,
               board.worldRank[1].userLv + board.worldRank[1].userTrophy);
-    EXPECT_EQ(board.teamWorldRank.at(0).name, "Bubble Busters");
+    EXPECT_GE(board.teamWorldRank.at(0).score, board.teamWorldRank.at(1).score);
     EXPECT_EQ(board.teamWorldRank.at(1).ranking, 2);
     ASSERT_EQ(board.friendsRank.size(), 1u);
     EXPECT_EQ(board.friendsRank[0].name, "Bubble Busters");
     EXPECT_FALSE(board.countryRank.empty());
+}
+
+// The server in the game knows its stages: no scripted player is further on, and no team asks more.
+TEST_F(TeamServerTest, TheCastKeepsWithinTheGamesStages) {
+    const int lastStage = Table<FrizoEpisodeTable>().GetLastStage();
+    ASSERT_GT(lastStage, 0);
+    Player("ada", 41);
+    const auto board = Call<LeaderboardResponse>(LeaderboardFetch, LeaderboardParam{}).data.value();
+    ASSERT_FALSE(board.worldRank.empty());
+    for (const PersonalRank& rank : board.worldRank) {
+        EXPECT_LE(rank.userLv, lastStage) << rank.nickname;
+    }
+    for (const TeamRank& team : board.teamWorldRank) {
+        EXPECT_LE(team.memberLv, lastStage) << team.name;
+    }
 }
 
 // A chunked body is held to the same limit as one with a length.

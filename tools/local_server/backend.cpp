@@ -40,8 +40,8 @@ constexpr char kSchema[] = R"(
 
 }  // namespace
 
-Backend::Backend(const std::filesystem::path& file, std::function<int64_t()> clock)
-    : database(engine::OpenOrSetAside(file, "The local server's file")), clock(std::move(clock)) {
+Backend::Backend(const std::filesystem::path& file, std::function<int64_t()> clock, int lastStage)
+    : database(engine::OpenOrSetAside(file, "The local server's file")), clock(std::move(clock)), lastStage(lastStage) {
     database.Script(kSchema);
     for (const Registered& feature : Features()) {
         database.Script(std::string(feature.schema).c_str());

@@ -21,14 +21,15 @@ class Backend {
         Feature(std::string_view schema, void (*add)(Backend&));
     };
 
-    // Without a file the state lives in memory.
-    Backend(const std::filesystem::path& file, std::function<int64_t()> clock);
+    // Without a file the state lives in memory. `lastStage` is the game's, which keeps the scripted players within
+    // what a player can reach.
+    Backend(const std::filesystem::path& file, std::function<int64_t()> clock, int lastStage);
 
     bool Serves(std::string_view path) const { return routes.contains(path); }
     bool HasPlayers();
     std::string Answer(std::string_view path, std::string_view body);
     std::string Reply(ErrorType code, engine::RawJson data = {}) const;
-    Call CallFor(int64_t userSeq) { return {database, clock(), userSeq}; }
+    Call CallFor(int64_t userSeq) { return {database, clock(), userSeq, lastStage}; }
 
     // A call that needs no session. The handler takes the whole request.
     template <class Request, class Handler>
@@ -70,6 +71,7 @@ class Backend {
 
     engine::Database database;
     std::function<int64_t()> clock;
+    int lastStage;
     std::map<std::string_view, std::function<engine::RawJson(Call, std::string_view body)>> routes;
 };
 

@@ -25,6 +25,19 @@ struct Call {
     engine::Database& database;
     int64_t now = 0;
     int64_t userSeq = 0;
+    int lastStage = 1;  // Of the game served: what its players can reach.
+
+    // The same call at another moment, or for another player.
+    Call At(int64_t when) const {
+        Call moved = *this;
+        moved.now = when;
+        return moved;
+    }
+    Call For(int64_t user) const {
+        Call other = *this;
+        other.userSeq = user;
+        return other;
+    }
 
     // Records that are only ever stored and handed back are kept whole, by kind and by day or event.
     template <class Record>

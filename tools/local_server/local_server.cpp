@@ -10,7 +10,9 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/runtime.h"
 #include "engine/storage/files.h"
+#include "game/foundation/tables/episode_table.h"
 #include "local_server/backend.h"
 #include "local_server/certificate.h"
 #include "local_server/connection_threads.h"
@@ -33,6 +35,26 @@ constexpr std::string_view kIdentityPaths = "/identity/";
 int64_t SystemTimeMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The file of the game's episode table.
+struct EpisodeFile {
+    FrizoEpisodeData episodeData;
+
+    JSON_FIELDS(episodeData)
+};
+
+// A server on its own reads the game's episodes from the content beside it. Without them it cannot keep its scripted
+// players within the game, and will not start.
+int LastStageBesideProgram() {
+    const std::filesystem::path file = engine::Runtime::ContentBesideProgram() / "tables" / FrizoEpisodeTable::kFile;
+    const std::optional<std::string> text = engine::ReadFile(file);
+    const std::optional<EpisodeFile> table = text ? engine::FromJson<EpisodeFile>(*text) : std::nullopt;
+    const int lastStage = table ? table->episodeData.LastStage() : 0;
+    if (lastStage < 1) {
+        throw std::runtime_error("The local server finds no stages in " + file.string());
+    }
+    return lastStage;
 }
 
 // Promises a body and sends none. A connection that closed before any byte could make the client send again.
@@ -123,7 +145,8 @@ LocalServer::Host::Host(const Options& options)
     : certificate(local_server::LoadOrMakeCertificate(
           options.dataDir.empty() ? scratch.emplace().Path() : options.dataDir, kAddress)),
       backend(options.dataDir.empty() ? "" : options.dataDir / "server.db",
-              options.clock ? options.clock : SystemTimeMs),
+              options.clock ? options.clock : SystemTimeMs,
+              options.lastStage > 0 ? options.lastStage : LastStageBesideProgram()),
       https(certificate.file.c_str(), certificate.keyFile.c_str()) {
     // Connections are read side by side; the backend still answers one request at a time, so that runs repeat all the
     // same: the driver sends one request at a time and waits for its answer.

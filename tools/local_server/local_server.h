@@ -52,6 +52,8 @@ class LocalServer {
         std::filesystem::path dataDir;   // Empty: nothing is kept.
         std::function<int64_t()> clock;  // Unix milliseconds, called on the server's thread. Default: the system's.
         int port = 0;                    // 0: any free one.
+        // The game's last stage, beyond which no scripted player plays. 0: that of the game beside the program.
+        int lastStage = 0;
     };
 
     struct LoggedRequest {

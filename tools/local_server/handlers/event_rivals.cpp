@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <string_view>
 
 namespace frizo::local_server {
@@ -12,11 +13,15 @@ constexpr int64_t kHourMs = 3'600'000;
 constexpr int64_t kJoinStepMs = 97'000;
 constexpr int kBadges = 140;
 
+// People's names, none of them a team-mate's of the teams' cast. A run takes them at a step that has no factor in
+// common with their number, so that no name comes twice in one ranking.
 constexpr std::array<std::string_view, 40> kNicknames = {
-    "Pebble", "Moss",  "Tansy", "Brio",  "Quill",      "Juniper", "Okra",    "Fennel", "Marlow", "Tuppence",
-    "Skerry", "Wren",  "Lumo",  "Basil", "Cobble",     "Dimsy",   "Orla",    "Pim",    "Rue",    "Sorrel",
-    "Tibble", "Umber", "Vetch", "Wick",  "Yarrow",     "Zinnia",  "Bramble", "Clover", "Dapple", "Ember",
-    "Fjord",  "Gully", "Hazel", "Inky",  "Jolly Kelp", "Kestrel", "Lark",    "Mochi",  "Nettle", "Pippin"};
+    "Pippa",  "Moritz", "Ottilie", "Barnaby", "Quincy", "Juniper", "Leandro", "Fenna",  "Marlowe", "Agnieszka",
+    "Sigrid", "Wren",   "Lumi",    "Basil",   "Corin",  "Dagny",   "Rory",    "Ruben",  "Selma",   "Tibor",
+    "Ursula", "Vesna",  "Wiebke",  "Yorick",  "Zinnia", "Bram",    "Clemens", "Dafne",  "Emil",    "Filippa",
+    "Gunnar", "Hazel",  "Imke",    "Jolien",  "ปวีณา",   "Linnea",  "رنا",     "みさき", "최유나",  "Piet"};
+constexpr size_t kNameStep = 7;
+static_assert(std::gcd(kNameStep, kNicknames.size()) == 1);
 
 constexpr std::array<std::string_view, 12> kTeamNames = {
     "Lily Pads", "Bubble Crew", "Gill Guild", "Tide Pool", "Reed Runners", "Pond Party",
@@ -57,7 +62,8 @@ std::vector<Rival> RivalsOf(const EventRun& run, int count, RivalPace pace, int6
     for (int i = 0; i < count; ++i) {
         const int64_t userSeq = kRivalSeqs + salt * 100 + i;
         const uint64_t seed = Mix(names + i);
-        rivals.push_back({userSeq, std::string(kNicknames[(names + i * 7) % kNicknames.size()]),
+        rivals.push_back({userSeq,
+                          std::string(kNicknames[(names % kNicknames.size() + i * kNameStep) % kNicknames.size()]),
                           ScriptedScore(run, userSeq, pace, now), run.beginDt + (i + 1) * kJoinStepMs,
                           static_cast<int>(seed % kBadges) + 1});
     }

@@ -32,7 +32,7 @@ PlayerTeam RequireTeam(const Call& call) {
 // The stars of a member in one run: their own record's, or the script's for a team-mate who has none.
 template <class Record>
 int MemberStars(const Call& call, std::string_view kind, const EventRun& run, int64_t userSeq) {
-    const Call member{call.database, call.now, userSeq};
+    const Call member = call.For(userSeq);
     if (const std::optional<Record> record = member.Load<Record>(kind, run.eventSeq)) {
         return record->userStar;
     }

@@ -1,9 +1,8 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
-#include "engine/text/strings.h"
-#include "game/server/name_limits.h"
 #include "local_server/handlers/team_store.h"
 
 namespace frizo::local_server {
@@ -16,6 +15,8 @@ constexpr int64_t kTickMs = 5LL * 60 * 1000;
 constexpr int64_t kMostTicksAtOnce = 4;
 constexpr int64_t kFirstCastSeq = 2'000'000;
 constexpr int kSmallestTeam = 10;
+// Teams open to players from about this stage, so no scripted player is below it.
+constexpr int kLowestCastLevel = 21;
 constexpr int kFreeAgents = 24;
 constexpr int kHistoryLength = 24;
 constexpr int64_t kHistoryStepMs = 7LL * 60 * 1000;
@@ -26,32 +27,63 @@ struct CastTeam {
     const char* name;
     int badge;
     const char* type;
-    int reqLv;
+    int reqLv;  // A shorter game lowers it to its last stage.
     const char* description;
     const char* country;
-    int score;
     int members;
 };
 
 constexpr std::array kTeams = {
-    CastTeam{"Bubble Busters", 12, "O", 0, "Friendly team, we help every day", "US", 48210, 12},
-    CastTeam{"Night Owls", 33, "C", 0, "Ask to join and say hello in the chat", "GB", 39870, 11},
-    CastTeam{"فريق النجوم", 57, "O", 0, "نلعب كل يوم ونساعد بعضنا", "AE", 35120, 14},
-    CastTeam{"ทีมดาวเด่น", 104, "O", 30, "เล่นด้วยกันทุกวัน ช่วยกันส่งหัวใจ", "TH", 30440, 10},
-    CastTeam{"Sweet Tooth Society Of Jammers", 120, "O", 100, "We never stop clearing tiles", "US", 28900, 13},
-    CastTeam{"🍬 Candy Crew", 7, "O", 0, "Hearts for everyone 💖", "CA", 25010, 10},
-    CastTeam{"Zubly Fans", 88, "C", 20, "Pink and proud", "AU", 21780, 12},
-    CastTeam{"Pro Clearers", 145, "O", 200, "Level 200 and above only", "DE", 19350, 10},
+    CastTeam{"Bubble Busters", 12, "O", 0, "Friendly team, we help every day", "US", 12},
+    CastTeam{"Night Owls", 33, "C", 0, "Ask to join and say hello in the chat", "GB", 11},
+    CastTeam{"فريق النجوم", 57, "O", 0, "نلعب كل يوم ونساعد بعضنا", "AE", 14},
+    CastTeam{"ทีมดาวเด่น", 104, "O", 30, "เล่นด้วยกันทุกวัน ช่วยกันส่งหัวใจ", "TH", 10},
+    CastTeam{"Sweet Tooth Society Of Jammers", 120, "O", 60, "We never stop clearing tiles", "US", 13},
+    CastTeam{"🍬 Candy Crew", 7, "O", 0, "Hearts for everyone 💖", "CA", 10},
+    CastTeam{"Zubly Fans", 88, "C", 20, "Pink and proud", "AU", 12},
+    CastTeam{"Pro Clearers", 145, "O", 80, "For the keenest clearers only", "DE", 10},
 };
 
+constexpr int kCastSize = [] {
+    int size = kFreeAgents;
+    for (const CastTeam& team : kTeams) {
+        size += team.members;
+    }
+    return size;
+}();
+
+// One name a person, in the scripts that players write in: no list shows two people of one name.
 constexpr std::array kNames = {
-    "Mina",   "Oskar", "ณัฐวุฒิ",    "ليلى",          "CaptainMarmalade",
-    "Ava 🌸", "Jonas", "สมหญิง",   "عمر",           "Priya",
-    "Léa",    "Kenji", "Bruno",   "Noor",          "Tilly",
-    "พิมพ์ชนก", "يوسف",  "Grace",   "Max the Great", "Zoe",
-    "Rafael", "Ines",  "Theo 🍀", "Sakura",
+    "Mina",     "Oskar",    "ณัฐวุฒิ",       "ليلى",          "CaptainMarmalade",
+    "Ava 🌸",   "Jonas",    "สมหญิง",      "عمر",           "Priya",
+    "Léa",      "Kenji",    "Bruno",      "Noor",          "Tilly",
+    "พิมพ์ชนก",   "يوسف",     "Grace",      "Max the Great", "Zoe",
+    "Rafael",   "Ines",     "Theo 🍀",    "Sakura",        "Amara",
+    "Benedikt", "Chloé",    "Dario",      "Elif",          "Finn",
+    "Greta",    "Hugo",     "Ingrid",     "Jasper",        "Kalani",
+    "Lucía",    "Mateo",    "Nadia",      "Olek",          "Paloma",
+    "Quentin",  "Rosa",     "Samir",      "Tamsin",        "Ulla",
+    "Viktor",   "Wanda",    "Xavier",     "Yara",          "Zeynep",
+    "Aiko",     "Björn",    "Camille",    "Emeka",         "Farah",
+    "Gustav",   "Hana",     "Ilse",       "Joaquín",       "Keira",
+    "Lars",     "Marisol",  "Nico",       "Odette",        "Pablo",
+    "Ruth",     "Soren",    "Tariq",      "Uma",           "Valentina",
+    "Wes",      "Zara",     "Anouk",      "Beatriz",       "Cyrus",
+    "Delphine", "Elias",    "Fatou",      "Giorgio",       "Hiroshi",
+    "Isla",     "Jude",     "Kofi",       "Lotte",         "Malia",
+    "Nils",     "กมลชนก",   "ธนพล",       "ศิริพร",          "อนุชา",
+    "วรรณา",    "สุดารัตน์",   "فاطمة",      "خالد",          "مريم",
+    "سلمى",     "كريم",     "هدى",        "はると",        "ゆいな",
+    "そうた",   "김민준",   "이서연",     "박지호",        "陈思琪",
+    "林志明",   "Oona",     "Pia",        "Rhys",          "Saoirse",
+    "Tobi",     "Vera",     "Willa",      "Ximena",        "Yosef",
+    "Zaid",     "Aurelio",  "Bodhi",      "Cosima",        "Desmond",
+    "Esme",     "Florian",  "Gaia",       "Henrik",        "Ivy",
+    "Jovana",   "Kasimir",  "Lenka",      "Mirela",        "Nuno",
+    "Orla",     "Petra",    "Ronan",      "Sabine",        "Thiago",
+    "Ugo",      "Vivienne", "Wilhelmina", "Yannick",       "Zuzana",
 };
-constexpr std::array kNameEndings = {"", " K.", " 2", " B.", " Jr"};
+static_assert(kNames.size() >= kCastSize, "every scripted player has a name of their own");
 
 constexpr std::array kLines = {
     "Hi everyone! 👋",
@@ -72,26 +104,28 @@ int64_t CastSeq(int index) {
     return kFirstCastSeq + index;
 }
 
-// An ending that would make the name longer than a player may write takes the place of its last letters.
-std::string CastName(int index) {
-    const size_t count = kNames.size();
-    const std::string_view ending = kNameEndings[(index / count) % kNameEndings.size()];
-    const size_t room = NameLimits::kLongestNickname - engine::CharacterCount(ending);
-    return engine::FirstCharacters(kNames[index % count], room) + std::string(ending);
-}
-
-int CastLevel(int index, int reqLv) {
-    constexpr int kLevelSpread = 300;
+// Spread over the stages from the team's required level to the game's last one.
+int CastLevel(int index, int reqLv, int lastStage) {
     constexpr int kLevelStep = 37;
-    return std::max(reqLv, 1) + 20 + index * kLevelStep % kLevelSpread;
+    const int lowest = std::min(std::max(reqLv, kLowestCastLevel), lastStage);
+    return lowest + index * kLevelStep % (lastStage - lowest + 1);
 }
 
-void AddCast(const Call& call, int index, int reqLv) {
+// Trophies come with the stages played: the further a player has come, the more they may have won, and never more
+// than one a stage.
+int CastTrophies(int index, int level, int lastStage) {
     constexpr int kTrophySpread = 40;
     constexpr int kTrophyStep = 13;
+    return index * kTrophyStep % kTrophySpread * (level - 1) / std::max(lastStage, kTrophySpread);
+}
+
+// Gives what the player adds to a team's score: their level and trophies, by which the players' board ranks them.
+int AddCast(const Call& call, int index, int reqLv) {
+    const int level = CastLevel(index, reqLv, call.lastStage);
+    const int trophies = CastTrophies(index, level, call.lastStage);
     call.database.Execute("INSERT INTO team_cast VALUES (?, ?, ?, ?, ?)",
-                          {CastSeq(index), CastName(index), CastLevel(index, reqLv),
-                           index * kTrophyStep % kTrophySpread, kTeams[index % kTeams.size()].country});
+                          {CastSeq(index), kNames[index], level, trophies, kTeams[index % kTeams.size()].country});
+    return level + trophies;
 }
 
 // A history as if the team had been playing for a while: joins, talk, a request nearly met and one met.
@@ -101,7 +135,7 @@ void SeedHistory(const Call& call, int64_t teamSeq, const std::vector<int64_t>& 
     constexpr int kNearlyMetHelps = 3;
     const size_t count = members.size();
     for (int step = 0; step < kHistoryLength; ++step) {
-        const Call then{call.database, call.now - (kHistoryLength - step) * kHistoryStepMs, call.userSeq};
+        const Call then = call.At(call.now - (kHistoryLength - step) * kHistoryStepMs);
         const int64_t author = members[(step * 5 + 1) % count];
         if (step < 3) {
             PostMessage(then, teamSeq, "N", members[step % count], "Join");
@@ -117,17 +151,20 @@ void SeedHistory(const Call& call, int64_t teamSeq, const std::vector<int64_t>& 
     }
 }
 
+// A required level is kept within the game, so that some player can always join.
 void Seed(const Call& call) {
     int index = 0;
     for (const CastTeam& team : kTeams) {
+        const int reqLv = std::min(team.reqLv, call.lastStage);
         call.database.Execute(
-            "INSERT INTO teams (name, badge, description, type, reqLv, teamCountry, score, createdDt) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-            {team.name, team.badge, team.description, team.type, team.reqLv, team.country, team.score, call.now});
+            "INSERT INTO teams (name, badge, description, type, reqLv, teamCountry, createdDt) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {team.name, team.badge, team.description, team.type, reqLv, team.country, call.now});
         const int64_t teamSeq = call.database.LastInsertedId();
         std::vector<int64_t> members;
+        int score = 0;
         for (int member = 0; member < team.members; ++member, ++index) {
-            AddCast(call, index, team.reqLv);
+            score += AddCast(call, index, reqLv);
             call.database.Execute("INSERT INTO team_members VALUES (?, ?, ?, 'Y', ?, ?)", {CastSeq(index), teamSeq,
                                                                                            member == 0   ? "L"
                                                                                            : member == 1 ? "C"
@@ -135,6 +172,7 @@ void Seed(const Call& call) {
                                                                                            call.now, call.now});
             members.push_back(CastSeq(index));
         }
+        call.database.Execute("UPDATE teams SET score = ? WHERE teamSeq = ?", {score, teamSeq});
         SeedHistory(call, teamSeq, members);
     }
     for (int agent = 0; agent < kFreeAgents; ++agent, ++index) {
@@ -272,7 +310,7 @@ void AdvanceCast(const Call& call) {
     }
     const int64_t last = clock.Integer(0);
     for (int64_t tick = std::max(last + 1, now - kMostTicksAtOnce + 1); tick <= now; ++tick) {
-        PlayTick({call.database, tick * kTickMs, call.userSeq}, tick);
+        PlayTick(call.At(tick * kTickMs), tick);
     }
     if (now > last) {
         call.database.Execute("UPDATE team_clock SET tick = ?", {now});

@@ -25,7 +25,7 @@ const Episode* FrizoEpisodeTable::GetEpisodeWithStage(int stageNum) const {
 }
 
 int FrizoEpisodeTable::GetLastStage() const {
-    return episodeData.listEpisode.empty() ? 0 : episodeData.listEpisode.back().episodeRange.Second;
+    return episodeData.LastStage();
 }
 
 void FrizoEpisodeTable::AddEpisode(Episode episode) {

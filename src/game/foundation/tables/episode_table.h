@@ -33,6 +33,8 @@ struct FrizoEpisodeData {
     std::vector<Episode> listEpisode;
 
     FrizoEpisodeData Clone() const { return *this; }
+    // The episodes come in order, so the last one ends the game. 0 without episodes.
+    int LastStage() const { return listEpisode.empty() ? 0 : listEpisode.back().episodeRange.Second; }
 
     JSON_FIELDS(listEpisode)
 };
