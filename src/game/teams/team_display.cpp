@@ -2,6 +2,7 @@
 
 #include "engine/draw/label.h"
 #include "engine/draw/screen.h"
+#include "engine/draw/sprite.h"
 #include "engine/ui/anchor.h"
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/localization/localization.h"
@@ -26,6 +27,11 @@ std::string MemberCountText(int count) {
 
 std::string TeamTypeText(const std::string& type) {
     return Localized(OutGame, type == "O" ? "Team_Create_TeamType_Open" : "Team_Create_TeamType_Closed");
+}
+
+void ShowTeamType(const std::string& type, Label& text, Sprite& icon) {
+    text.SetText(TeamTypeText(type));
+    icon.SetSprite(type == "O" ? "icon_lock_open" : "icon_lock");
 }
 
 void ShowRank(int64_t rank, const std::vector<Handle<Node>>& marks, Handle<Node> other, Handle<Label> otherLabel) {

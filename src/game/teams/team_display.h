@@ -8,7 +8,8 @@
 
 namespace engine {
 class Label;
-}
+class Sprite;
+}  // namespace engine
 
 namespace frizo {
 
@@ -18,6 +19,8 @@ class FrizoUIDragController;
 std::string TeamBadgeSprite(int badge);
 std::string MemberCountText(int count);
 std::string TeamTypeText(const std::string& type);
+// The type's word and its padlock: open for a team that anyone may join, shut for one that a leader lets in.
+void ShowTeamType(const std::string& type, Label& text, Sprite& icon);
 // The first three places have marks of their own; any other shows its number.
 void ShowRank(int64_t rank, const std::vector<Handle<Node>>& marks, Handle<Node> other, Handle<Label> otherLabel);
 // A player who has chosen no name yet is shown by the word for a player.

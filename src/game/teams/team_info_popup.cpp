@@ -73,8 +73,8 @@ COMPONENT(FrizoUITeamInfoUnit) {
 }
 
 COMPONENT(FrizoUITeamInfoPopUp) {
-    FIELDS(teamName, teamDesc, teamMemberCnt, teamBadge, teamScore, teamWeeklyHelps, teamReqLv, teamType, scroll,
-           container, rowTemplate, btnJoin, btnPending);
+    FIELDS(teamName, teamDesc, teamMemberCnt, teamBadge, teamScore, teamWeeklyHelps, teamReqLv, teamType, teamTypeIcon,
+           scroll, container, rowTemplate, btnJoin, btnPending);
     HANDLERS(OnClickJoin, OnClickPending, OnClickClose);
 }
 
@@ -163,7 +163,7 @@ void FrizoUITeamInfoPopUp::Initialize(int64_t seq, const TeamInfoResponse& info,
     teamScore->SetText(std::to_string(teamInfo.score));
     teamWeeklyHelps->SetText(std::to_string(teamInfo.weeklyHelps));
     teamReqLv->SetText(std::to_string(teamInfo.reqLv));
-    teamType->SetText(TeamTypeText(teamInfo.type));
+    ShowTeamType(teamInfo.type, *teamType, *teamTypeIcon);
 
     const auto& mine = FrizoInteractionManager::Instance()->myTeam;
     isRejected = info.rejected == "Y";

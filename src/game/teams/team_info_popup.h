@@ -96,6 +96,7 @@ class FrizoUITeamInfoPopUp : public FrizoOutGamePopUpUIBase {
     Handle<Label> teamWeeklyHelps;
     Handle<Label> teamReqLv;
     Handle<Label> teamType;
+    Handle<Sprite> teamTypeIcon;  // Open or shut, with the type.
     Handle<ScrollView> scroll;
     Handle<Layout> container;
     TemplateRef rowTemplate;

@@ -24,7 +24,8 @@ void RebuildTeamTab() {
 }  // namespace
 
 COMPONENT(FrizoUIMyTeamPopUp) {
-    FIELDS(teamBadge, teamName, teamDesc, teamMemberCnt, teamScore, weeklyHelps, reqLv, teamType, editButton);
+    FIELDS(teamBadge, teamName, teamDesc, teamMemberCnt, teamScore, weeklyHelps, reqLv, teamType, teamTypeIcon,
+           editButton);
     HANDLERS(OnClickEdit, OnClickLeave, OnClickClose);
 }
 
@@ -62,7 +63,7 @@ void FrizoUIMyTeamPopUp::Initialize(const TeamInfoData& team) {
     teamScore->SetText(std::to_string(team.score));
     weeklyHelps->SetText(std::to_string(team.weeklyHelps));
     reqLv->SetText(std::to_string(team.reqLv));
-    teamType->SetText(TeamTypeText(team.type));
+    ShowTeamType(team.type, *teamType, *teamTypeIcon);
     editButton->SetActive(IsPlayer(team.leaderUserSeq) || IsPlayer(team.coLeaderUserSeq));
 }
 

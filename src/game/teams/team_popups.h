@@ -48,6 +48,7 @@ class FrizoUIMyTeamPopUp : public FrizoOutGamePopUpUIBase {
     Handle<Label> weeklyHelps;
     Handle<Label> reqLv;
     Handle<Label> teamType;
+    Handle<Sprite> teamTypeIcon;  // Open or shut, with the type.
     Handle<Node> editButton;
 };
 
