@@ -147,6 +147,7 @@ void FrizoUILeaderboardUnit::OnClickUnit() {
         return;
     }
     teamBtnContainer->SetActive(true);
+    FloatOverRows(*teamBtnContainer);
     // A row in the upper half of the list shows its button below itself.
     const bool below = widget->WorldPosition().y > leaderboard->GetNode().WorldPosition().y;
     teamBtnBottom->SetActive(below);

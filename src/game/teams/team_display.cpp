@@ -1,5 +1,6 @@
 #include "game/teams/team_display.h"
 
+#include "engine/draw/drawable.h"
 #include "engine/draw/label.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/sprite.h"
@@ -14,6 +15,8 @@
 namespace frizo {
 
 constexpr int kMaxMembers = 50;
+// In front of the rows of a list, whose parts keep the depth 0.
+constexpr int kOverRowsDepth = 10;
 // How high the lobby's tab bar reaches at the design's width, with the raised tab.
 constexpr float kLobbyBarReach = 150;
 
@@ -32,6 +35,12 @@ std::string TeamTypeText(const std::string& type) {
 void ShowTeamType(const std::string& type, Label& text, Sprite& icon) {
     text.SetText(TeamTypeText(type));
     icon.SetSprite(type == "O" ? "icon_lock_open" : "icon_lock");
+}
+
+void FloatOverRows(Node& part) {
+    for (const Handle<Drawable>& drawable : part.GetComponentsInChildren<Drawable>(Inactive::Include)) {
+        drawable->depth = kOverRowsDepth;
+    }
 }
 
 void ShowRank(int64_t rank, const std::vector<Handle<Node>>& marks, Handle<Node> other, Handle<Label> otherLabel) {

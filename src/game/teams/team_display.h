@@ -23,6 +23,9 @@ std::string TeamTypeText(const std::string& type);
 void ShowTeamType(const std::string& type, Label& text, Sprite& icon);
 // The first three places have marks of their own; any other shows its number.
 void ShowRank(int64_t rank, const std::vector<Handle<Node>>& marks, Handle<Node> other, Handle<Label> otherLabel);
+// A part that opens from a row over its neighbours, as a menu or a button, goes in front of every row of the list, to
+// the eye and to the finger: the rows after its own are drawn later.
+void FloatOverRows(Node& part);
 // A player who has chosen no name yet is shown by the word for a player.
 std::string ShownName(const std::string& nickname);
 // The player's level: the stage to play next.

@@ -1,6 +1,5 @@
 #include "game/teams/team_members.h"
 
-#include "engine/draw/drawable.h"
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/layout.h"
@@ -20,7 +19,6 @@ namespace {
 constexpr float kFullMenuWidth = 430;
 constexpr float kShortMenuWidth = 160;
 constexpr float kMenuRightEdge = 325;
-constexpr int kMenuDepth = 10;
 
 void OpenWarning(const std::string& title, const std::string& text, std::function<void()> onOK) {
     auto warning = std::make_shared<FrizoUIWarningPopupOption>();
@@ -169,10 +167,7 @@ void FrizoUITeamMemberComponent::OnClickMemberInfo() {
 void FrizoUITeamMemberComponent::ShowGroup(bool down, bool promote, bool demote) {
     const Handle<Node> group = down ? btnGroupDown : btnGroupUp;
     group->SetActive(true);
-    // It floats over the next row, which is drawn after this one.
-    for (const Handle<Drawable>& part : group->GetComponentsInChildren<Drawable>(Inactive::Include)) {
-        part->depth = kMenuDepth;
-    }
+    FloatOverRows(*group);
     (down ? btnGroupDownPromote : btnGroupUpPromote)->SetActive(promote);
     (down ? btnGroupDownDemote : btnGroupUpDemote)->SetActive(demote);
     const Handle<Sprite> plate = down ? btnGroupDownBG : btnGroupUpBG;
