@@ -74,6 +74,22 @@ TEST_F(EpisodeListTest, NoCardShowsAnEmptyLabel) {
     }
 }
 
+// "Top" ends where a drag upwards ends: at the league's card, the top one, whole in view, in the league or not.
+TEST_F(EpisodeListTest, TopShowsTheLeaguesCardWhole) {
+    for (const bool inLeague : {false, true}) {
+        Player().ChampionsLeagueInfo.bIsChampionsLeague = inLeague;
+        FrizoUIEpisodeList& list = Open(45);
+        list.OnTop();
+        const Handle<ScrollView> view = list.View();
+        EXPECT_FLOAT_EQ(view->Offset(), view->limits->min) << (inLeague ? "in the league" : "");
+        const Node& card = *view->Content().Find("League");
+        const float top =
+            view->Content().position.y + card.position.y + card.GetComponent<FrizoUIEpisodeListUnit>()->height / 2;
+        EXPECT_LE(top, view->View().max.y + 0.5f) << (inLeague ? "in the league" : "");
+        list.OnClickClose();
+    }
+}
+
 TEST_F(EpisodeListTest, ScrollingEndToEndKeepsItsCardsAroundTheEpisodeInView) {
     FrizoUIEpisodeList& list = Open(45);
     const Handle<ScrollView> view = list.View();

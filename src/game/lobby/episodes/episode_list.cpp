@@ -119,15 +119,19 @@ void FrizoUIEpisodeList::SetLimits() {
     scrollView->limits = ScrollView::Range{.min = std::min(view / 2 - top, -view / 2), .max = -view / 2};
 }
 
-// The first episode lies at the very bottom, the others in the middle of the view.
+// The first episode lies at the very bottom, the league's card, the top one, at the very top, whole below the header;
+// the others in the middle of the view.
 void FrizoUIEpisodeList::ScrollToCard(int episodeNum) {
     const ScrollView::Range ends = *scrollView->limits;
     if (episodeNum == 1) {
         scrollView->ScrollTo(ends.max);
         return;
     }
-    const float y = episodeNum == 0 ? LeagueY() : CardY(episodeNum);
-    scrollView->ScrollTo(ends.Clamp(-y));
+    if (episodeNum == 0) {
+        scrollView->ScrollTo(ends.min);
+        return;
+    }
+    scrollView->ScrollTo(ends.Clamp(-CardY(episodeNum)));
 }
 
 void FrizoUIEpisodeList::MoveCard(InfiniteItem& card, int index) {
@@ -233,9 +237,12 @@ void FrizoUIEpisodeList::JumpToEpisode(int currentEpisodeNum, int stage) {
     scrollView->Stop();
     DestroyCards();
     const Episode* episode = Table<FrizoEpisodeTable>().GetEpisodeWithStage(stage);
-    const int target = currentEpisodeNum >= maxItemCount ? maxItemCount : (episode ? episode->num : 1);
+    const bool isTop = currentEpisodeNum >= maxItemCount;
+    const int target = isTop ? maxItemCount : (episode ? episode->num : 1);
     BuildCards(target);
-    ScrollToCard(currentEpisodeNum >= maxItemCount && IsInLeague() ? 0 : target);
+    // The top is the league's card, whether the player is in the league or not: centred on the last episode, the
+    // view would leave the card above it half under the header.
+    ScrollToCard(isTop ? 0 : target);
 }
 
 }  // namespace frizo
