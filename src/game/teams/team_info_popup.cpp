@@ -55,7 +55,11 @@ void ShowJoined(bool isClosed) {
         if (team && team->SelectedUnit()) {
             team->SelectedUnit()->OnClickClosedTeam();
         }
-        FrizoInteractionManager::Instance()->GetMyTeam();
+        if (team) {
+            team->ShowRequestWaiting();
+        } else {
+            FrizoInteractionManager::Instance()->GetMyTeam();
+        }
     } else if (team) {
         team->Initialize(false);
     }

@@ -309,6 +309,24 @@ bool FrizoUITeam::IsLoadFailedShown() const {
     return teamLoadFailPanel->IsActive();
 }
 
+// After a change of teams the bar would keep the member's tabs of the team left behind, whose chat and members a
+// player who only asked to join is not let into. A search keeps its results, whose row now reads as pending.
+void FrizoUITeam::ShowRequestWaiting() {
+    FrizoInteractionManager::Instance()->GetMyTeam(Bind([this](const std::optional<TeamInfoDetailResponse>&) {
+        const auto& team = FrizoInteractionManager::Instance()->myTeam;
+        const bool isShown = content->IsActive() && !teamConnectionFailPanel->IsActive() && !IsLoadFailedShown();
+        if (!isShown || currentTab < TeamTabType::Chat || TabFor(team ? &*team : nullptr) == TeamTabType::Chat) {
+            return;
+        }
+        if (currentTab == TeamTabType::SearchJoined) {
+            teamTabs->ShowTab(TeamTabType::SearchNotJoined);
+            currentTab = TeamTabType::SearchNotJoined;
+            return;
+        }
+        ShowTab(TeamTabType::Teams);
+    }));
+}
+
 void FrizoUITeam::ShowLoadingPanel(bool on) {
     teamLoadingPanel->SetActive(on);
 }

@@ -91,6 +91,8 @@ class FrizoUITeam : public FrizoOutGameMainUIBase {
     // did not come, its tabs go too, since they would lead to a team that the game no longer holds.
     void ShowLoadFailed();
     bool IsLoadFailedShown() const;
+    // A request to a closed team went in: until the team answers the player is in none, and the tabs say so.
+    void ShowRequestWaiting();
     void SearchTeam(const std::string& text);
     // A rebuild of the chat; after a heart was given it keeps the place in the list.
     void UpdateChat(bool isHelpHeart);

@@ -283,6 +283,49 @@ TEST_F(TeamScreensTest, AJoinOrAChangeLeavesNoPopupToComeBackLater) {
     }
 }
 
+// A change of teams to a closed one leaves the player in no team until it answers: whichever tab the change began on,
+// the bar turns to a player's without a team, as after any start, and no tab offers the chat of a team that lets the
+// player in only once it answers. A search keeps its results.
+TEST_F(TeamScreensTest, AChangeToAClosedTeamShowsTheTabsOfAPlayerWithoutATeam) {
+    constexpr int64_t kOpenTeam = 1;
+    constexpr int64_t kClosedTeam = 2;
+    struct Case {
+        TeamTabType from;
+        TeamTabType shown;
+    };
+    FrizoUITeam& screen = OpenChat(Messages(3));
+    FrizoInteractionManager& client = *FrizoInteractionManager::Instance();
+    for (const Case c : {Case{TeamTabType::Chat, TeamTabType::Teams}, Case{TeamTabType::MyTeam, TeamTabType::Teams},
+                         Case{TeamTabType::SearchJoined, TeamTabType::SearchNotJoined}}) {
+        SCOPED_TRACE(EnumName(c.from));
+        screen.ShowTab(c.from);
+        Settle();
+        OpenTeamInfo(kClosedTeam, TeamInfoPopUpType::Search, {});
+        Settle();
+        ASSERT_TRUE(ui->IsShowing(eOutGamePopUpUIType_Team_Info));
+        ui->CurPopUpUI.As<FrizoUITeamInfoPopUp>()->OnClickJoin();
+        Settle();
+        ui->CurPopUpUI.As<FrizoUITeamChange>()->OnClickChangeTeam();
+        Settle();
+        ASSERT_TRUE(client.myTeam);
+        ASSERT_EQ(client.myTeam->allowJoin, "N");
+        EXPECT_EQ(EnumName(screen.currentTab), EnumName(c.shown));
+        EXPECT_EQ(EnumName(screen.teamTabs->currentTab), EnumName(c.shown));
+        EXPECT_TRUE(screen.GetNode().Find("Content/Tabs/NotJoined")->IsActiveInTree());
+        EXPECT_FALSE(screen.GetNode().Find("Content/Tabs/Joined")->IsActiveInTree());
+        EXPECT_FALSE(screen.teamChatPanel->GetNode().IsActiveInTree());
+        EXPECT_FALSE(screen.IsLoadFailedShown());
+
+        // Back to the open team for the next case.
+        client.LeaveTeam({}, {});
+        client.JoinTeam(kOpenTeam, {});
+        Settle();
+        screen.Initialize(false);
+        Settle();
+        ASSERT_EQ(screen.currentTab, TeamTabType::Chat);
+    }
+}
+
 // With ten gift hearts nothing is asked for, and the wait that the toast gives, long over, still reads a minute.
 // The ask works again once a gift is used, so the toast names no wait, however long ago the last ask was.
 TEST_F(TeamScreensTest, PlentyOfGiftHeartsAsksForNothingAndSaysThatAGiftMustBeUsedFirst) {
