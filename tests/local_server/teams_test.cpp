@@ -217,6 +217,58 @@ TEST_F(TeamServerTest, HeartsAreAskedEveryFourHoursAndHelpedFiveTimesOnceEach) {
     EXPECT_EQ(Call(TeamChatAcceptHeart, help).code, EXCEED_ASK_HEART_HELP);
 }
 
+// A game that lost the answer to a help sends it again to learn whether it was counted. A help once counted is answered
+// as such before any other refusal, whatever became of its request, its team or its helper since; the others who never
+// helped are still refused for what stands in their way.
+TEST_F(TeamServerTest, AHelpCountedIsKnownAsSuchWhateverFollowed) {
+    Player("lea", 41);
+    const int64_t team = Create("Tiny");
+    ASSERT_EQ(Call(TeamChatAskHeart, TeamParam{team}).code, SUCCESS);
+    const TeamMessageParam help{team, std::stoll(Chat(team).at(0).msgSeq)};
+    Player("ada", 41);
+    ASSERT_EQ(Join(team), SUCCESS);
+    ASSERT_EQ(Call(TeamChatAcceptHeart, help).code, SUCCESS);
+    const auto everyoneElseLeaves = [&] {
+        for (const char* other : {"lea", "bob", "cyd", "dan", "eve", "fay"}) {
+            SignIn(other);
+            Call(TeamLeave, TeamParam{team});
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        ErrorType neverHelped;  // What "fay", who never helped, hears.
+    } steps[] = {
+        {"the request is met",
+         [&] {
+             for (const char* other : {"bob", "cyd", "dan", "eve"}) {
+                 Player(other, 41);
+                 ASSERT_EQ(Join(team), SUCCESS);
+                 ASSERT_EQ(Call(TeamChatAcceptHeart, help).code, SUCCESS);
+             }
+             Player("fay", 41);
+             ASSERT_EQ(Join(team), SUCCESS);
+         },
+         EXCEED_ASK_HEART_HELP},
+        {"the helper left", [&] { Call(TeamLeave, TeamParam{team}); }, EXCEED_ASK_HEART_HELP},
+        {"the helper is in another team", [&] { ASSERT_EQ(Join(Scripted("Bubble").teamSeq), SUCCESS); },
+         EXCEED_ASK_HEART_HELP},
+        {"the team has closed with its chat", everyoneElseLeaves, JOINED_TEAM_NOT_FOUND},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        SignIn("ada");
+        step.change();
+        SignIn("ada");
+        EXPECT_EQ(Call(TeamChatAcceptHeart, help).code, ASK_HEART_ALREADY_HELPED);
+        SignIn("fay");
+        EXPECT_EQ(Call(TeamChatAcceptHeart, help).code, step.neverHelped);
+    }
+    const auto helped = [this](const std::string& who) { return server.Count("helped", SignIn(who).userSeq).value(); };
+    EXPECT_EQ(helped("ada"), 1);
+    EXPECT_EQ(helped("fay"), 0);
+}
+
 TEST_F(TeamServerTest, ScriptedPlayersFillANewTeamAndLeadersTakeRequests) {
     Player("ada", 41);
     const int64_t own = Create("Tiny", "C");

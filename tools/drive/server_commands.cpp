@@ -20,7 +20,7 @@ const std::map<std::string, Kind> kFaults = {
 };
 
 // What `ledger` reads: one-word counts, so that `expect` can name them.
-constexpr const char* kLedger[] = {"gold", "purchases", "gifts", "helps", "team"};
+constexpr const char* kLedger[] = {"gold", "purchases", "gifts", "helps", "helped", "team"};
 
 LocalServer& TheServer() {
     LocalServer* const server = InProcessServer::Find();
@@ -99,6 +99,8 @@ void Server(Driver&, Arguments& arguments, Json& answer) {
         CountOnServer(arguments, answer);
     } else if (order == "gift") {
         TheServer().SendGiftHeart(FrizoNetworkManager::Instance()->userSeq, arguments.Rest());
+    } else if (order == "talk") {
+        TheServer().TalkToPlayer(FrizoNetworkManager::Instance()->userSeq, arguments.Int());
     } else {
         throw CommandError("the server cannot " + order);
     }

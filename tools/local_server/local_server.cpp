@@ -330,6 +330,11 @@ void LocalServer::SendGiftHeart(int64_t userSeq, std::string_view fromNickname) 
     local_server::AddGiftHeart(host->backend.CallFor(userSeq), fromNickname);
 }
 
+void LocalServer::TalkToPlayer(int64_t userSeq, int lines) {
+    const std::scoped_lock lock(host->mutex);
+    local_server::TalkToThePlayer(host->backend.CallFor(userSeq), lines);
+}
+
 std::optional<int64_t> LocalServer::Count(std::string_view what, int64_t userSeq) const {
     const std::scoped_lock lock(host->mutex);
     return local_server::Count(host->backend.CallFor(userSeq), what);

@@ -85,6 +85,8 @@ class LocalServer {
     bool PlanEvent(const EventPlan& plan);
     // Leaves a gift in the player's heart history.
     void SendGiftHeart(int64_t userSeq, std::string_view fromNickname);
+    // Has the player's team-mates fill the team's chat with that many lines.
+    void TalkToPlayer(int64_t userSeq, int lines);
     // What the server holds of that player, counted by name (see handlers/audit.h). Nothing for an unknown name.
     std::optional<int64_t> Count(std::string_view what, int64_t userSeq) const;
     // Starts the log afresh. It is kept in memory only, and has also the requests that a fault strikes.

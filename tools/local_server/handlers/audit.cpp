@@ -65,6 +65,8 @@ const std::map<std::string, Counter, std::less<>>& Counters() {
                                   "SELECT count(*) FROM team_helps h JOIN team_chat c ON c.msgSeq = h.msgSeq "
                                   "WHERE c.userSeq = ? AND c.msgType = 'R'");
              }},
+            {"helped",
+             [](const Call& call) { return CountRows(call, "SELECT count(*) FROM team_helps WHERE userSeq = ?"); }},
             {"requests",
              [](const Call& call) {
                  return CountRows(call, "SELECT count(*) FROM team_chat WHERE userSeq = ? AND msgType = 'R'");

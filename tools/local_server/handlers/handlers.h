@@ -10,6 +10,8 @@ void CheckToken(const Call& call, std::string_view token);
 // Raises the player's one version counter.
 SyncResponse NextVersion(const Call& call);
 void AddGiftHeart(const Call& call, std::string_view fromNickname);
+// The player's scripted team-mates say that many lines at once, as a busy team's chat holds after a day.
+void TalkToThePlayer(const Call& call, int lines);
 // The player's last uploaded record of goods and progress, if any.
 std::optional<UserGameSyncParam> StoredGame(const Call& call);
 

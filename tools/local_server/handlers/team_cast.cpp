@@ -317,4 +317,14 @@ void AdvanceCast(const Call& call) {
     }
 }
 
+void TalkToThePlayer(const Call& call, int lines) {
+    const std::optional<Membership> membership = MembershipOf(call, call.userSeq);
+    if (!membership || !membership->IsAccepted()) {
+        return;
+    }
+    for (int line = 0; line < lines; ++line) {
+        Talk(call, line, membership->teamSeq);
+    }
+}
+
 }  // namespace frizo::local_server

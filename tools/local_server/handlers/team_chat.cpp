@@ -89,14 +89,17 @@ Message RequireMessage(const Call& call, const TeamMessageParam& param) {
     return {rows.Integer(0), rows.Text(1)};
 }
 
+// A help once counted is answered as such before anything else, whatever became of its request, its team or its
+// helper since: a game that lost the answer sends the help again to learn whether it was counted, and takes every
+// other refusal for a help that never was.
 TeamAcceptHeartResponse AcceptHeart(const Call& call, const TeamMessageParam& param) {
     Seen(call);
+    Require(!HasHelped(call, param.msgSeq, call.userSeq), ASK_HEART_ALREADY_HELPED);
     RequireAcceptedMember(call, param.teamSeq);
     const Message request = RequireMessage(call, param);
     Require(request.msgType == "R", INVALID_MSG_TYPE);
     Require(request.userSeq != call.userSeq, CANNOT_DO_IT_SELF);
     Require(HelpsOf(call, param.msgSeq) < kHelpsForARequest, EXCEED_ASK_HEART_HELP);
-    Require(!HasHelped(call, param.msgSeq, call.userSeq), ASK_HEART_ALREADY_HELPED);
     Help(call, param.msgSeq, request.userSeq, call.userSeq);
     return {};
 }
