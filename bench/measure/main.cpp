@@ -11,19 +11,19 @@ namespace {
 
 using namespace frizo::measure;
 
-constexpr auto kUsage = R"(usage: bench/run [speed] [soak] [roams] [kills] [memory] [lobby] [damage] [OPTIONS]
-Without a name, all but roams, lobby and damage, which are the soak's roams, the busy lobby's speed alone and the starts
-on a damaged data folder. See docs/performance.md.
-  --seeds N       of the soak, for each stage and player (20), and of each damage drawn at random (1)
-  --first-seed N  of the soak, the kills and the damage (1)
+constexpr auto kUsage = R"(usage: bench/run [speed] [soak] [roams] [kills] [memory] [lobby] [damage] [lessons] [OPTIONS]
+Without a name, all but roams, lobby, damage and lessons, which are the soak's roams, the busy lobby's speed alone, the
+starts on a damaged data folder and the lobby's lessons under disturbances. See docs/performance.md.
+  --seeds N       of the soak, for each stage and player (20), of each damage drawn at random (1), of the lessons (1)
+  --first-seed N  of the soak, the kills, the damage and the lessons (1)
   --kills N       (200)
-  --jobs N        games of the soak, or starts on damaged folders, at once (one for each core))";
+  --jobs N        games of the soak, starts on damaged folders or lessons' cases at once (one for each core))";
 
 using Measurement = bool (*)(const Request&);
 
 const std::map<std::string_view, Measurement> kMeasurements = {
-    {"speed", Speed},   {"soak", Soak},   {"roams", Roam},          {"kills", Kills},
-    {"memory", Memory}, {"lobby", Lobby}, {"damage", DamagedFolder}};
+    {"speed", Speed},   {"soak", Soak},   {"roams", Roam},           {"kills", Kills},
+    {"memory", Memory}, {"lobby", Lobby}, {"damage", DamagedFolder}, {"lessons", LessonSweep}};
 const std::map<std::string_view, int Request::*> kOptions = {{"--seeds", &Request::seeds},
                                                              {"--first-seed", &Request::firstSeed},
                                                              {"--kills", &Request::kills},

@@ -32,6 +32,8 @@ bool Memory(const Request& request);
 bool Speed(const Request& request);
 // The busy lobby's figures of the speed alone: its frames, its openings and its peak of memory.
 bool Lobby(const Request& request);
+// Every lobby lesson at each of its steps, under each disturbance of a finger or of the phone.
+bool LessonSweep(const Request& request);
 // Each file of a player's data folder damaged in each way, and a start online and offline on each.
 bool DamagedFolder(const Request& request);
 

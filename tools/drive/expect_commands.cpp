@@ -2,9 +2,11 @@
 //
 //     expect state goals.0.left < 5
 //     until ui controls has Play
+//     within 3 ui controls != []
 //     refuse press Play
 #include <fmt/core.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
@@ -80,13 +82,26 @@ void Until(Driver& driver, Arguments& arguments, Json& answer) {
     Expect(driver, arguments, answer);
 }
 
+// `until` with a limit of its own, for what the player must see soon rather than at last.
+void Within(Driver& driver, Arguments& arguments, Json& answer) {
+    const double seconds = arguments.Number();
+    const int polls = static_cast<int>(std::ceil(seconds / kPollSeconds));
+    for (int poll = 0; poll < polls; ++poll) {
+        if (!Check(driver, arguments)) {
+            return;
+        }
+        driver.GetRuntime().StepFor(kPollSeconds);
+    }
+    Expect(driver, arguments, answer);
+}
+
 void Refuse(Driver& driver, Arguments& arguments, Json&) {
     if (driver.Execute(arguments.Rest())["ok"]) {
         throw CommandError("it was carried out");
     }
 }
 
-const Driver::Commands kCommands = {{"expect", Expect}, {"until", Until}, {"refuse", Refuse}};
+const Driver::Commands kCommands = {{"expect", Expect}, {"until", Until}, {"within", Within}, {"refuse", Refuse}};
 
 }  // namespace
 }  // namespace frizo::drive

@@ -8,6 +8,7 @@
 #include "engine/draw/label.h"
 #include "engine/draw/placement.h"
 #include "engine/draw/screen.h"
+#include "engine/input/collider.h"
 #include "engine/input/controls.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -148,11 +149,29 @@ void State(Driver&, Arguments&, Json& answer) {
     answer["errors"] = FailureCount();
 }
 
+// In the units of `touch`: the middle and the size of what holds the box, which the control's turn may tilt.
+Json Place(const Rect& box) {
+    const Vec2 middle = box.Centre() * kLayoutUnitsPerWorldUnit;
+    const Vec2 size = box.Size() * kLayoutUnitsPerWorldUnit;
+    return {{"x", middle.x}, {"y", middle.y}, {"width", size.x}, {"height", size.y}};
+}
+
+Rect WorldBox(const Control& control) {
+    const Rect box = control.node->GetComponent<Collider>()->Box();
+    const std::array<Vec2, 4> corners = box.Corners();
+    Rect world = Rect::Around(control.node->ToWorld(corners[0]), {});
+    for (const Vec2 corner : corners) {
+        world = world.Including(control.node->ToWorld(corner));
+    }
+    return world;
+}
+
 void Ui(Driver&, Arguments&, Json& answer) {
     answer["controls"] = Json::array();
     for (const Control& control : ReachableControls()) {
-        answer["controls"].push_back({{"name", control.node->Name()}});
+        answer["controls"].push_back({{"name", control.node->Name()}, {"place", Place(WorldBox(control))}});
     }
+    answer["screen"] = Place(Screen::View());
     answer["texts"] = Json::array();
     for (const Handle<Label>& label : Scenes::WorldRoot().GetComponentsInChildren<Label>()) {
         if (IsVisible(*label)) {

@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
+#include "game/lobby/lobby.h"
 #include "game/player/wallet/lobby_item_get.h"
 #include "game/screens/ui_manager.h"
 
@@ -43,8 +44,27 @@ void Popup(Driver& /*driver*/, Arguments& arguments, Json& /*answer*/) {
     }
 }
 
-// Adds to the state the gains that wait to fly into the lobby, the normal queue's first.
+// The out-game screen on top: a popup, else a dialog, else the main screen.
+std::string ScreenOnTop(const FrizoOutGameUIManager& ui) {
+    const std::initializer_list<const FrizoOutGameUIBase*> fromTop = {ui.CurPopUpUI.Get(), ui.CurSubUI.Get(),
+                                                                      ui.CurMainUI.Get()};
+    for (const FrizoOutGameUIBase* screen : fromTop) {
+        if (screen) {
+            return screen->GetNode().Name();
+        }
+    }
+    return {};
+}
+
+// Adds to the state the out-game screen on top (`screen`), the lobby's page in view (`page`, 0 the shop to 4 the
+// leaderboard) and the gains that wait to fly into the lobby, the normal queue's first.
 void State(Driver& /*driver*/, Arguments& /*arguments*/, Json& answer) {
+    if (const Handle<FrizoOutGameUIManager> ui = FrizoOutGameUIManager::Instance()) {
+        answer["screen"] = ScreenOnTop(*ui);
+    }
+    if (const Handle<FrizoLobby> lobby = FrizoLobby::Instance()) {
+        answer["page"] = lobby->currTapIndex;
+    }
     Json waiting = Json::array();
     for (const auto* queue : {&FrizoUILobbyItemGet::GetRewardQueue(), &FrizoUILobbyItemGet::GetRewardPriorityQueue()}) {
         for (const auto& entry : *queue) {

@@ -24,9 +24,13 @@ void Nickname(Driver& driver, Arguments& arguments, Json& /*answer*/) {
     Player().SetNickname(arguments.Word());
 }
 
-// Adds to the state: the lessons seen, by name without their prefix ("lessons has STARCHEST"), and the whole
-// seconds of infinite lives left (0 when there are none).
+// Adds to the state: whether a lesson holds the lobby (its dark, or the back key) in the out-game scene, the lessons
+// seen, by name without their prefix ("lessons has STARCHEST"), and the whole seconds of infinite lives left (0 when
+// there are none).
 void State(Driver& /*driver*/, Arguments& /*arguments*/, Json& answer) {
+    if (const Handle<FrizoOutGameTutorialManager> tutorials = FrizoOutGameTutorialManager::I()) {
+        answer["lessonHeld"] = tutorials->IsTutorialBackShown() || tutorials->IsEscapeKeyHeld();
+    }
     if (!FrizoUserInfoManager::Instance() || !Player().isInitialized) {
         return;
     }
