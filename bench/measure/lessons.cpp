@@ -348,16 +348,21 @@ class Life {
         }
         drag("a drag upwards", {0, -0.3 * height}, {0, 0.3 * height});
         drag("a drag downwards", {0, 0.3 * height}, {0, -0.3 * height});
-        // From the control that the step waits for, as a finger that slips from it.
+        // From the control that the step waits for, as a finger that slips from it; a step that waits for none has
+        // these drags from the left of the middle.
         const std::string waitedFor = WaitedFor();
-        Place on{-0.2 * width, 0};
-        for (const drive::Json& control : ui["controls"]) {
-            if (control["name"] == waitedFor) {
-                on = {control["place"]["x"], control["place"]["y"]};
+        const bool isOffered = std::ranges::any_of(ui["controls"], [&](const drive::Json& control) {
+            return !waitedFor.empty() && control["name"] == waitedFor;
+        });
+        for (const auto& [way, share] : {std::pair{"leftwards", -0.5}, {"rightwards", 0.5}}) {
+            if (isOffered) {
+                all.push_back({fmt::format("a drag {} from {}", way, waitedFor),
+                               fmt::format("drag {} {:.0f} 0", waitedFor, share * width)});
+            } else {
+                drag(fmt::format("a drag {} from the left of the middle", way), {-0.2 * width, 0},
+                     {(share - 0.2) * width, 0});
             }
         }
-        drag("a drag leftwards from " + waitedFor, on, {on.x - 0.5 * width, on.y});
-        drag("a drag rightwards from " + waitedFor, on, {on.x + 0.5 * width, on.y});
         all.push_back({"the back key", "back\nwait 0.5"});
         all.push_back(
             {"a tap on empty space", fmt::format("touch {:.0f} {:.0f}\nwait 0.5", -0.42 * width, 0.1 * height)});
