@@ -462,13 +462,12 @@ class Life {
         const drive::Json ui = driver.Execute("ui");
         const double halfWidth = ui["screen"]["width"].get<double>() / 2;
         const double halfHeight = ui["screen"]["height"].get<double>() / 2;
-        const bool isOnTheScreen = std::ranges::any_of(ui["controls"], [&](const drive::Json& control) {
-            const drive::Json& place = control["place"];
+        const bool isOnTheScreen = std::ranges::any_of(ui["places"], [&](const drive::Json& place) {
             return std::abs(place["x"].get<double>()) < halfWidth && std::abs(place["y"].get<double>()) < halfHeight;
         });
         if (!isOnTheScreen) {
             Do("# Only controls whose middle lies off the screen are offered.\nui");
-            throw Fault{"the only controls offered lie off the screen: " + ui["controls"].dump()};
+            throw Fault{"the only controls offered lie off the screen: " + ui["places"].dump()};
         }
     }
 

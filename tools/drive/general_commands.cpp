@@ -168,8 +168,12 @@ Rect WorldBox(const Control& control) {
 
 void Ui(Driver&, Arguments&, Json& answer) {
     answer["controls"] = Json::array();
+    answer["places"] = Json::array();
     for (const Control& control : ReachableControls()) {
-        answer["controls"].push_back({{"name", control.node->Name()}, {"place", Place(WorldBox(control))}});
+        answer["controls"].push_back({{"name", control.node->Name()}});
+        Json place = Place(WorldBox(control));
+        place["name"] = control.node->Name();
+        answer["places"].push_back(place);
     }
     answer["screen"] = Place(Screen::View());
     answer["texts"] = Json::array();
