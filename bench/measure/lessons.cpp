@@ -306,11 +306,14 @@ class Life {
         Do(lesson.opening);
         for (size_t step = 0; step < one.step; ++step) {
             Reach(step);
-            Do(std::string(lesson.steps[step].onward));
+            Do(lesson.steps[step].onward);
             Do("wait 0.5");
         }
         Reach(one.step);
-        std::mt19937 chance(one.seed * 7919 + one.step * 31 + one.disturbance);
+        // Each case draws a lag of its own from the seed.
+        constexpr int kSeedStride = 7919;
+        constexpr int kStepStride = 31;
+        std::mt19937 chance(one.seed * kSeedStride + one.step * kStepStride + one.disturbance);
         if (const int lag = std::uniform_int_distribution(0, kLongestLagTenths)(chance); lag > 0) {
             Do(fmt::format("wait {:.1f}", lag / 10.0));
         }
@@ -327,7 +330,8 @@ class Life {
         ComesAgain();
     }
 
-    const std::string& Script() const { return script; }
+    // The scenario of what the case did, from its start.
+    std::string Scenario() const { return start + "\n" + script; }
     const std::string& DisturbanceName() const { return disturbance; }
 
     // What each disturbance is, for the step that it meets.
@@ -592,12 +596,12 @@ void Play(const Case& one) {
     try {
         life.Run();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", NameOf(one), error.what());
+        fmt::print(stderr, "{}, {}: {}\nThe scenario of this fault:\n{}\n", NameOf(one), life.DisturbanceName(),
+                   error.what(), life.Scenario());
         std::exit(EXIT_FAILURE);
     } catch (const Fault& fault) {
-        fmt::print(stderr, "{}, {}: {}\nThe scenario of this fault:\n{}\n{}\n", NameOf(one), life.DisturbanceName(),
-                   fault.what, fmt::format("start --seed {}{}", one.seed, one.lesson->online ? "" : " --offline"),
-                   life.Script());
+        fmt::print(stderr, "{}, {}: {}\nThe scenario of this fault:\n{}\n", NameOf(one), life.DisturbanceName(),
+                   fault.what, life.Scenario());
         std::exit(EXIT_FAILURE);
     }
 }
