@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -33,6 +34,11 @@ constexpr int kMostPressesThrough = 16;
 // The disturbance comes up to this long after its step has shown, in tenths of a second drawn from the seed.
 constexpr int kLongestLagTenths = 8;
 constexpr std::string_view kLobbyScreen = "Lobby";
+
+// The lessons that the game counts as seen as soon as they start, by their names in the player's list: one cut short
+// is not asked to come again.
+constexpr std::string_view kSeenWhenTheyStart[] = {"AUTOLEVEL",      "TEAMCHEST", "DAILYMISSION",
+                                                   "CHALLENGEPASS2", "CROWNRUSH", "EVILSPIDER_OPEN"};
 
 // The screens that the lessons live on, over which a lesson's parts may show: their popups, the ready dialog of the
 // boosters' and the lobby. Any other screen on top must show no lesson.
@@ -265,6 +271,10 @@ const std::vector<Lesson>& Lessons() {
         },
     };
     return kLessons;
+}
+
+bool IsSeenWhenItStarts(const Lesson& lesson) {
+    return std::ranges::find(kSeenWhenTheyStart, lesson.seen) != std::end(kSeenWhenTheyStart);
 }
 
 #undef ONLINE
@@ -551,7 +561,7 @@ class Life {
     // A lesson counts as seen once shown through, and until then comes again, at one of its steps.
     void ComesAgain() {
         const bool isSeen = !lesson.seen.empty() && Holds(fmt::format("state lessons has {}", lesson.seen));
-        if (isSeen && !shownThrough) {
+        if (isSeen && !shownThrough && !IsSeenWhenItStarts(lesson)) {
             Do("# The lesson counts as seen, though it was not shown through.");
             Require(fmt::format("expect state lessons lacks {}", lesson.seen), "the lesson is lost, counted as seen");
         }
