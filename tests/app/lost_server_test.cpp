@@ -54,8 +54,9 @@ TEST_F(LostServerState, ThePlayersProgressOutlivesItAndIsUploadedAgain) {
     EXPECT_EQ(Play()["level"], 9);
 }
 
-// Cut short, or whole but with the guest's account under another name or with an id that the identity never makes, as
-// flipped bits leave it: the new guest whom the account then signs in as must not take the progress for its own.
+// Cut short, or whole but with the guest's account under another name, with an id that the identity never makes, as
+// flipped bits leave it, or with one digit of its id changed, so that it is no longer the user signed in: the new guest
+// whom the account then signs in as must not take the progress for its own.
 TEST_F(LostServerState, ADamagedIdentityStartsANewGuestWhoKeepsTheProgress) {
     Play("level 9");
     Play("give 100020 2");
@@ -63,10 +64,14 @@ TEST_F(LostServerState, ADamagedIdentityStartsANewGuestWhoKeepsTheProgress) {
     const std::string whole = engine::ReadFile(identity).value();
     const size_t guestAt = whole.find("guest-");
     const std::string guest = whole.substr(guestAt, whole.find('"', guestAt) - guestAt);
+    std::string otherDigit = whole;
+    char& lastDigit = otherDigit[guestAt + guest.size() - 1];
+    lastDigit = lastDigit == '0' ? '1' : '0';
     const engine::TemporaryFolder played;
     fs::copy(data.Path(), played.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    for (const std::string& damaged : {std::string("{\"accou"), engine::ReplaceAll(whole, "\"guest\":", "\"gue3t\":"),
-                                       engine::ReplaceAll(whole, guest, guest.substr(0, guest.size() - 1) + "G")}) {
+    for (const std::string& damaged :
+         {std::string("{\"accou"), engine::ReplaceAll(whole, "\"guest\":", "\"gue3t\":"),
+          engine::ReplaceAll(whole, guest, guest.substr(0, guest.size() - 1) + "G"), otherDigit}) {
         fs::remove_all(data.Path());
         fs::copy(played.Path(), data.Path(), fs::copy_options::recursive);
         engine::WriteFileAtomically(identity, damaged);

@@ -46,6 +46,15 @@ bool IsWholeAccount(const std::string& provider, const std::string& account) {
     return bytes && bytes->size() == kIdBytes && engine::crypto::ToHex(*bytes) == hex;
 }
 
+// The guest signs in as its own account; any other user comes through another provider's account, with whichever user
+// the directory holds it for. A guest alone beside another user has been changed by damage, or that user has.
+bool ContradictsItself(const engine::OrderedMap<std::string, std::string>& accounts, const std::string& currentUser) {
+    const std::string guest = DesktopIdentity::NameOf(IdentityProvider::Anonymous);
+    const auto guestAccount = accounts.find(guest);
+    const bool guestAlone = accounts.size() == 1 && guestAccount != accounts.end();
+    return guestAlone && !currentUser.empty() && guestAccount->second != currentUser;
+}
+
 }  // namespace
 
 std::string DesktopIdentity::NameOf(IdentityProvider provider) {
@@ -56,7 +65,8 @@ DesktopIdentity::DesktopIdentity() : saved(Load()) {}
 
 // A guest account that damage has changed signs in as a new player, and the game, taking the device for another
 // player's, wipes its progress; an identity that is lost keeps it. So a file that is no whole record is lost whole, an
-// account or authorisation that damage has made is dropped, and either is said once.
+// account or authorisation that damage has made is dropped, a guest who is not the user signed in is too, and either is
+// said once.
 DesktopIdentity::Saved DesktopIdentity::Load() {
     const std::optional<std::string> text = engine::ReadFile(File());
     if (!text) {
@@ -72,6 +82,9 @@ DesktopIdentity::Saved DesktopIdentity::Load() {
         if (IsWholeAccount(provider, account)) {
             whole.accounts[provider] = account;
         }
+    }
+    if (ContradictsItself(whole.accounts, read->currentUser)) {
+        whole.accounts.clear();
     }
     std::ranges::copy_if(read->authorized, std::back_inserter(whole.authorized), IsProvider);
     whole.currentUser = std::move(read->currentUser);
