@@ -1,3 +1,4 @@
+#include "engine/crypto/crypto.h"
 #include "engine/storage/files.h"
 #include "game/server/network_define.h"
 #include "local_server/backend.h"
@@ -7,6 +8,7 @@ namespace frizo {
 namespace {
 
 using enum ErrorType;
+namespace crypto = engine::crypto;
 
 class LocalServerTest : public ServerTest {
   protected:
@@ -31,6 +33,21 @@ class LocalServerTest : public ServerTest {
         return FromJson<FrizoResponse<RawJson>>(call.Response().body).value().code;
     }
 };
+
+// The PEM text with one byte more at the end of what its Base64 holds.
+std::string WithAStrayByte(const std::string& pem) {
+    constexpr size_t kLine = 64;
+    constexpr char kStray = '\x0e';
+    const size_t begin = pem.find('\n') + 1;
+    const size_t end = pem.find("-----END");
+    const std::string bytes = crypto::FromBase64(pem.substr(begin, end - begin)).value() + kStray;
+    const std::string text = crypto::ToBase64(bytes);
+    std::string lines;
+    for (size_t at = 0; at < text.size(); at += kLine) {
+        lines += text.substr(at, kLine) + "\n";
+    }
+    return pem.substr(0, begin) + lines + pem.substr(end);
+}
 
 TEST(LocalBackendTest, ServesEveryPathThatIsSent) {
     const local_server::Backend backend({}, {}, 1);
@@ -60,13 +77,20 @@ TEST_F(LocalServerTest, KeepsAPlayerAcrossRestartsAndNoTokenInTheClear) {
     EXPECT_FALSE(SignIn().newUser);
     EXPECT_EQ(Fetch().userHeartBoxes.at(0).msgSeq, "77");
 
-    // One other letter in the secret half of the key: it still reads, and its public half still matches.
-    std::string keyWithAFlip = ReadFile(folder.Path() / "key.pem").value();
-    constexpr size_t kInTheSecret = 86;
-    keyWithAFlip[kInTheSecret] = keyWithAFlip[kInTheSecret] == 'A' ? 'B' : 'A';
-    for (const std::string& damagedKey : {keyWithAFlip, std::string("damaged")}) {
+    // One other letter in the secret half of the key: it still reads, and its public half still matches. One byte
+    // after the certificate's own: it reads as a certificate, but the HTTPS server refuses it.
+    const auto flipInTheSecret = [](std::string key) {
+        constexpr size_t kInTheSecret = 86;
+        key[kInTheSecret] = key[kInTheSecret] == 'A' ? 'B' : 'A';
+        return key;
+    };
+    const std::pair<const char*, std::function<std::string(const std::string&)>> damages[] = {
+        {"key.pem", flipInTheSecret},
+        {"key.pem", [](const std::string&) { return std::string("damaged"); }},
+        {"certificate.pem", WithAStrayByte}};
+    for (const auto& [file, damage] : damages) {
         lasting.reset();
-        WriteFileAtomically(folder.Path() / "key.pem", damagedKey);
+        WriteFileAtomically(folder.Path() / file, damage(ReadFile(folder.Path() / file).value()));
         ConnectTo(lasting.emplace(LocalServer::Options{folder.Path()}));
         EXPECT_EQ(Fetch().userItems.at(0).itemQty, 3);
     }

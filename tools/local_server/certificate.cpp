@@ -1,5 +1,6 @@
 #include "local_server/certificate.h"
 
+#include <httplib.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -49,19 +50,19 @@ bool CanSign(EVP_PKEY* key, EVP_PKEY* publicKey) {
            EVP_DigestVerify(verifying.get(), signature.data(), length, kMessage, sizeof kMessage) == 1;
 }
 
+// Read as the HTTPS server reads them: its loader refuses some files that read as a certificate alone, such as one
+// with a stray byte after it, and the server would then listen nowhere.
 bool IsUsable(const Certificate& paths) {
-    const Bio file(BIO_new_file(paths.file.c_str(), "r"));
-    const Bio keyFile(BIO_new_file(paths.keyFile.c_str(), "r"));
-    if (!file || !keyFile) {
+    const httplib::SSLServer loaded(paths.file.c_str(), paths.keyFile.c_str());
+    if (!loaded.is_valid()) {
         return false;
     }
-    const Signed certificate(PEM_read_bio_X509(file.get(), nullptr, nullptr, nullptr));
-    const Key key(PEM_read_bio_PrivateKey(keyFile.get(), nullptr, nullptr, nullptr));
+    X509* const certificate = SSL_CTX_get0_certificate(loaded.ssl_context());
+    EVP_PKEY* const key = SSL_CTX_get0_privatekey(loaded.ssl_context());
     time_t nextMonth = time(nullptr) + 30 * kDaySeconds;
-    return certificate && key && X509_check_private_key(certificate.get(), key.get()) == 1 &&
-           CanSign(key.get(), X509_get0_pubkey(certificate.get())) &&
-           X509_cmp_current_time(X509_get0_notBefore(certificate.get())) < 0 &&
-           X509_cmp_time(X509_get0_notAfter(certificate.get()), &nextMonth) > 0;
+    return certificate && key && X509_check_private_key(certificate, key) == 1 &&
+           CanSign(key, X509_get0_pubkey(certificate)) && X509_cmp_current_time(X509_get0_notBefore(certificate)) < 0 &&
+           X509_cmp_time(X509_get0_notAfter(certificate), &nextMonth) > 0;
 }
 
 Signed SelfSign(EVP_PKEY* key, const std::string& address) {
