@@ -28,11 +28,16 @@ struct Case {
     drive::Damage damage;
     bool online;
     int seed;
+    int draw;
 };
 
-// The seed of a damage drawn at random, by which it is done again.
+// The seed of a damage drawn at random, and its draw of those of the seed, by which it is done again.
 std::string SeedOf(const Case& one) {
-    return drive::DrawsAtRandom(one.damage) ? fmt::format(" (seed {})", one.seed) : "";
+    if (!drive::DrawsAtRandom(one.damage)) {
+        return "";
+    }
+    return drive::DrawsOf(one.damage) > 1 ? fmt::format(" (seed {}, draw {})", one.seed, one.draw)
+                                          : fmt::format(" (seed {})", one.seed);
 }
 
 // Every file that the player's folder holds, but the driver's logs of its making.
@@ -60,15 +65,17 @@ class Sweep {
         }
     }
 
-    // A damage drawn at random once for each seed, the others once.
+    // A damage drawn at random as many times as it is drawn for each seed, the others once.
     std::vector<Case> Cases(const Request& request) const {
         std::vector<Case> cases;
         for (const fs::path& file : Files()) {
             for (const drive::Damage damage : drive::kDamages) {
                 const int seeds = drive::DrawsAtRandom(damage) ? request.SeedsOr(kSeedsByDefault) : 1;
                 for (int seed = request.firstSeed; seed < request.firstSeed + seeds; ++seed) {
-                    cases.push_back({file, damage, true, seed});
-                    cases.push_back({file, damage, false, seed});
+                    for (int draw = 0; draw < drive::DrawsOf(damage); ++draw) {
+                        cases.push_back({file, damage, true, seed, draw});
+                        cases.push_back({file, damage, false, seed, draw});
+                    }
                 }
             }
         }
@@ -82,7 +89,7 @@ class Sweep {
         const auto damage = [&](const fs::path& folder) {
             // The cipher's settings are read through a runtime, of which there is one at a time.
             const std::scoped_lock lock(inflicting);
-            inflicted = starts.Inflict(folder, one.file, one.damage, one.seed);
+            inflicted = starts.Inflict(folder, one.file, one.damage, one.seed, one.draw);
             return inflicted;
         };
         const auto inspect = [&](const fs::path& folder) {

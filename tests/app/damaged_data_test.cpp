@@ -24,13 +24,19 @@ void PrintTo(const DamagedFile& damaged, std::ostream* out) {
 }
 
 // A few of the damaged folders that bench/run damage starts on, each of which once kept the game from its lobby, made
-// it count failures or let a broken count through. A link to itself is a file that root cannot open.
+// it count failures, let a broken count through or lost the progress. A link to itself is a file that root cannot open.
 constexpr DamagedFile kDamagedFiles[] = {
-    {"identity.json", Damage::Folder, false},   {"settings.db", Damage::Folder, true},
-    {"server/server.db", Damage::Folder, true}, {"server/certificate.pem", Damage::Folder, true},
-    {"server/key.pem", Damage::Folder, true},   {"device_id", Damage::Folder, true},
-    {"device_id", Damage::Unreadable, true},    {"advertising_id", Damage::Unreadable, false},
+    {"identity.json", Damage::Folder, false},
+    {"settings.db", Damage::Folder, true},
+    {"server/server.db", Damage::Folder, true},
+    {"server/certificate.pem", Damage::Folder, true},
+    {"server/key.pem", Damage::Folder, true},
+    {"device_id", Damage::Folder, true},
+    {"device_id", Damage::Unreadable, true},
+    {"advertising_id", Damage::Unreadable, false},
     {"settings.db", Damage::OutOfRange, false},
+    {"identity.json", Damage::LookAlike, true},
+    {"server/certificate.pem", Damage::StrayByte, true},
 };
 
 // Starts the driver beside the tests on the folder of a player at level 11, made once, of which each test damages a

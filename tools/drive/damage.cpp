@@ -13,6 +13,7 @@
 #include <random>
 
 #include "engine/core/runtime.h"
+#include "engine/crypto/crypto.h"
 #include "engine/storage/database.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
@@ -31,12 +32,20 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
-constexpr std::string_view kDamageNames[] = {"cut",    "zeroed",     "garbage",      "bit flips",
-                                             "folder", "unreadable", "out of range", "a key twice"};
+constexpr std::string_view kDamageNames[] = {"cut",           "zeroed",       "garbage",      "bit flips",
+                                             "folder",        "unreadable",   "out of range", "a key twice",
+                                             "a bit flipped", "a look-alike", "a stray byte"};
 constexpr const char* kLobby = "FrizoOutgameUI";
 constexpr const char* kFirstStage = "FrizoGame";
 constexpr int kPlayerLevel = 11;
 constexpr int kBitFlips = 10;
+// Each draw of a file and seed from a seed of its own, far from the other seeds'.
+constexpr unsigned kDrawStride = 1U << 20;
+// Added after what a file holds: a digit, which a text of digits or Base64 would take in.
+constexpr char kStrayByte = '5';
+constexpr std::string_view kPemBegin = "-----BEGIN ";
+constexpr std::string_view kPemEnd = "-----END ";
+constexpr size_t kPemLine = 64;
 constexpr size_t kGarbageOfAnEmptyFile = 256;
 // Half-second steps of game time through the title before a start counts as stuck.
 constexpr int kMostSteps = 120;
@@ -229,6 +238,75 @@ void SaveGoodsOutOfRange(const fs::path& folder) {
     CrypPlayerPrefs::SetLong(FrizoSaveLocalUtil::dUserGoodsKey.at(eGoodsType_STAR), kStarsBeyondACount);
 }
 
+bool IsWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+// Another character of its kind: a digit for a digit, a letter for a letter of its case and of its side of 'f', so that
+// a number stays a number and a hex id a hex id.
+char LikeOf(char c) {
+    for (const auto [first, last] :
+         {std::pair('0', '9'), std::pair('a', 'f'), std::pair('g', 'z'), std::pair('A', 'F'), std::pair('G', 'Z')}) {
+        if (c >= first && c <= last) {
+            return c == last ? first : static_cast<char>(c + 1);
+        }
+    }
+    return c;
+}
+
+// The last character of the longest word, the first of them, changed for its like: in most files that word is an id,
+// which then still reads as one.
+std::optional<std::string> WithALookAlike(std::string bytes) {
+    size_t longestEnd = 0;
+    size_t longest = 0;
+    size_t length = 0;
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        length = IsWordCharacter(bytes[at]) ? length + 1 : 0;
+        if (length > longest) {
+            longest = length;
+            longestEnd = at;
+        }
+    }
+    if (longest == 0) {
+        return std::nullopt;
+    }
+    bytes[longestEnd] = LikeOf(bytes[longestEnd]);
+    return bytes;
+}
+
+std::string PemLines(const std::string& bytes) {
+    const std::string text = engine::crypto::ToBase64(bytes);
+    std::string lines;
+    for (size_t at = 0; at < text.size(); at += kPemLine) {
+        lines += text.substr(at, kPemLine) + "\n";
+    }
+    return lines;
+}
+
+// One byte more after what the file holds. PEM text holds it after the bytes of each of its blocks, in the Base64, so
+// that each block still reads, as far as its own bytes go.
+std::optional<std::string> WithAStrayByte(const std::string& bytes) {
+    if (!bytes.starts_with(kPemBegin)) {
+        return bytes + kStrayByte;
+    }
+    std::string changed;
+    size_t at = 0;
+    for (size_t begin = bytes.find(kPemBegin); begin != std::string::npos; begin = bytes.find(kPemBegin, at)) {
+        const size_t data = bytes.find('\n', begin);
+        const size_t end = bytes.find(kPemEnd, data);
+        if (data == std::string::npos || end == std::string::npos) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> held = engine::crypto::FromBase64(bytes.substr(data + 1, end - data - 1));
+        if (!held) {
+            return std::nullopt;
+        }
+        changed += bytes.substr(at, data + 1 - at) + PemLines(*held + kStrayByte);
+        at = end;
+    }
+    return changed + bytes.substr(at);
+}
+
 std::string Spoil(std::string bytes, Damage damage, std::mt19937& random) {
     switch (damage) {
         case Damage::Cut:
@@ -242,16 +320,17 @@ std::string Spoil(std::string bytes, Damage damage, std::mt19937& random) {
             std::ranges::generate(bytes, [&random] { return static_cast<char>(random()); });
             break;
         default:
-            for (int flip = 0; flip < kBitFlips; ++flip) {
+            for (int flip = 0; flip < (damage == Damage::BitFlip ? 1 : kBitFlips); ++flip) {
                 bytes[random() % bytes.size()] ^= static_cast<char>(1 << random() % 8);
             }
     }
     return bytes;
 }
 
-// A file's seeds follow on from the hash of its name, seed 1 at the hash itself.
-unsigned Mixed(const fs::path& file, int seed) {
-    return static_cast<unsigned>(std::hash<std::string>()(file.string()) + static_cast<size_t>(seed - 1));
+// A file's seeds follow on from the hash of its name, seed 1 at the hash itself, and its draws from each seed.
+unsigned Mixed(const fs::path& file, int seed, int draw) {
+    return static_cast<unsigned>(std::hash<std::string>()(file.string()) + static_cast<size_t>(seed - 1)) +
+           kDrawStride * static_cast<unsigned>(draw);
 }
 
 }  // namespace
@@ -289,10 +368,10 @@ void DamagedStarts::MakePlayer(const fs::path& folder) const {
     process.Kill();
 }
 
-bool DamagedStarts::Inflict(const fs::path& folder, const fs::path& file, Damage damage, int seed) const {
+bool DamagedStarts::Inflict(const fs::path& folder, const fs::path& file, Damage damage, int seed, int draw) const {
     const fs::path path = folder / file;
     const std::string bytes = engine::ReadFile(path).value_or("");
-    std::mt19937 random(Mixed(file, seed));
+    std::mt19937 random(Mixed(file, seed, draw));
     switch (damage) {
         case Damage::Folder:
             fs::remove(path);
@@ -315,6 +394,14 @@ bool DamagedStarts::Inflict(const fs::path& folder, const fs::path& file, Damage
                 return damage == Damage::OutOfRange;
             }
             if (const std::optional<std::string> changed = ChangeRecords(bytes, damage)) {
+                engine::WriteFileAtomically(path, *changed);
+                return true;
+            }
+            return false;
+        case Damage::LookAlike:
+        case Damage::StrayByte:
+            if (const std::optional<std::string> changed =
+                    damage == Damage::LookAlike ? WithALookAlike(bytes) : WithAStrayByte(bytes)) {
                 engine::WriteFileAtomically(path, *changed);
                 return true;
             }

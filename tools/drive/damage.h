@@ -11,17 +11,38 @@
 
 namespace frizo::drive {
 
-// The ways in which a file of the data folder can come to harm.
-enum class Damage { Cut, Zeroed, Garbage, BitFlips, Folder, Unreadable, OutOfRange, KeyTwice };
+// The ways in which a file of the data folder can come to harm. The last three leave most files looking whole: one
+// bit flipped, a character changed for one of its kind, a byte more after what the file holds.
+enum class Damage {
+    Cut,
+    Zeroed,
+    Garbage,
+    BitFlips,
+    Folder,
+    Unreadable,
+    OutOfRange,
+    KeyTwice,
+    BitFlip,
+    LookAlike,
+    StrayByte
+};
 
-inline constexpr Damage kDamages[] = {Damage::Cut,    Damage::Zeroed,     Damage::Garbage,    Damage::BitFlips,
-                                      Damage::Folder, Damage::Unreadable, Damage::OutOfRange, Damage::KeyTwice};
+inline constexpr Damage kDamages[] = {Damage::Cut,     Damage::Zeroed,     Damage::Garbage,    Damage::BitFlips,
+                                      Damage::Folder,  Damage::Unreadable, Damage::OutOfRange, Damage::KeyTwice,
+                                      Damage::BitFlip, Damage::LookAlike,  Damage::StrayByte};
 
 std::string_view NameOf(Damage damage);
 
 // A damage whose bytes are drawn at random, which each seed inflicts in a way of its own.
 constexpr bool DrawsAtRandom(Damage damage) {
-    return damage == Damage::Garbage || damage == Damage::BitFlips;
+    return damage == Damage::Garbage || damage == Damage::BitFlips || damage == Damage::BitFlip;
+}
+
+// How many times a damage is drawn for each file and seed: a single bit lands in so few places of a file that one draw
+// would seldom meet the few where the file still reads.
+constexpr int DrawsOf(Damage damage) {
+    constexpr int kBitFlipDraws = 4;
+    return damage == Damage::BitFlip ? kBitFlipDraws : 1;
 }
 
 // How one start on a data folder went, as a driver of its own saw it.
@@ -46,9 +67,10 @@ class DamagedStarts {
     // A player at level 11, signed in at the local server kept in the folder, who has left the lobby.
     void MakePlayer(const std::filesystem::path& folder) const;
     // Harms that file of the folder; false when the damage means nothing for it (an empty file cannot be cut). A
-    // damage drawn at random draws from the seed mixed with the file's name, so that each file of a run is harmed in
-    // a way of its own and one seed harms it the same way every time.
-    bool Inflict(const std::filesystem::path& folder, const std::filesystem::path& file, Damage damage, int seed) const;
+    // damage drawn at random draws from the seed and the draw mixed with the file's name, so that each file of a run
+    // is harmed in a way of its own and one seed and draw harm it the same way every time.
+    bool Inflict(const std::filesystem::path& folder, const std::filesystem::path& file, Damage damage, int seed,
+                 int draw = 0) const;
     // Starts the game on the folder and presses on through the title as a player would, until the lobby, or the
     // first stage of a player whose progress was lost with the file.
     StartOutcome Start(const std::filesystem::path& folder, bool online) const;
