@@ -34,19 +34,37 @@ class LocalServerTest : public ServerTest {
     }
 };
 
-// The PEM text with one byte more at the end of what its Base64 holds.
-std::string WithAStrayByte(const std::string& pem) {
+// The PEM text with what its Base64 holds changed so.
+std::string Rewritten(const std::string& pem, const std::function<std::string(std::string)>& change) {
     constexpr size_t kLine = 64;
-    constexpr char kStray = '\x0e';
     const size_t begin = pem.find('\n') + 1;
     const size_t end = pem.find("-----END");
-    const std::string bytes = crypto::FromBase64(pem.substr(begin, end - begin)).value() + kStray;
-    const std::string text = crypto::ToBase64(bytes);
+    const std::string text = crypto::ToBase64(change(crypto::FromBase64(pem.substr(begin, end - begin)).value()));
     std::string lines;
     for (size_t at = 0; at < text.size(); at += kLine) {
         lines += text.substr(at, kLine) + "\n";
     }
     return pem.substr(0, begin) + lines + pem.substr(end);
+}
+
+std::string WithAStrayByte(const std::string& pem) {
+    return Rewritten(pem, [](std::string bytes) { return bytes + '\x0e'; });
+}
+
+// The first of these bytes in the certificate changed to those.
+std::string ChangedFirst(const std::string& pem, const std::string& from, const std::string& to) {
+    return Rewritten(pem, [&](std::string bytes) { return bytes.replace(bytes.find(from), from.size(), to); });
+}
+
+// The certificate names the server as its issuer before it names the server itself, and then its address.
+std::string WithAnotherIssuer(const std::string& pem) {
+    return ChangedFirst(pem, "local server", "local serves");
+}
+
+std::string WithAnotherAddress(const std::string& pem) {
+    using namespace std::string_literals;
+    const std::string address = "\x87\x04\x7f\0\0\x01"s;
+    return ChangedFirst(pem, address, address.substr(0, address.size() - 1) + '\x02');
 }
 
 TEST(LocalBackendTest, ServesEveryPathThatIsSent) {
@@ -78,7 +96,8 @@ TEST_F(LocalServerTest, KeepsAPlayerAcrossRestartsAndNoTokenInTheClear) {
     EXPECT_EQ(Fetch().userHeartBoxes.at(0).msgSeq, "77");
 
     // One other letter in the secret half of the key: it still reads, and its public half still matches. One byte
-    // after the certificate's own: it reads as a certificate, but the HTTPS server refuses it.
+    // after the certificate's own: it reads as a certificate, but the HTTPS server refuses it. Another issuer or
+    // another address in the certificate: the server loads it, but no connection trusts it.
     const auto flipInTheSecret = [](std::string key) {
         constexpr size_t kInTheSecret = 86;
         key[kInTheSecret] = key[kInTheSecret] == 'A' ? 'B' : 'A';
@@ -87,7 +106,9 @@ TEST_F(LocalServerTest, KeepsAPlayerAcrossRestartsAndNoTokenInTheClear) {
     const std::pair<const char*, std::function<std::string(const std::string&)>> damages[] = {
         {"key.pem", flipInTheSecret},
         {"key.pem", [](const std::string&) { return std::string("damaged"); }},
-        {"certificate.pem", WithAStrayByte}};
+        {"certificate.pem", WithAStrayByte},
+        {"certificate.pem", WithAnotherIssuer},
+        {"certificate.pem", WithAnotherAddress}};
     for (const auto& [file, damage] : damages) {
         lasting.reset();
         WriteFileAtomically(folder.Path() / file, damage(ReadFile(folder.Path() / file).value()));

@@ -25,6 +25,8 @@ using Key = Owned<EVP_PKEY, EVP_PKEY_free>;
 using Signed = Owned<X509, X509_free>;
 using Extension = Owned<X509_EXTENSION, X509_EXTENSION_free>;
 using DigestContext = Owned<EVP_MD_CTX, EVP_MD_CTX_free>;
+using Store = Owned<X509_STORE, X509_STORE_free>;
+using StoreContext = Owned<X509_STORE_CTX, X509_STORE_CTX_free>;
 
 void Check(bool succeeded) {
     if (!succeeded) {
@@ -50,9 +52,23 @@ bool CanSign(EVP_PKEY* key, EVP_PKEY* publicKey) {
            EVP_DigestVerify(verifying.get(), signature.data(), length, kMessage, sizeof kMessage) == 1;
 }
 
+// The game trusts the certificate file alone, and for the server's address. Damage can leave a certificate that the
+// server still loads but that names another issuer than itself, or another address: every connection would be refused.
+bool IsTrusted(const Certificate& paths, X509* certificate, const std::string& address) {
+    const Store trusted(X509_STORE_new());
+    const StoreContext verifying(X509_STORE_CTX_new());
+    if (!trusted || !verifying || X509_STORE_load_file(trusted.get(), paths.file.c_str()) != 1 ||
+        X509_STORE_CTX_init(verifying.get(), trusted.get(), certificate, nullptr) != 1 ||
+        X509_STORE_CTX_set_default(verifying.get(), "ssl_server") != 1) {
+        return false;
+    }
+    return X509_VERIFY_PARAM_set1_ip_asc(X509_STORE_CTX_get0_param(verifying.get()), address.c_str()) == 1 &&
+           X509_verify_cert(verifying.get()) == 1;
+}
+
 // Read as the HTTPS server reads them: its loader refuses some files that read as a certificate alone, such as one
 // with a stray byte after it, and the server would then listen nowhere.
-bool IsUsable(const Certificate& paths) {
+bool IsUsable(const Certificate& paths, const std::string& address) {
     const httplib::SSLServer loaded(paths.file.c_str(), paths.keyFile.c_str());
     if (!loaded.is_valid()) {
         return false;
@@ -61,7 +77,7 @@ bool IsUsable(const Certificate& paths) {
     EVP_PKEY* const key = SSL_CTX_get0_privatekey(loaded.ssl_context());
     time_t nextMonth = time(nullptr) + 30 * kDaySeconds;
     return certificate && key && X509_check_private_key(certificate, key) == 1 &&
-           CanSign(key, X509_get0_pubkey(certificate)) && X509_cmp_current_time(X509_get0_notBefore(certificate)) < 0 &&
+           CanSign(key, X509_get0_pubkey(certificate)) && IsTrusted(paths, certificate, address) &&
            X509_cmp_time(X509_get0_notAfter(certificate), &nextMonth) > 0;
 }
 
@@ -105,7 +121,7 @@ void Make(const Certificate& paths, const std::string& address) {
 
 Certificate LoadOrMakeCertificate(const std::filesystem::path& folder, const std::string& address) {
     Certificate paths{folder / "certificate.pem", folder / "key.pem"};
-    if (!IsUsable(paths)) {
+    if (!IsUsable(paths, address)) {
         // What went wrong in reading must not be taken for a fault of this thread's next connection.
         ERR_clear_error();
         Make(paths, address);
