@@ -41,8 +41,6 @@ void FrizoInteractionManager::Awake() {
             }
         });
         self->LoadLeaderboard();
-        self->StopRoutine(self->helpSettling);
-        self->helpSettling = self->StartRoutine(self->SettleHelpsOnceLoaded());
     });
 }
 
@@ -166,16 +164,15 @@ void FrizoInteractionManager::GetChatList(OnSuccess<TeamChatListResponse> callba
                     Bind([this, callback](TeamChatListResponse answer) {
                         std::ranges::reverse(answer.chatList);
                         teamChatList = answer.chatList;
+                        StopRoutine(helpSettling);
+                        helpSettling = StartRoutine(SettleHelpsOnceLoaded());
                         CallIfSet(callback, answer);
                     }));
 }
 
 Routine FrizoInteractionManager::SettleHelpsOnceLoaded() {
     co_await Until([] { return Player().isInitialized; });
-    for (const TeamMessageParam& help : HelpsDue()) {
-        LogInfo("The help for {0} is sent again, since no answer came to it", help.msgSeq);
-        SendHelp(help, {});
-    }
+    SettleHelps(teamChatList, Network().userSeq);
 }
 
 void FrizoInteractionManager::EditTeam(const std::string& description, int reqLv, const std::string& type,
@@ -230,25 +227,25 @@ void FrizoInteractionManager::AskHeart() {
     CallForMyTeam(&FrizoNetworkManager::AskHeart, Bind([this](const TeamAskHeartResponse&) { chatChanged.Raise(); }));
 }
 
+// The answer runs on this manager, so the help is paid also when the chat has gone. Without an answer the server may
+// have counted the help, which the next chat list settles; a refusal that it was given before means it was counted.
 void FrizoInteractionManager::AcceptHelpHeart(int64_t msgSeq, OnDone callback) {
     if (!myTeam) {
         return;
     }
-    const TeamMessageParam help{myTeam->teamData().teamSeq, msgSeq};
-    NoteHelpDue(help);
-    SendHelp(help, std::move(callback));
-}
-
-// The answer runs on this manager, so the help is paid also when the chat has gone. The same accept goes again for a
-// help whose answer never came, to the team that it was for, whatever team the player is in now.
-void FrizoInteractionManager::SendHelp(const TeamMessageParam& help, OnDone callback) {
-    const int64_t msgSeq = help.msgSeq;
+    NoteHelpDue(msgSeq);
     const auto onAnswer = [msgSeq, callback] {
         CallIfSet(callback);
-        SettleHelp(msgSeq, ErrorType::SUCCESS);
+        PayHelp(msgSeq);
     };
-    const auto onFailure = [msgSeq](ErrorType code) { SettleHelp(msgSeq, code); };
-    StartRoutine(Network().AcceptHelpHeart(help.teamSeq, msgSeq, Bind(onAnswer), Bind(onFailure)));
+    const auto onFailure = [msgSeq](ErrorType code) {
+        if (code == ErrorType::ASK_HEART_ALREADY_HELPED) {
+            PayHelp(msgSeq);
+        } else if (code != ErrorType::REACHABILITY) {
+            ForgetHelp(msgSeq);
+        }
+    };
+    StartRoutine(Network().AcceptHelpHeart(myTeam->teamData().teamSeq, msgSeq, Bind(onAnswer), Bind(onFailure)));
 }
 
 void FrizoInteractionManager::BlockChat(int64_t msgSeq) {

@@ -24,8 +24,7 @@ class FrizoInteractionManager : public SingletonMono<FrizoInteractionManager> {
 
     static void Describe(Schema<FrizoInteractionManager>& schema);
 
-    // After each sign-in it fetches the player's team, with its chat when there is one, and the leaderboard, and
-    // settles the helps whose answers never came.
+    // After each sign-in it fetches the player's team, with its chat when there is one, and the leaderboard.
     void Awake() override;
 
     // Always calls back; after a failure with no team, and isMyTeamUnknown tells the two apart.
@@ -92,9 +91,8 @@ class FrizoInteractionManager : public SingletonMono<FrizoInteractionManager> {
     void CallForMyTeamOr(OnFailure onFailure, Call call, const Arguments&... arguments);
     void Transact(TeamTransactionType type, int64_t targetUserSeq, OnDone callback);
     void AnswerJoinRequest(TeamTransactionType type, int64_t targetUserSeq, const std::string& msgSeq, OnDone callback);
-    void SendHelp(const TeamMessageParam& help, OnDone callback);
-    // Sends again each help that is still due, once the player's record is loaded and merged with the server's copy,
-    // which would take the gold back; at a start the sign-in comes before it.
+    // Pays the helps that the chat list shows counted, once the player's record is loaded and merged with the server's
+    // copy, which would take the gold back; at a start the list comes before it.
     Routine SettleHelpsOnceLoaded();
 
     RoutineId helpSettling;

@@ -1,12 +1,10 @@
 #include "game/teams/interaction_manager.h"
 
-#include "game/startup/sign_in/platform_adapter.h"
 #include "support/online_game_test.h"
 
 namespace frizo {
 namespace {
 
-using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::FieldsAre;
@@ -94,55 +92,49 @@ TEST_F(TeamClientTest, ChatRunsOldestFirstAndLeavesWithTheTeam) {
     EXPECT_TRUE(teams->teamChatList.empty());
 }
 
-// The server counts a help before the game pays its gold: whatever becomes of the answer, the gold is paid once, when
-// the server says that it counted the help, now or before. A help whose answer never came is sent again, to the team it
-// was for, at each sign-in until an answer comes; a chat list that no longer shows the request settles nothing.
-TEST_F(TeamClientTest, AHelpIsPaidOnceWhenTheServerSaysItCountedIt) {
-    using enum ErrorType;
+// The server counts a help before the game pays its gold: whatever becomes of the answer, the gold is paid once, by the
+// answer, by the refusal that the help was given before, or by a later chat list that shows the request helped. A list
+// that does not show the request, cut to its newest messages, settles nothing.
+TEST_F(TeamClientTest, AHelpIsPaidOnceWhateverBecomesOfItsAnswer) {
     constexpr int64_t kRequest = 40;
+    const int64_t self = FrizoNetworkManager::Instance()->userSeq;
+    const TeamChat helped{.msgSeq = "40", .msgType = "R", .helpUsers = {self}};
+    const TeamChat unhelped{.msgSeq = "40", .msgType = "R"};
     const struct {
         const char* name;
-        // To the help, then to its accept sent again at each sign-in that follows; none: the server counted it.
-        std::vector<std::optional<ErrorType>> answers;
+        std::optional<ErrorType> refusal;
+        std::optional<TeamChat> listed[2];  // What the next two chat lists show of the request, when they show it.
         int gold;
     } cases[] = {
-        {"answered", {std::nullopt}, 1},
-        {"helped before", {ASK_HEART_ALREADY_HELPED}, 1},
-        {"refused", {EXCEED_ASK_HEART_HELP}, 0},
-        {"lost, then counted", {REACHABILITY, std::nullopt}, 1},
-        {"lost, then known as counted", {REACHABILITY, ASK_HEART_ALREADY_HELPED}, 1},
-        {"lost, then refused", {REACHABILITY, CHAT_MESSAGE_NOT_FOUND}, 0},
-        {"lost twice, then counted", {REACHABILITY, REACHABILITY, std::nullopt}, 1},
+        {"answered", {}, {unhelped, unhelped}, 1},
+        {"helped before", ErrorType::ASK_HEART_ALREADY_HELPED, {unhelped, unhelped}, 1},
+        {"refused", ErrorType::EXCEED_ASK_HEART_HELP, {helped, helped}, 0},
+        {"lost, then listed as helped", ErrorType::REACHABILITY, {helped, helped}, 1},
+        {"lost, then listed without the help", ErrorType::REACHABILITY, {unhelped, unhelped}, 0},
+        {"lost, then no longer listed", ErrorType::REACHABILITY, {}, 0},
+        {"lost, not listed, then listed as helped", ErrorType::REACHABILITY, {std::nullopt, helped}, 1},
     };
+    Cache(Team("Y"));
     FrizoGoods& wallet = Player().GoodsInfo;
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        Cache(Team("Y"));
-        server.LogRequests();
         const int64_t gold = wallet.GetGold();
-        for (size_t turn = 0; turn < each.answers.size(); ++turn) {
-            const std::optional<ErrorType>& refusal = each.answers[turn];
-            if (refusal) {
-                Refuse(FrizoAPI::TeamChatAcceptHeart, *refusal);
-            } else {
-                Answer(FrizoAPI::TeamChatAcceptHeart, EmptyRecord());
+        if (each.refusal) {
+            Refuse(FrizoAPI::TeamChatAcceptHeart, *each.refusal);
+        } else {
+            Answer(FrizoAPI::TeamChatAcceptHeart, EmptyRecord());
+        }
+        teams->AcceptHelpHeart(kRequest, {});
+        Settle();
+        for (const std::optional<TeamChat>& listed : each.listed) {
+            TeamChatListResponse chat;
+            if (listed) {
+                chat.chatList.push_back(*listed);
             }
-            if (turn == 0) {
-                teams->AcceptHelpHeart(kRequest, {});
-                Settle();
-                Answer(FrizoAPI::TeamChatList, TeamChatListResponse());
-                teams->GetChatList();
-            } else {
-                // The player is in no team by now.
-                FrizoPlatformAdapter::OnLoggedIn().Raise();
-            }
+            Answer(FrizoAPI::TeamChatList, chat);
+            teams->GetChatList();
             Settle();
         }
-        // Nothing is left due, so the next sign-in sends nothing.
-        FrizoPlatformAdapter::OnLoggedIn().Raise();
-        const std::vector<TeamMessageParam> sent = Sent<TeamMessageParam>(FrizoAPI::TeamChatAcceptHeart);
-        EXPECT_EQ(sent.size(), each.answers.size());
-        EXPECT_THAT(sent, Each(FieldsAre(kTeam, kRequest)));
         EXPECT_EQ(wallet.GetGold(), gold + each.gold);
     }
 }
