@@ -37,8 +37,9 @@ constexpr std::string_view kLobbyScreen = "Lobby";
 
 // The lessons that the game counts as seen as soon as they start, by their names in the player's list: one cut short
 // is not asked to come again.
-constexpr std::string_view kSeenWhenTheyStart[] = {"AUTOLEVEL",      "TEAMCHEST", "DAILYMISSION",
-                                                   "CHALLENGEPASS2", "CROWNRUSH", "EVILSPIDER_OPEN"};
+constexpr std::string_view kSeenWhenTheyStart[] = {"AUTOLEVEL",      "TEAMCHEST",        "DAILYMISSION",
+                                                   "CHALLENGEPASS2", "CROWNRUSH",        "EVILSPIDER_OPEN",
+                                                   "EVILSPIDER_MAP", "EVILSPIDER_READY", "EVILSPIDER_EVILHEART"};
 
 // The screens that the lessons live on, over which a lesson's parts may show: their popups, the ready dialog of the
 // boosters' and the lobby. Any other screen on top must show no lesson.
