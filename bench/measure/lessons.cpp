@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -632,21 +631,15 @@ bool LessonSweep(const Request& request) {
             }
         }
     }
-    std::map<pid_t, size_t> running;
-    size_t started = 0;
     int faults = 0;
-    for (size_t ended = 0; ended < cases.size(); ++ended) {
-        for (; started < std::min(ended + request.jobs, cases.size()); ++started) {
-            running[StartApart([&] { Play(cases[started]); })] = started;
-        }
-        int status = 0;
-        const pid_t life = wait(&status);
-        if (WIFSIGNALED(status)) {
-            fmt::print(stderr, "{} died of signal {}.\n", NameOf(cases[running[life]]), WTERMSIG(status));
-        }
-        running.erase(life);
-        faults += status != 0;
-    }
+    RunApart(
+        cases.size(), request.jobs, [&](size_t one) { Play(cases[one]); },
+        [&](size_t one, int status) {
+            if (WIFSIGNALED(status)) {
+                fmt::print(stderr, "{} died of signal {}.\n", NameOf(cases[one]), WTERMSIG(status));
+            }
+            faults += status != 0;
+        });
     size_t steps = 0;
     for (const Lesson& lesson : Lessons()) {
         steps += lesson.steps.size();

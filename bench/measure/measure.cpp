@@ -1,7 +1,11 @@
 #include "measure.h"
 
 #include <fmt/core.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <map>
 
 #include "engine/core/log.h"
 
@@ -49,6 +53,21 @@ pid_t StartApart(const std::function<void()>& work) {
         std::exit(EXIT_FAILURE);
     }
     std::exit(EXIT_SUCCESS);
+}
+
+void RunApart(size_t count, int jobs, const std::function<void(size_t)>& work,
+              const std::function<void(size_t, int)>& ended) {
+    std::map<pid_t, size_t> running;
+    size_t started = 0;
+    for (size_t done = 0; done < count; ++done) {
+        for (; started < std::min(done + static_cast<size_t>(jobs), count); ++started) {
+            running[StartApart([&work, started] { work(started); })] = started;
+        }
+        int status = 0;
+        const pid_t child = wait(&status);
+        ended(running[child], status);
+        running.erase(child);
+    }
 }
 
 }  // namespace frizo::measure

@@ -44,5 +44,9 @@ drive::Json Do(drive::Driver& driver, const std::string& command);
 void Reach(drive::Driver& driver, const std::string& control);
 // Runs the work in a process of its own, which exits with 0 unless the work throws.
 pid_t StartApart(const std::function<void()>& work);
+// Runs `count` pieces of work, `jobs` at a time, each in a process of its own, and tells `ended` of each as it ends,
+// with its index and its wait status.
+void RunApart(size_t count, int jobs, const std::function<void(size_t)>& work,
+              const std::function<void(size_t, int)>& ended);
 
 }  // namespace frizo::measure

@@ -4,8 +4,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <map>
-
 #include "drive/scenario.h"
 #include "engine/storage/files.h"
 #include "measure.h"
@@ -115,25 +113,19 @@ void Play(const std::string& script) {
 }
 
 bool PlayAll(const std::vector<std::string>& scripts, const Request& request, std::string_view what) {
-    std::map<pid_t, size_t> running;
-    size_t started = 0;
     int faults = 0;
     int crashes = 0;
-    for (size_t ended = 0; ended < scripts.size(); ++ended) {
-        for (; started < std::min(ended + request.jobs, scripts.size()); ++started) {
-            running[StartApart([&] { Play(scripts[started]); })] = started;
-        }
-        int status = 0;
-        const pid_t game = wait(&status);
-        // Only the lives of a game run the app, so this is the soak's own fault.
-        if (WIFSIGNALED(status)) {
-            fmt::print(stderr, "A game died of signal {}. The scenario of this fault:\n{}\n", WTERMSIG(status),
-                       scripts[running[game]]);
-        }
-        running.erase(game);
-        faults += status != 0;
-        crashes += WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == kCrashed);
-    }
+    RunApart(
+        scripts.size(), request.jobs, [&](size_t game) { Play(scripts[game]); },
+        [&](size_t game, int status) {
+            // Only the lives of a game run the app, so this is the soak's own fault.
+            if (WIFSIGNALED(status)) {
+                fmt::print(stderr, "A game died of signal {}. The scenario of this fault:\n{}\n", WTERMSIG(status),
+                           scripts[game]);
+            }
+            faults += status != 0;
+            crashes += WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == kCrashed);
+        });
     fmt::print("{}: {} games on {} seeds, {} with a fault, {} of them crashed.\n", what, scripts.size(),
                request.SeedsOr(kSeedsByDefault), faults, crashes);
     return faults == 0;
