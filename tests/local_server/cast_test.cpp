@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/storage/files.h"
 #include "local_server/backend.h"
 #include "local_server/handlers/event_rivals.h"
 #include "local_server/handlers/team_store.h"
@@ -93,6 +94,72 @@ TEST_P(ScriptedCast, EveryoneHasANameOfTheirOwn) {
 
 // A game of our length, and shorter ones, where the teams' required levels have to give way.
 INSTANTIATE_TEST_SUITE_P(Stages, ScriptedCast, testing::Values(100, 40, 12));
+
+// Every scripted player and every team, as the lists show them.
+std::vector<std::string> PlayersAndTeams(engine::Database& database) {
+    std::vector<std::string> rows;
+    engine::Rows all = database.Query(
+        "SELECT json_array(userSeq, nickname, userLv, userTrophy, country) FROM team_cast UNION ALL "
+        "SELECT json_array(teamSeq, name, badge, description, type, reqLv, teamCountry, score) FROM teams");
+    while (all.Next()) {
+        rows.push_back(all.Text(0));
+    }
+    return rows;
+}
+
+// A file made by an earlier build holds the cast of its day: a player far beyond the game's stages under a numbered
+// copy of a name, and a team that asks a level that no player reaches. Opened again, it takes up today's cast and
+// keeps what real players did: one in a scripted team, with chat and a heart that came of it, and one who made a team
+// that a scripted player joined.
+TEST(ScriptedCastOfAnEarlierBuild, GivesWayToTodaysAndKeepsWhatPlayersDid) {
+    constexpr int64_t kJoiner = 1;
+    constexpr int64_t kFounder = 2;
+    const engine::TemporaryFolder scratch;
+    std::optional<Backend> backend;
+    backend.emplace(scratch.Path() / "server.db", [] { return kNow; }, 100);
+    const Call call = backend->CallFor(kJoiner);
+    local_server::AdvanceCast(call);
+    const int64_t proClearers = [&] {
+        engine::Rows team = call.database.Query("SELECT teamSeq FROM teams WHERE name = 'Pro Clearers'");
+        team.Next();
+        return team.Integer(0);
+    }();
+    call.database.Script(R"(
+        INSERT INTO players (userSeq, platformId, nickname) VALUES (1, 'joiner', 'Joiner'), (2, 'founder', 'Founder');
+        INSERT INTO teams (name, badge, description, type, reqLv, score) VALUES ('Our Own', 5, 'Ours', 'O', 7, 3);
+        INSERT INTO team_members VALUES (2, last_insert_rowid(), 'L', 'Y', 0, 0);
+        INSERT INTO team_members
+            SELECT max(userSeq), (SELECT teamSeq FROM team_members WHERE userSeq = 2), 'M', 'Y', 0, 0 FROM team_cast;
+    )");
+    local_server::AddMember(call, proClearers, kJoiner, "M", true);
+    local_server::PostMessage(call, proClearers, "C", kJoiner, "Hello team");
+    const int64_t request = local_server::PostMessage(call, proClearers, "R", kJoiner, "");
+    local_server::Help(call, request, kJoiner, local_server::LoadTeam(call, proClearers)->leaderUserSeq);
+    const std::vector<std::string> todays = PlayersAndTeams(call.database);
+
+    call.database.Script(R"(
+        UPDATE team_cast SET userLv = userLv + 300;
+        UPDATE team_cast SET nickname = 'Mina 2', userLv = 513, userTrophy = 39 WHERE userSeq = 2000000;
+        UPDATE teams SET reqLv = 200, description = 'Level 200 and above only', score = 19350
+            WHERE name = 'Pro Clearers';
+        DROP TABLE team_cast_made;
+    )");
+    backend.emplace(scratch.Path() / "server.db", [] { return kNow; }, 100);
+    const Call reopened = backend->CallFor(kJoiner);
+    local_server::Seen(reopened);
+
+    EXPECT_EQ(PlayersAndTeams(reopened.database), todays);
+    EXPECT_EQ(local_server::MembershipOf(reopened, kJoiner)->teamSeq, proClearers);
+    EXPECT_EQ(local_server::MembershipOf(reopened, kFounder)->grade, "L");
+    engine::Rows kept = reopened.database.Query(
+        "SELECT (SELECT count(*) FROM team_chat WHERE userSeq = 1), "
+        "(SELECT count(*) FROM team_helps WHERE msgSeq = ?), (SELECT count(*) FROM gifts WHERE userSeq = 1)",
+        {request});
+    ASSERT_TRUE(kept.Next());
+    EXPECT_EQ(kept.Integer(0), 3) << "the join, the line and the request";
+    EXPECT_EQ(kept.Integer(1), 1);
+    EXPECT_EQ(kept.Integer(2), 1);
+}
 
 }  // namespace
 }  // namespace frizo

@@ -22,6 +22,8 @@ constexpr int kHistoryLength = 24;
 constexpr int64_t kHistoryStepMs = 7LL * 60 * 1000;
 constexpr int kAskEveryTicks = 4;
 constexpr size_t kEarlyHelps = 3;
+// Raised whenever the scripted players or teams change, so that a file made by an earlier build takes up the new cast.
+constexpr int kCastVersion = 2;
 
 struct CastTeam {
     const char* name;
@@ -120,12 +122,46 @@ int CastTrophies(int index, int level, int lastStage) {
 }
 
 // Gives what the player adds to a team's score: their level and trophies, by which the players' board ranks them.
-int AddCast(const Call& call, int index, int reqLv) {
+int SetCast(const Call& call, int index, int reqLv) {
     const int level = CastLevel(index, reqLv, call.lastStage);
     const int trophies = CastTrophies(index, level, call.lastStage);
-    call.database.Execute("INSERT INTO team_cast VALUES (?, ?, ?, ?, ?)",
-                          {CastSeq(index), kNames[index], level, trophies, kTeams[index % kTeams.size()].country});
+    call.database.Execute(
+        "INSERT INTO team_cast VALUES (?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET nickname = excluded.nickname, "
+        "userLv = excluded.userLv, userTrophy = excluded.userTrophy, country = excluded.country",
+        {CastSeq(index), kNames[index], level, trophies, kTeams[index % kTeams.size()].country});
     return level + trophies;
+}
+
+// The scripted players and teams as this build has them, and a game of how many stages. Only their own rows change:
+// who is in which team, the chat, the helps and the real players' teams stay as they were played.
+void SetTodaysCast(const Call& call) {
+    int index = 0;
+    for (const CastTeam& team : kTeams) {
+        // A team is known by the first of its scripted players, who never leaves it.
+        const int64_t founder = CastSeq(index);
+        // A required level is kept within the game, so that some player can always join.
+        const int reqLv = std::min(team.reqLv, call.lastStage);
+        int score = 0;
+        for (int member = 0; member < team.members; ++member, ++index) {
+            score += SetCast(call, index, reqLv);
+        }
+        call.database.Execute(
+            "UPDATE teams SET name = ?, badge = ?, description = ?, type = ?, reqLv = ?, teamCountry = ?, score = ? "
+            "WHERE teamSeq = (SELECT teamSeq FROM team_members WHERE userSeq = ?)",
+            {team.name, team.badge, team.description, team.type, reqLv, team.country, score, founder});
+    }
+    for (int agent = 0; agent < kFreeAgents; ++agent, ++index) {
+        SetCast(call, index, 0);
+    }
+    call.database.Execute(
+        "INSERT INTO team_cast_made VALUES (0, ?1, ?2) ON CONFLICT DO UPDATE SET version = ?1, lastStage = ?2",
+        {kCastVersion, call.lastStage});
+}
+
+bool IsTodaysCast(const Call& call) {
+    return call.database
+        .Query("SELECT 1 FROM team_cast_made WHERE version = ? AND lastStage = ?", {kCastVersion, call.lastStage})
+        .Next();
 }
 
 // A history as if the team had been playing for a while: joins, talk, a request nearly met and one met.
@@ -151,20 +187,15 @@ void SeedHistory(const Call& call, int64_t teamSeq, const std::vector<int64_t>& 
     }
 }
 
-// A required level is kept within the game, so that some player can always join.
+// The teams and who is in them, with a history; the cast's own fields follow from today's cast.
 void Seed(const Call& call) {
     int index = 0;
     for (const CastTeam& team : kTeams) {
-        const int reqLv = std::min(team.reqLv, call.lastStage);
-        call.database.Execute(
-            "INSERT INTO teams (name, badge, description, type, reqLv, teamCountry, createdDt) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {team.name, team.badge, team.description, team.type, reqLv, team.country, call.now});
+        call.database.Execute("INSERT INTO teams (name, badge, type, createdDt) VALUES (?, ?, ?, ?)",
+                              {team.name, team.badge, team.type, call.now});
         const int64_t teamSeq = call.database.LastInsertedId();
         std::vector<int64_t> members;
-        int score = 0;
         for (int member = 0; member < team.members; ++member, ++index) {
-            score += AddCast(call, index, reqLv);
             call.database.Execute("INSERT INTO team_members VALUES (?, ?, ?, 'Y', ?, ?)", {CastSeq(index), teamSeq,
                                                                                            member == 0   ? "L"
                                                                                            : member == 1 ? "C"
@@ -172,12 +203,9 @@ void Seed(const Call& call) {
                                                                                            call.now, call.now});
             members.push_back(CastSeq(index));
         }
-        call.database.Execute("UPDATE teams SET score = ? WHERE teamSeq = ?", {score, teamSeq});
         SeedHistory(call, teamSeq, members);
     }
-    for (int agent = 0; agent < kFreeAgents; ++agent, ++index) {
-        AddCast(call, index, 0);
-    }
+    SetTodaysCast(call);
 }
 
 std::vector<int64_t> Column(engine::Rows rows) {
@@ -307,6 +335,9 @@ void AdvanceCast(const Call& call) {
         Seed(call);
         call.database.Execute("INSERT INTO team_clock VALUES (0, ?)", {now});
         return;
+    }
+    if (!IsTodaysCast(call)) {
+        SetTodaysCast(call);
     }
     const int64_t last = clock.Integer(0);
     for (int64_t tick = std::max(last + 1, now - kMostTicksAtOnce + 1); tick <= now; ++tick) {

@@ -296,6 +296,8 @@ constexpr char kTeamTables[] = R"(
         userSeq INTEGER PRIMARY KEY, nickname TEXT NOT NULL, userLv INTEGER NOT NULL, userTrophy INTEGER NOT NULL,
         country TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS team_clock (id INTEGER PRIMARY KEY CHECK (id = 0), tick INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS team_cast_made (
+        id INTEGER PRIMARY KEY CHECK (id = 0), version INTEGER NOT NULL, lastStage INTEGER NOT NULL);
 )";
 
 const Backend::Feature kTeamFeature{kTeamTables, AddTeamHandlers};
