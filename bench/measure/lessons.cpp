@@ -103,6 +103,12 @@ struct Lesson {
     "within 8 ui controls has BuyPack\nback\nwithin 8 ui controls has SkipPack\npress SkipPack\n" \
     "within 8 ui controls has Play\npress Play\n"
 
+std::vector<Step> WithFirst(Step first, const std::vector<Step>& rest) {
+    std::vector<Step> steps = {std::move(first)};
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    return steps;
+}
+
 const std::vector<Lesson>& Lessons() {
     const Step starBubble{"its bubble", {"ui texts has Win levels to earn stars"}, "press Ok"};
     const Step liftedChest{
@@ -123,6 +129,12 @@ const std::vector<Lesson>& Lessons() {
         {"its first tip", {"ui controls has Next"}, "press Next"},
         {"its second tip", {"ui controls has EndLesson"}, "press EndLesson"},
         {"its popup", {"ui texts has Keep going!"}, "back"}};
+    // The teams' lesson, which an online player meets after choosing a name.
+    const std::vector<Step> teamOpen = {
+        {"its bubble", {"ui texts has Teams are open!"}, "press Ok"},
+        {"its lifted tab", {"state lessonHeld == true", "ui controls has TeamTab"}, "press TeamTab"},
+        {"the team's popup", {"ui texts has Join a team to share lives"}, "press Ok"}};
+    const std::vector<WayOn> teamOpenWay = {Press("Ok"), Press("TeamTab"), Press("Close")};
     const std::vector<WayOn> crownRushWay = {kTapToContinue, Press("Ok"),        Press("CrownRushButton"),
                                              Press("Next"),  Press("EndLesson"), Press("Close")};
     static const std::vector<Lesson> kLessons = {
@@ -219,21 +231,16 @@ const std::vector<Lesson>& Lessons() {
             "TEAMOPEN",
             false,
             OFFLINE "level 21 new\nlobby\nwithin 8 ui texts has New episode!\npress Ok\n",
-            {{"its bubble", {"ui texts has Teams are open!"}, "press Ok"},
-             {"its lifted tab", {"state lessonHeld == true", "ui controls has TeamTab"}, "press TeamTab"},
-             {"the team's popup", {"ui texts has Join a team to share lives"}, "press Ok"}},
-            {Press("Ok"), Press("TeamTab"), Press("Close")},
+            teamOpen,
+            teamOpenWay,
         },
         {
             "the name and the teams",
             "TEAMOPEN",
             true,
             ONLINE "level 41 new\nlobby\nwithin 8 ui texts has New episode!\npress Ok\n",
-            {{"the name's popup", {"ui texts has Your Name"}, "press Close"},
-             {"its bubble", {"ui texts has Teams are open!"}, "press Ok"},
-             {"its lifted tab", {"state lessonHeld == true", "ui controls has TeamTab"}, "press TeamTab"},
-             {"the team's popup", {"ui texts has Join a team to share lives"}, "press Ok"}},
-            {Press("Ok"), Press("TeamTab"), Press("Close")},
+            WithFirst({"the name's popup", {"ui texts has Your Name"}, "press Close"}, teamOpen),
+            teamOpenWay,
         },
         {
             "the pass",
